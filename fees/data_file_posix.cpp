@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "data_file.h"
+#include "in_out_error.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <unistd.h>
+
+namespace vemro {
+
+static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559,
+              "the data file holds IEEE-754 binary64 values");
+
+DataFile::DataFile(const char* name) : fd_(::open(name, O_RDONLY | O_CLOEXEC)) {
+    if (fd_ < 0) throw InOutError::fromSystemError(errno);
+}
+
+DataFile::~DataFile() {
+    ::close(fd_);
+}
+
+void DataFile::readValue(double& value) {
+    unsigned char bytes[8] = {};
+    std::size_t got = 0;
+    bool atEnd = false;
+    int failure = 0;
+    while (got < sizeof bytes) {
+        const ssize_t n = ::read(fd_, bytes + got, sizeof bytes - got);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (n == 0) {
+            atEnd = true;
+            break;
+        } else if (errno != EINTR) {
+            failure = errno;
+            break;
+        }
+    }
+    if (failure != 0) throw InOutError::fromSystemError(failure);
+
+    std::uint64_t bits = 0;
+    for (std::size_t i = got; i-- > 0;)
+        bits = (bits << 8) | bytes[i];
+    value = std::bit_cast<double>(bits);
+    if (atEnd) throw InOutError::endOfFile();
+}
+
+} // namespace vemro

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Floating-point failure detection by the status flags.
+//
+// g++ moves floating-point arithmetic across feclearexcept/fetestexcept and folds constant
+// expressions at compile time, so flags alone are not enough at -O2. The pattern that holds:
+// construct the guard (flags cleared), pass every input through fence(), compute, pass every
+// result through fence(), then check() before storing anything.
+
+#include <limits>
+#include <stdexcept>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "VEMRO computes fees in the x87 80-bit extended format (64-bit significand); "
+              "this target's long double is not that format");
+
+namespace vemro {
+
+// An invalid operation, a division of a nonzero value by zero or an overflow.
+class FloatingPointError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Makes the compiler forget what it knows of `value`: it must be computed before this
+// point and read again after it.
+template <typename T> inline void fence(T& value) {
+    asm volatile("" : "+m"(value) : : "memory");
+}
+
+class FpGuard {
+public:
+    // Clears the flags of earlier work (Qt's start-up leaves some set).
+    FpGuard();
+    // Raises FloatingPointError when an invalid operation, a division by zero or an
+    // overflow happened since construction or the last check; underflow, inexact results
+    // and denormal operands stay silent.
+    void check();
+};
+
+} // namespace vemro

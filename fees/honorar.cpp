@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#include "honorar.h"
+#include "fp_guard.h"
+#include "tabelle.h"
+
+namespace vemro {
+
+int TabNr = 0;
+int ZeilenZahl = 0;
+double AnKost = 0;
+double KostMin = 0;
+double KostMax = 0;
+double Honorar = 0;
+
+namespace {
+
+// Costs that lie above a row's costs by less than this still belong below that row.
+constexpr long double kMinusOneBillionth = -1e-9L;
+
+const FeeTable& selectedTable() {
+    return Tabelle.at(static_cast<std::size_t>(TabNr - 1));
+}
+
+// (upper − lower) × distance ÷ spacing + lower, in extended precision, rounded to binary64.
+double interpolate(long double lower, long double upper, long double distance,
+                   long double spacing) {
+    return static_cast<double>((upper - lower) * distance / spacing + lower);
+}
+
+} // namespace
+
+void selectSection(int section) {
+    const Section& s = kSections.at(static_cast<std::size_t>(section));
+    TabNr = s.tabNr;
+    ZeilenZahl = s.rows();
+}
+
+bool costsOutsideTable() {
+    const FeeTable& table = selectedTable();
+    KostMin = table[0][0];
+    KostMax = table.at(static_cast<std::size_t>(ZeilenZahl - 1))[0];
+
+    // The second comparison must not run when the first one decides: a NaN upper bound
+    // fails only for costs that are not below the lower one.
+    FpGuard guard;
+    double costs = AnKost, low = KostMin, high = KostMax;
+    fence(costs);
+    fence(low);
+    bool below = costs < low;
+    fence(below);
+    guard.check();
+    if (below) return true;
+    fence(high);
+    bool above = costs > high;
+    fence(above);
+    guard.check();
+    return above;
+}
+
+void HonorarBerechnen(int zoneIndex, int rateIndex) {
+    const FeeTable& table = selectedTable();
+    const int minColumn = 2 * (zoneIndex + 1) - 1; // value 2z, counted from 0
+    const int maxColumn = minColumn + 1;
+
+    FpGuard guard;
+    long double costs = AnKost;
+    fence(costs);
+
+    // The first row from the second on whose costs exceed AnKost − 1e−9. The passed range
+    // check ends the search at the last row; the store's end is a guard against misuse.
+    std::size_t k = 1;
+    for (;;) {
+        long double rowCosts = table[k][0];
+        fence(rowCosts);
+        bool below = rowCosts - costs <= kMinusOneBillionth;
+        fence(below);
+        if (!below) break;
+        if (++k == table.size())
+            throw std::logic_error("HonorarBerechnen ohne bestandene Bereichsprüfung");
+    }
+    const TableRow& lowerRow = table[k - 1];
+    const TableRow& upperRow = table[k];
+
+    long double lowerCosts = lowerRow[0], upperCosts = upperRow[0];
+    long double lowerMin = lowerRow[minColumn], upperMin = upperRow[minColumn];
+    long double lowerMax = lowerRow[maxColumn], upperMax = upperRow[maxColumn];
+    fence(lowerCosts);
+    fence(upperCosts);
+    fence(lowerMin);
+    fence(upperMin);
+    fence(lowerMax);
+    fence(upperMax);
+
+    const long double distance = costs - lowerCosts;
+    const long double spacing = upperCosts - lowerCosts;
+    double vMin = interpolate(lowerMin, upperMin, distance, spacing);
+    double vMax = interpolate(lowerMax, upperMax, distance, spacing);
+    long double step = rateIndex;
+    fence(step);
+    double f = static_cast<double>(step * 25 / 100);
+    fence(vMin);
+    fence(vMax);
+    fence(f);
+    double fee = static_cast<double>((static_cast<long double>(vMax) - vMin) * f + vMin);
+    fence(fee);
+    guard.check();
+    Honorar = fee;
+}
+
+} // namespace vemro

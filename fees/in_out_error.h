@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace vemro {
+
+// An input/output failure of the data file, carrying the program's numeric code
+// (2, 3, 4, 5, 100 or the system's own error number) and its German text.
+class InOutError : public std::runtime_error {
+public:
+    // Code of a read that met the end of the file.
+    static constexpr int kEndOfFile = 100;
+
+    // A read that met the end of the file: code 100.
+    static InOutError endOfFile();
+
+    // The failure of an open or a read with the system error `err` (errno):
+    //   ENOENT → 2; ENOTDIR, ENAMETOOLONG, ELOOP (a symbolic link that cannot be
+    //   followed) → 3; EMFILE, ENFILE → 4; EACCES, EPERM → 5; anything else keeps the
+    //   system's number, shown as "E/A-Fehler <number>" (a folder named like the file
+    //   fails its first read with EISDIR).
+    static InOutError fromSystemError(int err);
+
+    int code() const noexcept { return code_; }
+
+private:
+    InOutError(int code, const std::string& text);
+
+    int code_;
+};
+
+} // namespace vemro

@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: MIT
+#include "number_text.h"
+#include "fp_guard.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace vemro {
+namespace {
+
+constexpr char32_t kInvalidCodePoint = 0xFFFFFFFF;
+
+// Decodes one UTF-8 code point at `pos` and advances it; kInvalidCodePoint on bad bytes.
+char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos);
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
+    if (length == 0 || pos + static_cast<std::size_t>(length) > text.size()) {
+        pos = text.size();
+        return kInvalidCodePoint;
+    }
+    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        const unsigned char c = byte(pos + static_cast<std::size_t>(i));
+        if ((c & 0xC0) != 0x80) {
+            pos = text.size();
+            return kInvalidCodePoint;
+        }
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    pos += static_cast<std::size_t>(length);
+    return cp;
+}
+
+// The only code point of `text`, or nothing when it has none or more than one.
+std::optional<char32_t> singleCodePoint(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::size_t pos = 0;
+    const char32_t cp = nextCodePoint(text, pos);
+    if (cp == kInvalidCodePoint || pos != text.size()) return std::nullopt;
+    return cp;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Largest power of ten in the extended range (the largest extended value is ~1.19e4932).
+constexpr int kMaxExtendedPowerOfTen = 4932;
+
+// The extended value nearest to 10^n, 0 <= n <= kMaxExtendedPowerOfTen.
+long double powerOfTen(int n) {
+    // Up to 10^27 the powers are exact in a 64-bit significand.
+    static const std::array<long double, 28> exact = [] {
+        std::array<long double, 28> p{};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i)
+            p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    if (n < static_cast<int>(exact.size())) return exact[static_cast<std::size_t>(n)];
+    // from_chars rounds correctly and ignores the locale.
+    char text[8] = "1e";
+    const auto end = std::to_chars(text + 2, text + sizeof text, n).ptr;
+    long double value = 0;
+    std::from_chars(text, end, value);
+    return value;
+}
+
+// digits × 10^power in extended precision, with one multiplication or division where the
+// power of ten is in the extended range. Beyond it, a huge power means a value far too
+// large (digits >= 1), and a tiny one is divided out in steps.
+long double scaleByPowerOfTen(long double digits, std::int64_t power) {
+    if (power > kMaxExtendedPowerOfTen) return HUGE_VALL;
+    if (power >= 0) return digits * powerOfTen(static_cast<int>(power));
+    std::int64_t n = -power;
+    while (n > kMaxExtendedPowerOfTen && digits != 0) {
+        digits /= powerOfTen(kMaxExtendedPowerOfTen);
+        n -= kMaxExtendedPowerOfTen;
+    }
+    return digits / powerOfTen(static_cast<int>(std::min<std::int64_t>(n, kMaxExtendedPowerOfTen)));
+}
+
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+} // namespace
+
+Separators Separators::fromLocaleStrings(std::string_view decimal, std::string_view thousands) {
+    Separators s;
+    s.decimal = singleCodePoint(decimal).value_or(U'.');
+    if (thousands.empty())
+        s.thousands.reset();
+    else
+        s.thousands = singleCodePoint(thousands).value_or(U',');
+    return s;
+}
+
+namespace {
+std::string invalidNumberText(std::string_view text) {
+    std::string message = "'";
+    message.append(text).append("' ist kein gültiger Gleitkommawert");
+    return message;
+}
+} // namespace
+
+InvalidNumber::InvalidNumber(std::string_view text)
+    : std::invalid_argument(invalidNumberText(text)) {}
+
+double parseAmount(std::string_view text, const Separators& separators) {
+    std::size_t pos = 0;
+    char32_t c = 0;
+    const auto advance = [&] { c = pos < text.size() ? nextCodePoint(text, pos) : U'\0'; };
+    const auto atEnd = [&] { return c == U'\0' && pos >= text.size(); };
+    advance();
+
+    while (c == U' ')
+        advance();
+    bool negative = false;
+    if (c == U'+' || c == U'-') {
+        negative = c == U'-';
+        advance();
+    }
+
+    long double digits = 0;
+    std::int64_t decimals = 0;
+    bool seenSeparator = false, seenMantissa = false;
+    for (;; advance()) {
+        if (isDigit(c)) {
+            digits = digits * 10;
+            digits = digits + static_cast<int>(c - U'0');
+            if (std::isinf(digits)) throw InvalidNumber(text);
+            decimals += seenSeparator;
+            seenMantissa = true;
+        } else if (c == separators.decimal && !seenSeparator && !atEnd()) {
+            seenSeparator = seenMantissa = true;
+        } else {
+            break;
+        }
+    }
+    if (!seenMantissa) throw InvalidNumber(text);
+
+    int exponent = 0;
+    if (c == U'E' || c == U'e') {
+        advance();
+        bool negativeExponent = false;
+        if (c == U'+' || c == U'-') {
+            negativeExponent = c == U'-';
+            advance();
+        }
+        for (; isDigit(c); advance()) {
+            if (exponent >= 500) throw InvalidNumber(text);
+            exponent = exponent * 10 + static_cast<int>(c - U'0');
+        }
+        if (negativeExponent) exponent = -exponent;
+    }
+    while (c == U' ')
+        advance();
+    if (!atEnd()) throw InvalidNumber(text);
+
+    double value = 0;
+    if (digits != 0) {
+        fence(digits);
+        const long double scaled = scaleByPowerOfTen(digits, exponent - decimals);
+        value = static_cast<double>(scaled);
+        fence(value);
+        if (std::isinf(value)) throw InvalidNumber(text);
+    }
+    return negative ? -value : value;
+}
+
+std::string formatAmount(double value, const Separators& separators) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+
+    std::string out;
+    char buf[40];
+    if (std::fabs(value) >= 1e18) {
+        // Up to 15 significant digits, from the exact value, trailing zeros dropped.
+        const auto end =
+            std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14).ptr;
+        const std::string_view text(buf, static_cast<std::size_t>(end - buf));
+        const std::size_t e = text.find('e');
+        std::string_view mantissa = text.substr(0, e);
+        if (mantissa.front() == '-') {
+            out += '-';
+            mantissa.remove_prefix(1);
+        }
+        while (mantissa.back() == '0')
+            mantissa.remove_suffix(1);
+        if (mantissa.back() == '.') mantissa.remove_suffix(1);
+        out += mantissa.front();
+        if (mantissa.size() > 1) {
+            appendUtf8(out, separators.decimal);
+            out.append(mantissa.substr(2));
+        }
+        out += 'E';
+        std::string_view exp = text.substr(e + 2); // skip "e+"
+        while (exp.size() > 1 && exp.front() == '0')
+            exp.remove_prefix(1);
+        out.append(exp);
+        return out;
+    }
+
+    // 18 significant digits d0.d1…d17, value = d0.d1… × 10^exp10.
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17)
+            .ptr;
+    std::string_view text(buf, static_cast<std::size_t>(end - buf));
+    const std::size_t e = text.find('e');
+    int exp10 = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exp10);
+    std::string digits;
+    digits += text[0];
+    digits.append(text.substr(2, e - 2));
+
+    // Keep the digits up to the second decimal, rounding the next one half away from zero.
+    const int keep = exp10 + 3;
+    std::string hundredths; // the rounded value in hundredths, as decimal digits
+    if (keep >= 0) {
+        if (static_cast<std::size_t>(keep) > digits.size())
+            digits.resize(static_cast<std::size_t>(keep), '0');
+        hundredths = digits.substr(0, static_cast<std::size_t>(keep));
+        const bool roundUp = static_cast<std::size_t>(keep) < digits.size() &&
+                             digits[static_cast<std::size_t>(keep)] >= '5';
+        if (roundUp) {
+            std::size_t i = hundredths.size();
+            while (i > 0 && hundredths[i - 1] == '9')
+                hundredths[--i] = '0';
+            if (i == 0)
+                hundredths.insert(hundredths.begin(), '1');
+            else
+                ++hundredths[i - 1];
+        }
+    }
+    if (hundredths.size() < 3) hundredths.insert(0, 3 - hundredths.size(), '0');
+    const std::size_t firstNonZero = hundredths.find_first_not_of('0');
+    if (firstNonZero == std::string::npos)
+        hundredths = "000";
+    else if (firstNonZero > 0)
+        hundredths.erase(0, std::min(firstNonZero, hundredths.size() - 3));
+
+    if (std::signbit(value) && firstNonZero != std::string::npos) out += '-';
+    const std::size_t integerDigits = hundredths.size() - 2;
+    for (std::size_t i = 0; i < integerDigits; ++i) {
+        if (i > 0 && (integerDigits - i) % 3 == 0 && separators.thousands)
+            appendUtf8(out, *separators.thousands);
+        out += hundredths[i];
+    }
+    appendUtf8(out, separators.decimal);
+    out.append(hundredths, integerDigits, 2);
+    return out;
+}
+
+} // namespace vemro

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Number text: the program's own parsing and formatting of amounts with the decimal and
+// thousands separators of the user's locale. Locale-independent by construction: the
+// caller hands in the separators; nothing here reads a locale or uses strtod/printf.
+// Texts are UTF-8.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vemro {
+
+// The two separator characters, one Unicode code point each; no thousands separator
+// means no grouping.
+struct Separators {
+    char32_t decimal = U'.';
+    std::optional<char32_t> thousands = U',';
+
+    // From the locale's separator strings: a decimal separator that is empty or longer
+    // than one character becomes "."; a thousands separator longer than one character
+    // becomes ","; an empty thousands separator means no grouping.
+    static Separators fromLocaleStrings(std::string_view decimal, std::string_view thousands);
+
+    bool operator==(const Separators&) const = default;
+};
+
+// The text is not a number by the parsing rules, or its value is too large for binary64.
+class InvalidNumber : public std::invalid_argument {
+public:
+    explicit InvalidNumber(std::string_view text);
+};
+
+// Parses a costs text: optional spaces, an optional sign directly before the number,
+// digits with at most one decimal separator (a lone separator reads 0), an optional
+// exponent ("E"/"e", optional sign, digits; none means 0), optional spaces, the end.
+// The digits are gathered into one whole number in extended precision, scaled by the
+// power of ten once, then rounded to binary64. Raises InvalidNumber for anything else and
+// for values too large for binary64; values too small become 0.
+double parseAmount(std::string_view text, const Separators& separators);
+
+// Formats an amount as the patterns "###,#####0.00" and "######,##0.00" do: grouped
+// integer part, two decimals (the value first reduced to 18 significant digits, then
+// rounded half away from zero), "-" only when the rounded value is not zero; magnitudes
+// of 1e18 and more in scientific form ("1,5E18"); "NAN", "INF", "-INF".
+std::string formatAmount(double value, const Separators& separators);
+
+} // namespace vemro

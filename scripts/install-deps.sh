@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs the Debian packages that building, running and testing VEMRO need,
+# asking apt-get only for those not yet installed (quick when all is there).
+set -euo pipefail
+
+packages=(
+    # build and unit tests
+    g++ make cmake ninja-build pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
+    clang libclang-rt-14-dev clang-format
+    # fonts the windows ask for by name
+    fonts-wine fonts-liberation
+    # window tests under a real X server, screenshots
+    xvfb xauth xdotool x11-utils imagemagick openbox
+    # accessibility test
+    dbus-daemon dbus-bin dbus-x11 at-spi2-core python3-pyatspi
+    # Windows resource check
+    binutils-mingw-w64-x86-64 python3-pefile
+    # package and desktop-file checks
+    dpkg-dev file desktop-file-utils appstream
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+    [ "$status" = installed ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#include "fixture_tables.h"
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fixture {
+
+using namespace vemro;
+
+TableStore numberedStore() {
+    TableStore store{};
+    int n = 0;
+    for (int t = 0; t < kTableCount; ++t)
+        for (int r = 0; r < kTableShapes[t].rows; ++r)
+            for (int c = 0; c < kTableShapes[t].values; ++c)
+                store[t][r][c] = n++ + 0.25;
+    return store;
+}
+
+std::vector<unsigned char> dataFileBytes(const TableStore& store) {
+    std::vector<unsigned char> bytes;
+    for (int t = 0; t < kTableCount; ++t)
+        for (int r = 0; r < kTableShapes[t].rows; ++r)
+            for (int c = 0; c < kTableShapes[t].values; ++c) {
+                auto bits = std::bit_cast<std::uint64_t>(store[t][r][c]);
+                for (int i = 0; i < 8; ++i, bits >>= 8)
+                    bytes.push_back(static_cast<unsigned char>(bits & 0xFF));
+            }
+    return bytes;
+}
+
+void writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+TableStore publishedBuildingsStore() {
+    TableStore store{};
+    FeeTable& table = store[3];
+    std::ifstream in(std::filesystem::path(VEMRO_TEST_DATA) / "paragraph16-published-rows.csv");
+    std::string line;
+    std::getline(in, line); // header
+    int row = 0;
+    while (std::getline(in, line) && !line.empty()) {
+        std::istringstream fields(line);
+        std::string field;
+        for (int c = 0; std::getline(fields, field, ','); ++c)
+            std::from_chars(field.data(), field.data() + field.size(), table[row][c]);
+        ++row;
+    }
+    if (row != 16) throw std::runtime_error("the published fixture must hold 16 rows");
+    // Rising rows of our own: each half as much again as the row before.
+    for (; row < 29; ++row)
+        for (int c = 0; c < 11; ++c)
+            table[row][c] = table[row - 1][c] * 1.5;
+    return store;
+}
+
+TemporaryWorkingDir::TemporaryWorkingDir() : previous_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vemro-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    dir_ = pattern;
+    std::filesystem::current_path(dir_);
+}
+
+TemporaryWorkingDir::~TemporaryWorkingDir() {
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+} // namespace fixture

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+// Parsing and formatting of amounts with the locale's separators.
+
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace vemro;
+
+const Separators kGerman = Separators::fromLocaleStrings(",", ".");
+const Separators kSwiss = Separators::fromLocaleStrings(".", "’");
+const Separators kFrench = Separators::fromLocaleStrings(",", "\u202F");
+
+TEST(Separators, EachFallsBackOnItsOwn) {
+    const struct {
+        const char* decimal;
+        const char* thousands;
+        Separators expected;
+    } cases[] = {
+        {",", ".", {U',', U'.'}},    {"", ".", {U'.', U'.'}},         {",,", ".", {U'.', U'.'}},
+        {",", "..", {U',', U','}},   {",", "", {U',', std::nullopt}}, {".", "’", {U'.', U'\u2019'}},
+        {"\xff", ".", {U'.', U'.'}}, // not UTF-8: no single character
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Separators::fromLocaleStrings(c.decimal, c.thousands), c.expected)
+            << c.decimal << " / " << c.thousands;
+}
+
+TEST(FormatAmount, RoundsAndGroupsInTheGermanLocale) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1234567.891, "1.234.567,89"},
+        {0.005, "0,01"},
+        {0.125, "0,13"},
+        {2.675, "2,67"}, // the nearest double lies below the half
+        {-1234.5, "-1.234,50"},
+        {-0.004, "0,00"},
+        {-0.0, "0,00"},
+        {0, "0,00"},
+        {999.995, "1.000,00"},
+        {123, "123,00"},
+        {999999999999999872.0, "999.999.999.999.999.872,00"}, // the largest double below 1e18
+        {1e18, "1E18"},
+        {-1.5e300, "-1,5E300"},
+        {1234567890123456789.0, "1,23456789012346E18"},
+        {std::numeric_limits<double>::quiet_NaN(), "NAN"},
+        {-std::numeric_limits<double>::quiet_NaN(), "NAN"},
+        {std::numeric_limits<double>::infinity(), "INF"},
+        {-std::numeric_limits<double>::infinity(), "-INF"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatAmount(c.value, kGerman), c.text) << c.value;
+}
+
+TEST(FormatAmount, UsesAnySeparatorIncludingNonAsciiOrNone) {
+    EXPECT_EQ(formatAmount(1234567.5, kSwiss), "1’234’567.50");
+    EXPECT_EQ(formatAmount(1234567.5, kFrench), "1\u202F234\u202F567,50");
+    EXPECT_EQ(formatAmount(1234567.5, Separators::fromLocaleStrings(",", "")), "1234567,50");
+    EXPECT_EQ(formatAmount(2.5e20, kFrench), "2,5E20");
+}
+
+struct ParseCase {
+    const char* text;
+    std::optional<double> value; // none: invalid
+};
+
+class ParseAmountGerman : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseAmountGerman, AcceptsExactlyTheNumberRules) {
+    const ParseCase& c = GetParam();
+    if (!c.value) {
+        EXPECT_THROW(parseAmount(c.text, kGerman), InvalidNumber) << c.text;
+        return;
+    }
+    const double v = parseAmount(c.text, kGerman);
+    EXPECT_EQ(v, *c.value) << c.text;
+    EXPECT_EQ(std::signbit(v), std::signbit(*c.value)) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseAmountGerman,
+    testing::Values(
+        ParseCase{"1234567,891", 1234567.891}, ParseCase{"325000", 325000},
+        ParseCase{"  +12,5  ", 12.5}, ParseCase{"-1234,5", -1234.5}, ParseCase{"-0", -0.0},
+        ParseCase{",", 0}, ParseCase{"-,", -0.0}, ParseCase{"5,", 5}, ParseCase{",25", 0.25},
+        ParseCase{"1E", 1}, ParseCase{"1e+", 1}, ParseCase{"1,5E3", 1500}, ParseCase{"15e-1", 1.5},
+        ParseCase{"1E-400", 0}, ParseCase{"1E400", {}}, ParseCase{"1E308", 1e308},
+        ParseCase{"1,7976931348623158E308", 1.7976931348623157e308},
+        ParseCase{"1,7976931348623159E308", {}}, ParseCase{"2,4703282292062328E-324", 5e-324},
+        ParseCase{"2,4703282292062327E-324", 0}, ParseCase{"1E499", {}}, ParseCase{"0E4999", 0},
+        ParseCase{"1E-4999", 0}, ParseCase{"1E5000", {}}, ParseCase{"1E-5000", {}},
+        ParseCase{"1E05000", {}}, ParseCase{"0,0E0500", 0}, ParseCase{"10.000", {}},
+        ParseCase{"1.5", {}}, ParseCase{"", {}}, ParseCase{"   ", {}}, ParseCase{"-", {}},
+        ParseCase{"+", {}}, ParseCase{"- 5", {}}, ParseCase{"+-5", {}}, ParseCase{"1,2,3", {}},
+        ParseCase{"\t5", {}}, ParseCase{"5\t", {}}, ParseCase{"E5", {}}, ParseCase{"1 000", {}},
+        ParseCase{"0x10", {}}, ParseCase{"1e5,5", {}}, ParseCase{"five", {}}, ParseCase{"5€", {}},
+        ParseCase{"\xc3", {}}));
+
+TEST(ParseAmount, ReadsNonAsciiSeparators) {
+    EXPECT_EQ(parseAmount("1234.5", kSwiss), 1234.5);
+    EXPECT_THROW(parseAmount("1’234", kSwiss), InvalidNumber);
+    const Separators odd = Separators::fromLocaleStrings("\u066B", "\u066C"); // Arabic
+    EXPECT_EQ(parseAmount("12\u066B5", odd), 12.5);
+    EXPECT_THROW(parseAmount("12\u066C5", odd), InvalidNumber);
+}
+
+TEST(ParseAmount, GathersTheDigitsInExtendedPrecisionFirst) {
+    // 22 digits overflow the 64-bit significand: each of the last digits rounds the whole
+    // number, so the result is not the correctly rounded conversion.
+    const char text[] = "6199807715950227619747";
+    double correctlyRounded = 0;
+    std::from_chars(text, text + sizeof text - 1, correctlyRounded);
+    EXPECT_EQ(parseAmount(text, kGerman), 6.1998077159502281e21);
+    EXPECT_NE(parseAmount(text, kGerman), correctlyRounded);
+}
+
+TEST(ParseAmount, SurvivesTextsBeyondTheExtendedRange) {
+    const std::string zeros(6000, '0');
+    EXPECT_EQ(parseAmount(zeros, kGerman), 0);
+    EXPECT_THROW(parseAmount("1" + zeros, kGerman), InvalidNumber); // overflow while gathering
+    EXPECT_EQ(parseAmount("," + zeros + "1", kGerman), 0);
+    // 10^4933 is beyond the extended range; the value 1e4931 / 10^4933 is not.
+    EXPECT_DOUBLE_EQ(parseAmount(",01" + std::string(4931, '0'), kGerman), 0.01);
+}
+
+} // namespace

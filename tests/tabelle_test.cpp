@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+// Loading the data file "Vemro.dat" from the working directory into the table store.
+
+#include "fixture_tables.h"
+#include "in_out_error.h"
+#include "tabelle.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace {
+
+using namespace vemro;
+namespace fs = std::filesystem;
+
+// The expected store after loading the first `values` values of the numbered fixture,
+// then `partialBytes` bytes of the next one.
+TableStore expectedAfter(int values, int partialBytes = 0) {
+    const TableStore full = fixture::numberedStore();
+    TableStore expected{};
+    int n = 0;
+    for (int t = 0; t < kTableCount; ++t)
+        for (int r = 0; r < kTableShapes[t].rows; ++r)
+            for (int c = 0; c < kTableShapes[t].values; ++c, ++n) {
+                if (n < values) {
+                    expected[t][r][c] = full[t][r][c];
+                } else if (n == values && partialBytes > 0) {
+                    const auto bits = std::bit_cast<std::uint64_t>(full[t][r][c]);
+                    const std::uint64_t mask = (std::uint64_t{1} << (8 * partialBytes)) - 1;
+                    expected[t][r][c] = std::bit_cast<double>(bits & mask);
+                }
+            }
+    return expected;
+}
+
+std::vector<unsigned char> numberedBytes(std::size_t size) {
+    auto bytes = fixture::dataFileBytes(fixture::numberedStore());
+    bytes.resize(size, 0xAB); // bytes past the 902nd value must never be read
+    return bytes;
+}
+
+struct LoadCase {
+    const char* name;
+    std::function<void()> makeFile; // in the temporary working folder
+    std::optional<int> code;        // the failure code, none when the load succeeds
+    const char* text;
+    TableStore expected;
+};
+
+class TabellenLesenTest : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(TabellenLesenTest, LoadsWhatTheFileHoldsAndReportsTheFirstFailure) {
+    const LoadCase& c = GetParam();
+    fixture::TemporaryWorkingDir dir;
+    c.makeFile();
+    Tabelle = {};
+
+    if (c.code) {
+        try {
+            TabellenLesen();
+            FAIL() << "no failure raised";
+        } catch (const InOutError& e) {
+            EXPECT_EQ(e.code(), *c.code);
+            EXPECT_STREQ(e.what(), c.text);
+        }
+    } else {
+        EXPECT_NO_THROW(TabellenLesen());
+    }
+    // Compare bit patterns, so that a cut value's bytes are checked exactly.
+    for (int t = 0; t < kTableCount; ++t)
+        for (int r = 0; r < kMaxRows; ++r)
+            for (int v = 0; v < kMaxValues; ++v)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(Tabelle[t][r][v]),
+                          std::bit_cast<std::uint64_t>(c.expected[t][r][v]))
+                    << "table " << t + 1 << " row " << r + 1 << " value " << v + 1;
+}
+
+const auto writeSize = [](std::size_t size) {
+    return [size] { fixture::writeFile("Vemro.dat", numberedBytes(size)); };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    DataFiles, TabellenLesenTest,
+    testing::Values(
+        LoadCase{"exactly_7216_bytes_fill_all_tables", writeSize(7216), {}, "", expectedAfter(902)},
+        LoadCase{"a_longer_file_loads_the_same", writeSize(7300), {}, "", expectedAfter(902)},
+        LoadCase{"7215_bytes_cut_the_last_value", writeSize(7215), 100,
+                 "Versuch hinter dem Dateiende zu lesen", expectedAfter(901, 7)},
+        LoadCase{"7208_bytes_end_on_a_value_boundary", writeSize(7208), 100,
+                 "Versuch hinter dem Dateiende zu lesen", expectedAfter(901)},
+        LoadCase{"an_empty_file_loads_nothing", writeSize(0), 100,
+                 "Versuch hinter dem Dateiende zu lesen", expectedAfter(0)},
+        LoadCase{"a_value_cut_after_three_bytes", writeSize(8 * 400 + 3), 100,
+                 "Versuch hinter dem Dateiende zu lesen", expectedAfter(400, 3)},
+        LoadCase{"no_file", [] {}, 2, "Datei nicht gefunden", expectedAfter(0)},
+        LoadCase{"a_read_only_file_loads",
+                 [] {
+                     fixture::writeFile("Vemro.dat", numberedBytes(7216));
+                     fs::permissions("Vemro.dat", fs::perms::owner_read | fs::perms::group_read);
+                 },
+                 {},
+                 "",
+                 expectedAfter(902)},
+        LoadCase{"a_folder_fails_on_its_first_read", [] { fs::create_directory("Vemro.dat"); },
+                 EISDIR, "E/A-Fehler 21", expectedAfter(0)},
+        LoadCase{"a_link_through_a_plain_file",
+                 [] {
+                     fixture::writeFile("plain", {});
+                     fs::create_symlink("plain/Vemro.dat", "Vemro.dat");
+                 },
+                 3, "Ungültiger Dateiname", expectedAfter(0)},
+        LoadCase{"a_link_loop", [] { fs::create_symlink("Vemro.dat", "Vemro.dat"); }, 3,
+                 "Ungültiger Dateiname", expectedAfter(0)}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST(TabellenLesen, ReadsTheBareNameInTheWorkingDirectoryOnly) {
+    fixture::TemporaryWorkingDir dir;
+    fs::create_directory("sub");
+    fixture::writeFile("sub/Vemro.dat", numberedBytes(7216));
+    Tabelle = {};
+    EXPECT_THROW(TabellenLesen(), InOutError);
+    fs::current_path("sub");
+    EXPECT_NO_THROW(TabellenLesen());
+    EXPECT_EQ(Tabelle[3][28][10], 901.25);
+}
+
+TEST(TabellenLesen, TableThreeKeepsValuesEightToElevenAtZero) {
+    fixture::TemporaryWorkingDir dir;
+    fixture::writeFile("Vemro.dat", numberedBytes(7216));
+    Tabelle = {};
+    TabellenLesen();
+    for (int r = 0; r < 22; ++r) {
+        EXPECT_NE(Tabelle[2][r][6], 0);
+        for (int v = 7; v < kMaxValues; ++v)
+            EXPECT_EQ(Tabelle[2][r][v], 0) << "row " << r + 1 << " value " << v + 1;
+    }
+}
+
+TEST(InOutError, MapsTheSystemsFailuresToTheProgramsCodes) {
+    const struct {
+        int err;
+        int code;
+        const char* text;
+    } cases[] = {
+        {ENOENT, 2, "Datei nicht gefunden"},
+        {ENOTDIR, 3, "Ungültiger Dateiname"},
+        {ENAMETOOLONG, 3, "Ungültiger Dateiname"},
+        {ELOOP, 3, "Ungültiger Dateiname"},
+        {EMFILE, 4, "Zu viele geöffnete Dateien"},
+        {ENFILE, 4, "Zu viele geöffnete Dateien"},
+        {EACCES, 5, "Dateizugriff verweigert"},
+        {EPERM, 5, "Dateizugriff verweigert"},
+        {EIO, EIO, "E/A-Fehler 5"},
+        {EISDIR, EISDIR, "E/A-Fehler 21"},
+    };
+    for (const auto& c : cases) {
+        const InOutError e = InOutError::fromSystemError(c.err);
+        EXPECT_EQ(e.code(), c.code) << c.text;
+        EXPECT_STREQ(e.what(), c.text);
+    }
+}
+
+} // namespace
