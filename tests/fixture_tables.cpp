@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fixture_tables.h"
+#include "data_file_writer.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -21,18 +21,6 @@ TableStore numberedStore() {
             for (int c = 0; c < kTableShapes[t].values; ++c)
                 store[t][r][c] = n++ + 0.25;
     return store;
-}
-
-std::vector<unsigned char> dataFileBytes(const TableStore& store) {
-    std::vector<unsigned char> bytes;
-    for (int t = 0; t < kTableCount; ++t)
-        for (int r = 0; r < kTableShapes[t].rows; ++r)
-            for (int c = 0; c < kTableShapes[t].values; ++c) {
-                auto bits = std::bit_cast<std::uint64_t>(store[t][r][c]);
-                for (int i = 0; i < 8; ++i, bits >>= 8)
-                    bytes.push_back(static_cast<unsigned char>(bits & 0xFF));
-            }
-    return bytes;
 }
 
 void writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {

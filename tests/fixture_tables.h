@@ -15,9 +15,6 @@ namespace fixture {
 // n + 0.25, so a test can tell which value landed where.
 vemro::TableStore numberedStore();
 
-// The 902 values of `store` in the data file's order, as 7216 little-endian bytes.
-std::vector<unsigned char> dataFileBytes(const vemro::TableStore& store);
-
 void writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes);
 
 // Table 4 (§ 16, buildings) holds the 16 published rows of the fee schedule, continued

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Loading the data file "Vemro.dat" from the working directory into the table store.
 
+#include "data_file_writer.h"
 #include "fixture_tables.h"
 #include "in_out_error.h"
 #include "tabelle.h"
@@ -39,7 +40,7 @@ TableStore expectedAfter(int values, int partialBytes = 0) {
 }
 
 std::vector<unsigned char> numberedBytes(std::size_t size) {
-    auto bytes = fixture::dataFileBytes(fixture::numberedStore());
+    auto bytes = vemro::tools::dataFileBytes(fixture::numberedStore());
     bytes.resize(size, 0xAB); // bytes past the 902nd value must never be read
     return bytes;
 }

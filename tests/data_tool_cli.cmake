@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: MIT
+# vemro-data as a user runs it: dump of the bundled file builds back to the same bytes,
+# check passes on it, and unusable input ends with exit status 2 and nothing written.
+set(work ${WORK_DIR}/data_tool_cli)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+
+function(run expected_status)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL expected_status)
+        message(FATAL_ERROR "${ARGN}: exit ${status}, expected ${expected_status}\n${out}${err}")
+    endif()
+    set(out "${out}" PARENT_SCOPE)
+    set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+run(0 ${TOOL} dump ${DATA_FILE})
+file(WRITE ${work}/dump.csv "${out}")
+run(0 ${TOOL} build ${work}/dump.csv -o ${work}/Vemro.dat)
+file(SHA256 ${DATA_FILE} original)
+file(SHA256 ${work}/Vemro.dat rebuilt)
+if(NOT original STREQUAL rebuilt)
+    message(FATAL_ERROR "dump → build does not give the same bytes")
+endif()
+run(0 ${TOOL} check ${DATA_FILE})
+
+file(WRITE ${work}/short.csv "1,1,2\n")
+run(2 ${TOOL} build ${work}/short.csv -o ${work}/out.dat)
+if(EXISTS ${work}/out.dat OR EXISTS ${work}/out.dat.tmp)
+    message(FATAL_ERROR "a failed build left a file behind")
+endif()
+if(NOT err MATCHES "short.csv:1: 3 Felder statt 12")
+    message(FATAL_ERROR "unexpected message: ${err}")
+endif()
+run(2 ${TOOL} check ${work}/missing.dat)
+if(NOT err MATCHES "missing.dat: Datei nicht gefunden")
+    message(FATAL_ERROR "unexpected message: ${err}")
+endif()

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// The data tool's CSV reading and its checks of a table store.
+
+#include "data_check.h"
+#include "fixture_tables.h"
+#include "table_csv.h"
+#include "tool_error.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+using namespace vemro;
+using namespace vemro::tools;
+
+std::string csvOf(const TableStore& store) {
+    std::ostringstream out;
+    writeTableCsv(out, store);
+    return out.str();
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
+
+TEST(TableCsv, WhatIsWrittenReadsBackBitForBit) {
+    fixture::TemporaryWorkingDir dir;
+    TableStore store = fixture::numberedStore();
+    store[0][3][4] = std::numeric_limits<double>::quiet_NaN();
+    store[1][0][1] = -std::numeric_limits<double>::infinity();
+    store[2][5][2] = -0.0;
+    store[3][7][8] = 0.1;
+    writeText("all.csv", csvOf(store));
+    EXPECT_EQ(csvOf(readTableCsv({"all.csv"})), csvOf(store));
+}
+
+TEST(TableCsv, NamesTheFileAndLineOfBadInput) {
+    fixture::TemporaryWorkingDir dir;
+    const std::string good = csvOf(fixture::numberedStore());
+    const auto firstLineOf = [&](int table) {
+        const std::size_t at = good.find("\n" + std::to_string(table) + ",") + 1;
+        return good.substr(at, good.find('\n', at) - at);
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"bad number", "# comment\n1,10,abc,,,,,,,,,\n",
+         "t.csv:2: \"abc\" in Spalte 3 ist keine Zahl"},
+        {"unknown table", "7,1,2,3,4,5,6,7,8,9,10,11\n",
+         "t.csv:1: unbekannte Tabelle \"7\" (1 bis 4)"},
+        {"too few fields", "1,1,2\n", "t.csv:1: 3 Felder statt 12"},
+        {"zone 4 in table 3", "3,1,2,3,4,5,6,7,8,,,\n",
+         "t.csv:1: Spalte 9 muss in Tabelle 3 leer sein"},
+        {"a missing table", firstLineOf(1) + "\n", "Tabelle 1 hat 1 statt 33 Zeilen"},
+        {"a row too many", good + firstLineOf(2) + "\n", "Zeilen"},
+    };
+    for (const auto& c : cases) {
+        writeText("t.csv", c.text);
+        try {
+            readTableCsv({"t.csv"});
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const ToolError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << c.name << ": " << e.what();
+        }
+    }
+}
+
+TEST(CheckTables, NamesEachFindingByTableRowAndColumn) {
+    TableStore store = fixture::publishedBuildingsStore();
+    for (const std::string& finding : checkTables(store)) // the other tables are all 0
+        EXPECT_EQ(finding.find("Tabelle 4"), std::string::npos) << finding;
+
+    store = TableStore{};
+    for (int t = 0; t < kTableCount; ++t)
+        for (int r = 0; r < kTableShapes[t].rows; ++r)
+            for (int c = 0; c < kTableShapes[t].values; ++c)
+                store[t][r][c] = (r + 1) * 100.0 + c;
+    ASSERT_TRUE(checkTables(store).empty());
+
+    store[3][4][0] = store[3][3][0];                          // costs not rising
+    store[0][2][6] = std::numeric_limits<double>::infinity(); // not finite
+    store[2][1][2] = store[2][1][1] - 1;                      // zone 1 maximum below minimum
+    const std::vector<std::string> expected = {
+        "Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 3, Spalte 7: Wert 0x7ff0000000000000 ist keine "
+        "endliche Zahl",
+        "Tabelle 3 (§ 83 - Schallschutz), Zeile 2, Spalte 3: Höchstsatz 200 der Honorarzone 1 "
+        "unter dem "
+        "Mindestsatz 201",
+        "Tabelle 4 (§ 16 - Gebäude), Zeile 5, Spalte 1: Kosten 400 nicht größer als in der Zeile "
+        "davor (400)",
+    };
+    EXPECT_EQ(checkTables(store), expected);
+}
+
+} // namespace

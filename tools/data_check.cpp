@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "data_check.h"
+#include "table_csv.h"
+
+#include <cmath>
+
+namespace vemro::tools {
+
+std::string tableName(int tabNr) {
+    for (const Section& s : kSections)
+        if (s.tabNr == tabNr) return "Tabelle " + std::to_string(tabNr) + " (" + s.name + ")";
+    return "Tabelle " + std::to_string(tabNr);
+}
+
+std::vector<std::string> checkTables(const TableStore& store) {
+    std::vector<std::string> findings;
+    for (int t = 0; t < kTableCount; ++t) {
+        const TableShape& shape = kTableShapes[t];
+        const FeeTable& table = store[t];
+        const auto add = [&](int r, int c, const std::string& what) {
+            findings.push_back(tableName(t + 1) + ", Zeile " + std::to_string(r + 1) + ", Spalte " +
+                               std::to_string(c + 1) + ": " + what);
+        };
+        for (int r = 0; r < shape.rows; ++r) {
+            for (int c = 0; c < shape.values; ++c)
+                if (!std::isfinite(table[r][c]))
+                    add(r, c, "Wert " + csvValue(table[r][c]) + " ist keine endliche Zahl");
+            if (r > 0 && !(table[r][0] > table[r - 1][0]))
+                add(r, 0,
+                    "Kosten " + csvValue(table[r][0]) + " nicht größer als in der Zeile davor (" +
+                        csvValue(table[r - 1][0]) + ")");
+            for (int z = 1; z <= shape.zones(); ++z)
+                if (table[r][2 * z] < table[r][2 * z - 1])
+                    add(r, 2 * z,
+                        "Höchstsatz " + csvValue(table[r][2 * z]) + " der Honorarzone " +
+                            std::to_string(z) + " unter dem Mindestsatz " +
+                            csvValue(table[r][2 * z - 1]));
+        }
+    }
+    return findings;
+}
+
+} // namespace vemro::tools

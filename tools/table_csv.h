@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Fee tables as CSV text: one row per line, "tabelle,kosten,z1_von,z1_bis,…,z5_bis", whole
+// tables in any order, spread over one or more files. Lines starting with "#" and empty
+// lines are comments; the header line is skipped. Table 3 rows leave the fields of zones
+// 4 and 5 empty. Values are decimal numbers with "." as decimal point; a value that is not
+// finite is written as the hexadecimal bit pattern "0x…" so that every file round-trips.
+
+#include "tabelle.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vemro::tools {
+
+// Reads the four tables from `files`. Raises ToolError naming file and line on anything
+// that does not fit the layout: unknown table, wrong value count, bad number, a table
+// with too many or too few rows.
+TableStore readTableCsv(const std::vector<std::string>& files);
+
+// Writes all four tables as CSV, with the header line.
+void writeTableCsv(std::ostream& out, const TableStore& store);
+
+// One value as the CSV holds it.
+std::string csvValue(double value);
+
+} // namespace vemro::tools

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// vemro-data: makes, reads and checks VEMRO's fee data file.
+//
+//   vemro-data build FILE.csv… -o Vemro.dat   CSV tables → data file
+//   vemro-data dump Vemro.dat                 data file → CSV on standard output
+//   vemro-data check Vemro.dat                findings; exit 1 with findings, 2 on unusable input
+
+#include "data_check.h"
+#include "data_file_writer.h"
+#include "in_out_error.h"
+#include "table_csv.h"
+#include "tool_error.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vemro;
+using namespace vemro::tools;
+
+constexpr int kExitFindings = 1;
+constexpr int kExitUnusable = 2;
+
+const char kUsage[] = "Aufruf:\n"
+                      "  vemro-data build TABELLE.csv… -o Vemro.dat\n"
+                      "  vemro-data dump Vemro.dat\n"
+                      "  vemro-data check Vemro.dat\n";
+
+TableStore loadDataFile(const std::string& path) {
+    TableStore store{};
+    try {
+        readTables(path.c_str(), store);
+    } catch (const InOutError& e) {
+        throw ToolError(path + ": " + e.what());
+    }
+    return store;
+}
+
+int build(const std::vector<std::string>& args) {
+    std::vector<std::string> inputs;
+    std::string output;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o" && i + 1 < args.size())
+            output = args[++i];
+        else
+            inputs.push_back(args[i]);
+    }
+    if (inputs.empty() || output.empty()) throw ToolError(kUsage);
+    writeFileAtomically(output, dataFileBytes(readTableCsv(inputs)));
+    return 0;
+}
+
+int dump(const std::vector<std::string>& args) {
+    if (args.size() != 1) throw ToolError(kUsage);
+    writeTableCsv(std::cout, loadDataFile(args[0]));
+    return 0;
+}
+
+int check(const std::vector<std::string>& args) {
+    if (args.size() != 1) throw ToolError(kUsage);
+    const std::string& path = args[0];
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    const TableStore store = loadDataFile(path);
+    std::vector<std::string> findings = checkTables(store);
+    if (!error && size != kDataFileValues * 8)
+        findings.insert(findings.begin(), path + ": " + std::to_string(size) + " Bytes statt " +
+                                              std::to_string(kDataFileValues * 8) +
+                                              " (der Rest wird nicht gelesen)");
+    for (const std::string& f : findings)
+        std::cout << f << '\n';
+    if (!findings.empty()) return kExitFindings;
+    std::cout << path << ": in Ordnung (" << kDataFileValues << " Werte)\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
+    const std::string command = argc > 1 ? argv[1] : "";
+    try {
+        if (command == "build") return build(args);
+        if (command == "dump") return dump(args);
+        if (command == "check") return check(args);
+        std::cerr << kUsage;
+        return kExitUnusable;
+    } catch (const std::exception& e) {
+        std::cerr << "vemro-data: " << e.what() << '\n';
+        return kExitUnusable;
+    }
+}
