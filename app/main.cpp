@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// VEMRO: fees of architects and engineers, interpolated from the fee tables in Vemro.dat.
+
+#include "application.h"
+#include "info_unit.h"
+#include "vemro_unit.h"
+
+#include <QIcon>
+
+int main(int argc, char** argv) {
+    using namespace vemro::ui;
+    Application app(argc, argv);
+    app.setTitle(QStringLiteral("VEMRO"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/vemro/vemro.png")));
+    app.createForm(VemroForm);
+    app.createForm(FormInfo, VemroForm);
+    app.run();
+    return 0;
+}

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+#include "form_data.h"
+#include "bevel.h"
+#include "label.h"
+#include "radio_group.h"
+#include "tooltip_style.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+
+namespace vemro::ui {
+namespace {
+
+// Rows of a fixed height in an open drop-down list.
+class FixedRowDelegate : public QStyledItemDelegate {
+public:
+    FixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height_);
+    }
+
+private:
+    int height_;
+};
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QWidget* makeWidget(const ControlSpec& spec, QWidget* form, const FormScale& scale) {
+    switch (spec.kind) {
+    case ControlKind::Label:
+    case ControlKind::AutoSizeLabel: {
+        auto* label = new Label(spec.kind == ControlKind::AutoSizeLabel, form);
+        label->setAlignment(spec.alignment);
+        return label;
+    }
+    case ControlKind::Edit:
+    case ControlKind::ReadOnlyEdit: {
+        auto* edit = new QLineEdit(text(spec.text), form);
+        if (spec.kind == ControlKind::ReadOnlyEdit) {
+            edit->setReadOnly(true);
+            QPalette p = edit->palette();
+            p.setColor(QPalette::Base, p.color(QPalette::Button));
+            edit->setPalette(p);
+        }
+        return edit;
+    }
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(form);
+        combo->setEditable(false);
+        combo->addItems(text(spec.text).split(QLatin1Char('\n')));
+        combo->setCurrentIndex(spec.itemIndex);
+        combo->setMaxVisibleItems(8);
+        if (spec.listRowHeight > 0)
+            combo->setItemDelegate(new FixedRowDelegate(scale(spec.listRowHeight), combo));
+        return combo;
+    }
+    case ControlKind::RadioGroup: {
+        const QStringList lines = text(spec.text).split(QLatin1Char('\n'));
+        return new RadioGroup(text(spec.name), lines.front(), lines.mid(1), spec.itemIndex,
+                              spec.geometry, scale, form);
+    }
+    case ControlKind::StatusBar: {
+        auto* bar = new QStatusBar(form);
+        bar->setSizeGripEnabled(false);
+        auto* panel = new QLabel(text(spec.text), bar);
+        panel->setObjectName(text(spec.name) + QStringLiteral("_Panel"));
+        bar->addWidget(panel, 1);
+        return bar;
+    }
+    case ControlKind::Bevel:
+        return new Bevel(form);
+    case ControlKind::Button:
+        return new QPushButton(text(spec.text), form);
+    }
+    return nullptr;
+}
+
+QColor colourFor(TextColour colour, const QPalette& palette) {
+    switch (colour) {
+    case TextColour::WindowText:
+        return palette.color(QPalette::WindowText);
+    case TextColour::ButtonText:
+        return palette.color(QPalette::ButtonText);
+    case TextColour::Black:
+        return Qt::black;
+    case TextColour::Blue:
+        return Qt::blue;
+    case TextColour::Inherit:
+        break;
+    }
+    return {};
+}
+
+void applyCommon(QWidget* widget, const ControlSpec& spec, const FormScale& scale) {
+    widget->setObjectName(text(spec.name));
+    widget->setGeometry(scale(spec.geometry));
+    if (spec.font.family)
+        widget->setFont(scale.font(text(spec.font.family), spec.font.pixelSize, spec.font.bold,
+                                   spec.font.underline));
+    if (spec.colour != TextColour::Inherit) {
+        QPalette p = widget->palette();
+        const QColor c = colourFor(spec.colour, p);
+        p.setColor(QPalette::WindowText, c);
+        p.setColor(QPalette::Text, c);
+        widget->setPalette(p);
+        if (auto* bar = qobject_cast<QStatusBar*>(widget))
+            for (QWidget* child : bar->findChildren<QWidget*>())
+                child->setPalette(p);
+    }
+    auto* label = qobject_cast<Label*>(widget);
+    if (*spec.hint) {
+        widget->setToolTip(text(spec.hint));
+        widget->setToolTipDuration(kHintHideMs);
+        // A screen reader reads a label's caption as its name; the hint describes it.
+        if (label)
+            widget->setAccessibleDescription(text(spec.hint));
+        else
+            widget->setAccessibleName(text(spec.hint));
+    }
+    if (label) label->setCaption(text(spec.text));
+    if (spec.handCursor) widget->setCursor(Qt::PointingHandCursor);
+}
+
+} // namespace
+
+void buildControls(QWidget* form, std::span<const ControlSpec> specs, const FormScale& scale,
+                   std::span<const char* const> tabOrder) {
+    for (const ControlSpec& spec : specs)
+        applyCommon(makeWidget(spec, form, scale), spec, scale);
+
+    QWidget* previous = nullptr;
+    for (const char* name : tabOrder) {
+        QWidget* control = form->findChild<QWidget*>(text(name));
+        std::vector<QWidget*> stops;
+        if (auto* group = qobject_cast<RadioGroup*>(control))
+            for (int i = 0; i < group->itemCount(); ++i)
+                stops.push_back(group->item(i));
+        else
+            stops.push_back(control);
+        for (QWidget* stop : stops) {
+            if (previous) QWidget::setTabOrder(previous, stop);
+            previous = stop;
+        }
+    }
+}
+
+} // namespace vemro::ui

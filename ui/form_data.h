@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Forms declared as data: each window lists its controls in one table (name, kind,
+// position and size as laid out for 96 pixels per inch, texts, hint, font, colour), and
+// buildControls makes the widgets from it at the form's scale.
+
+#include "form_scale.h"
+
+#include <QWidget>
+
+#include <span>
+
+namespace vemro::ui {
+
+enum class ControlKind {
+    Label,         // fixed size
+    AutoSizeLabel, // sized to its caption
+    Edit,
+    ReadOnlyEdit, // text can be selected and copied; button-face background
+    ComboBox,     // drop-down list to pick from, no free text
+    RadioGroup,
+    StatusBar, // one simple panel, no size grip
+    Bevel,
+    Button,
+};
+
+enum class TextColour { Inherit, WindowText, ButtonText, Black, Blue };
+
+struct FontSpec {
+    const char* family = nullptr; // none: the form's font
+    int pixelSize = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+struct ControlSpec {
+    const char* name;
+    ControlKind kind;
+    QRect geometry;
+    const char* text = ""; // caption or start text; items of lists, one per line
+    const char* hint = ""; // tooltip and accessible name
+    FontSpec font = {};
+    TextColour colour = TextColour::Inherit;
+    int itemIndex = -1;    // start selection of a list or radio group
+    int listRowHeight = 0; // height of the rows of an open drop-down list
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool handCursor = false;
+};
+
+// Makes the controls of `specs` as children of `form`, in table order (later ones are
+// drawn above earlier ones), and sets the tab order to `tabOrder` (control names; a radio
+// group stands for its items).
+void buildControls(QWidget* form, std::span<const ControlSpec> specs, const FormScale& scale,
+                   std::span<const char* const> tabOrder);
+
+} // namespace vemro::ui

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include "info_unit.h"
+#include "bevel.h"
+#include "info_form_data.h"
+#include "label.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QUrl>
+
+namespace vemro::ui {
+
+TFormInfo* FormInfo = nullptr;
+
+TFormInfo::TFormInfo(QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
+    using namespace info_form;
+    setObjectName(QStringLiteral("FormInfo"));
+    setWindowTitle(QStringLiteral("Info"));
+    const FormScale scale =
+        FormScale::forFormFont(QLatin1String(kFontFamily), kFontPixels, kReferenceTextHeight);
+    setFont(scale.font(QLatin1String(kFontFamily), kFontPixels));
+    buildControls(this, controls(), scale, tabOrder());
+    setFixedSize(scale(kClientSize));
+
+    BevelInfo = findChild<Bevel*>(QStringLiteral("BevelInfo"));
+    LabelInfo1 = findChild<Label*>(QStringLiteral("LabelInfo1"));
+    Label1 = findChild<Label*>(QStringLiteral("Label1"));
+    Label2 = findChild<Label*>(QStringLiteral("Label2"));
+    Label3 = findChild<Label*>(QStringLiteral("Label3"));
+    LabelLink = findChild<Label*>(QStringLiteral("LabelLink"));
+    ButtonOK = findChild<QPushButton*>(QStringLiteral("ButtonOK"));
+    ButtonOK->setDefault(true);
+
+    connect(ButtonOK, &QPushButton::clicked, this, &TFormInfo::ButtonOKClick);
+    connect(LabelLink, &Label::clicked, this, &TFormInfo::LabelLinkClick);
+}
+
+int TFormInfo::showModal() {
+    // Qt centres a dialog over its owner each time it is shown again; put it back where
+    // the user left it.
+    if (lastPosition_) move(*lastPosition_);
+    ButtonOK->setFocus();
+    return exec();
+}
+
+void TFormInfo::done(int result) {
+    lastPosition_ = pos();
+    QDialog::done(result);
+}
+
+void TFormInfo::ButtonOKClick() {
+    FormInfo->accept();
+}
+
+void TFormInfo::LabelLinkClick() {
+    // The caption is a bare address; a browser needs a URL. Only the https scheme is
+    // ever handed over, and no shell command is built from the text.
+    const QUrl url(QStringLiteral("https://") + LabelLink->text(), QUrl::StrictMode);
+    if (url.isValid()) QDesktopServices::openUrl(url);
+}
+
+void TFormInfo::keyPressEvent(QKeyEvent* event) {
+    // There is no cancel button: Escape does nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace vemro::ui

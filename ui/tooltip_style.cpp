@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "tooltip_style.h"
+
+namespace vemro::ui {
+
+int TooltipStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
+    if (hint == SH_ToolTip_WakeUpDelay) return kHintShowMs;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+} // namespace vemro::ui

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+#include "vemro_unit.h"
+#include "application.h"
+#include "honorar.h"
+#include "info_unit.h"
+#include "label.h"
+#include "radio_group.h"
+#include "tabelle.h"
+#include "vemro_form_data.h"
+
+#include <QEvent>
+#include <QLocale>
+
+#include <array>
+
+namespace vemro::ui {
+
+QString LeistungText;
+TVemroForm* VemroForm = nullptr;
+
+namespace {
+
+// By list index of LeistungCB. The blanks bring the "=" of the fee caption of all four
+// sections to about the same place in the caption's font.
+const std::array<const char*, 4> kLeistungTexte = {
+    "Gebäude                   :",
+    "Tragwerksplanung:",
+    "Wärmeschutz:          ",
+    "Schallschutz:           ",
+};
+constexpr char kFeeCaption[] = "   Honorar  =                                      (100%)";
+constexpr char kOutOfRange[] = "Anrechenbare Kosten ausserhalb des Tabellenbereichs !";
+constexpr char kInvalidInput[] = "Ungültige Eingabe";
+// List index of the one section whose table has only three fee zones.
+constexpr int kThreeZoneSection = 3;
+
+template <typename T> T* control(QWidget* form, const char* name) {
+    return form->findChild<T*>(QLatin1String(name));
+}
+
+} // namespace
+
+TVemroForm::TVemroForm() {
+    using namespace vemro_form;
+    setWindowTitle(QStringLiteral("VEMRO"));
+    const FormScale formScale =
+        FormScale::forFormFont(QLatin1String(kFontFamily), kFontPixels, kReferenceTextHeight);
+    setFont(formScale.font(QLatin1String(kFontFamily), kFontPixels));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(client);
+    buildControls(client, controls(), formScale, tabOrder());
+
+    LeistungCB = control<QComboBox>(client, "LeistungCB");
+    HonorarzoneRG = control<RadioGroup>(client, "HonorarzoneRG");
+    SatzRG = control<RadioGroup>(client, "SatzRG");
+    Label2 = control<Label>(client, "Label2");
+    AnKostED = control<QLineEdit>(client, "AnKostED");
+    Label1 = control<Label>(client, "Label1");
+    AnKost2ED = control<QLineEdit>(client, "AnKost2ED");
+    Label3 = control<Label>(client, "Label3");
+    HonorarL = control<Label>(client, "HonorarL");
+    ErgebnisED = control<QLineEdit>(client, "ErgebnisED");
+    StatusBar1 = control<QStatusBar>(client, "StatusBar1");
+    // The status bar is docked to the bottom edge; the client above it keeps its size.
+    StatusBar1->setFixedHeight(StatusBar1->height());
+    setStatusBar(StatusBar1);
+
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    Hilfe1 = MainMenu1->addMenu(QStringLiteral("Hilfe"));
+    Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
+    Info1 = Hilfe1->addAction(QStringLiteral("Info"));
+    Info1->setObjectName(QStringLiteral("Info1"));
+
+    setClientSize(formScale(kClientSize));
+    AnKostED->setFocus();
+    readSeparators();
+
+    Application::runHandler([this] { FormCreate(); });
+
+    // Connected after creation: the start selections raise no event.
+    connect(AnKostED, &QLineEdit::textChanged, this, &TVemroForm::AnKostEDChange);
+    connect(LeistungCB, &QComboBox::currentIndexChanged, this, &TVemroForm::AnKostEDChange);
+    connect(HonorarzoneRG, &RadioGroup::clicked, this, &TVemroForm::AnKostEDChange);
+    connect(SatzRG, &RadioGroup::clicked, this, &TVemroForm::AnKostEDChange);
+    connect(Info1, &QAction::triggered, this,
+            [this] { Application::runHandler([this] { Info1Click(); }); });
+}
+
+void TVemroForm::FormCreate() {
+    LeistungCB->setCurrentIndex(1);
+    TabellenLesen();
+    ErgebnisED->hide();
+}
+
+void TVemroForm::readSeparators() {
+    const QLocale locale;
+    separators_ = Separators::fromLocaleStrings(locale.decimalPoint().toStdString(),
+                                                locale.groupSeparator().toStdString());
+}
+
+void TVemroForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) readSeparators();
+    FixedSizeWindow::changeEvent(event);
+}
+
+void TVemroForm::AnKostEDChange() {
+    try {
+        AnKost = parseAmount(AnKostED->text().toStdString(), separators_);
+        AnKost2ED->setText(QString::fromStdString(formatAmount(AnKost, separators_)));
+
+        const int section = LeistungCB->currentIndex();
+        selectSection(section);
+        LeistungText = QString::fromUtf8(kLeistungTexte.at(static_cast<std::size_t>(section)));
+        // Selecting zone 3 counts as a click and runs this handler once more, nested.
+        if (section == kThreeZoneSection && HonorarzoneRG->itemIndex() > 2)
+            HonorarzoneRG->setItemIndex(2);
+
+        if (costsOutsideTable()) {
+            HonorarL->setCaption(QString::fromUtf8(kOutOfRange));
+            ErgebnisED->hide();
+            return;
+        }
+        HonorarBerechnen(HonorarzoneRG->itemIndex(), SatzRG->itemIndex());
+        HonorarL->setCaption(LeistungText + QLatin1String(kFeeCaption));
+        ErgebnisED->setText(QLatin1Char(' ') +
+                            QString::fromStdString(formatAmount(Honorar, separators_)) +
+                            QStringLiteral(" €"));
+        ErgebnisED->show();
+    } catch (...) {
+        HonorarL->setCaption(QString::fromUtf8(kInvalidInput));
+        ErgebnisED->hide();
+    }
+}
+
+void TVemroForm::Info1Click() {
+    FormInfo->showModal();
+}
+
+} // namespace vemro::ui
