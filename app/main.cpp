@@ -7,7 +7,8 @@
 
 #include <QIcon>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     using namespace vemro::ui;
     Application app(argc, argv);
     app.setTitle(QStringLiteral("VEMRO"));

@@ -14,15 +14,19 @@ namespace vemro {
 static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559,
               "the data file holds IEEE-754 binary64 values");
 
-DataFile::DataFile(const char* name) : fd_(::open(name, O_RDONLY | O_CLOEXEC)) {
-    if (fd_ < 0) throw InOutError::fromSystemError(errno);
+DataFile::DataFile(const char* name) : fd_(::open(name, O_RDONLY | O_CLOEXEC))
+{
+    if (fd_ < 0)
+        throw InOutError::fromSystemError(errno);
 }
 
-DataFile::~DataFile() {
+DataFile::~DataFile()
+{
     ::close(fd_);
 }
 
-void DataFile::readValue(double& value) {
+void DataFile::readValue(double& value)
+{
     unsigned char bytes[8] = {};
     std::size_t got = 0;
     bool atEnd = false;
@@ -39,13 +43,15 @@ void DataFile::readValue(double& value) {
             break;
         }
     }
-    if (failure != 0) throw InOutError::fromSystemError(failure);
+    if (failure != 0)
+        throw InOutError::fromSystemError(failure);
 
     std::uint64_t bits = 0;
     for (std::size_t i = got; i-- > 0;)
         bits = (bits << 8) | bytes[i];
     value = std::bit_cast<double>(bits);
-    if (atEnd) throw InOutError::endOfFile();
+    if (atEnd)
+        throw InOutError::endOfFile();
 }
 
 } // namespace vemro

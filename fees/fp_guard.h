@@ -25,7 +25,8 @@ public:
 
 // Makes the compiler forget what it knows of `value`: it must be computed before this
 // point and read again after it.
-template <typename T> inline void fence(T& value) {
+template <typename T> inline void fence(T& value)
+{
     asm volatile("" : "+m"(value) : : "memory");
 }
 

@@ -17,25 +17,28 @@ namespace {
 // Costs that lie above a row's costs by less than this still belong below that row.
 constexpr long double kMinusOneBillionth = -1e-9L;
 
-const FeeTable& selectedTable() {
+const FeeTable& selectedTable()
+{
     return Tabelle.at(static_cast<std::size_t>(TabNr - 1));
 }
 
 // (upper − lower) × distance ÷ spacing + lower, in extended precision, rounded to binary64.
-double interpolate(long double lower, long double upper, long double distance,
-                   long double spacing) {
+double interpolate(long double lower, long double upper, long double distance, long double spacing)
+{
     return static_cast<double>((upper - lower) * distance / spacing + lower);
 }
 
 } // namespace
 
-void selectSection(int section) {
+void selectSection(int section)
+{
     const Section& s = kSections.at(static_cast<std::size_t>(section));
     TabNr = s.tabNr;
     ZeilenZahl = s.rows();
 }
 
-bool costsOutsideTable() {
+bool costsOutsideTable()
+{
     const FeeTable& table = selectedTable();
     KostMin = table[0][0];
     KostMax = table.at(static_cast<std::size_t>(ZeilenZahl - 1))[0];
@@ -49,7 +52,8 @@ bool costsOutsideTable() {
     bool below = costs < low;
     fence(below);
     guard.check();
-    if (below) return true;
+    if (below)
+        return true;
     fence(high);
     bool above = costs > high;
     fence(above);
@@ -57,7 +61,8 @@ bool costsOutsideTable() {
     return above;
 }
 
-void HonorarBerechnen(int zoneIndex, int rateIndex) {
+void HonorarBerechnen(int zoneIndex, int rateIndex)
+{
     const FeeTable& table = selectedTable();
     const int minColumn = 2 * (zoneIndex + 1) - 1; // value 2z, counted from 0
     const int maxColumn = minColumn + 1;
@@ -74,7 +79,8 @@ void HonorarBerechnen(int zoneIndex, int rateIndex) {
         fence(rowCosts);
         bool below = rowCosts - costs <= kMinusOneBillionth;
         fence(below);
-        if (!below) break;
+        if (!below)
+            break;
         if (++k == table.size())
             throw std::logic_error("HonorarBerechnen ohne bestandene Bereichsprüfung");
     }

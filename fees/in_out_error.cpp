@@ -5,13 +5,17 @@
 
 namespace vemro {
 
-InOutError::InOutError(int code, const std::string& text) : std::runtime_error(text), code_(code) {}
+InOutError::InOutError(int code, const std::string& text) : std::runtime_error(text), code_(code)
+{
+}
 
-InOutError InOutError::endOfFile() {
+InOutError InOutError::endOfFile()
+{
     return InOutError(kEndOfFile, "Versuch hinter dem Dateiende zu lesen");
 }
 
-InOutError InOutError::fromSystemError(int err) {
+InOutError InOutError::fromSystemError(int err)
+{
     switch (err) {
     case ENOENT:
         return InOutError(2, "Datei nicht gefunden");

@@ -13,14 +13,11 @@ namespace {
 constexpr char32_t kInvalidCodePoint = 0xFFFFFFFF;
 
 // Decodes one UTF-8 code point at `pos` and advances it; kInvalidCodePoint on bad bytes.
-char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
+char32_t nextCodePoint(std::string_view text, std::size_t& pos)
+{
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(pos);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xE  ? 3
-                 : (lead >> 3) == 0x1E ? 4
-                                       : 0;
+    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
     if (length == 0 || pos + static_cast<std::size_t>(length) > text.size()) {
         pos = text.size();
         return kInvalidCodePoint;
@@ -39,15 +36,19 @@ char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
 }
 
 // The only code point of `text`, or nothing when it has none or more than one.
-std::optional<char32_t> singleCodePoint(std::string_view text) {
-    if (text.empty()) return std::nullopt;
+std::optional<char32_t> singleCodePoint(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
     std::size_t pos = 0;
     const char32_t cp = nextCodePoint(text, pos);
-    if (cp == kInvalidCodePoint || pos != text.size()) return std::nullopt;
+    if (cp == kInvalidCodePoint || pos != text.size())
+        return std::nullopt;
     return cp;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
+void appendUtf8(std::string& out, char32_t cp)
+{
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -69,7 +70,8 @@ void appendUtf8(std::string& out, char32_t cp) {
 constexpr int kMaxExtendedPowerOfTen = 4932;
 
 // The extended value nearest to 10^n, 0 <= n <= kMaxExtendedPowerOfTen.
-long double powerOfTen(int n) {
+long double powerOfTen(int n)
+{
     // Up to 10^27 the powers are exact in a 64-bit significand.
     static const std::array<long double, 28> exact = [] {
         std::array<long double, 28> p{};
@@ -78,7 +80,8 @@ long double powerOfTen(int n) {
             p[i] = p[i - 1] * 10;
         return p;
     }();
-    if (n < static_cast<int>(exact.size())) return exact[static_cast<std::size_t>(n)];
+    if (n < static_cast<int>(exact.size()))
+        return exact[static_cast<std::size_t>(n)];
     // from_chars rounds correctly and ignores the locale.
     char text[8] = "1e";
     const auto end = std::to_chars(text + 2, text + sizeof text, n).ptr;
@@ -90,9 +93,12 @@ long double powerOfTen(int n) {
 // digits × 10^power in extended precision, with one multiplication or division where the
 // power of ten is in the extended range. Beyond it, a huge power means a value far too
 // large (digits >= 1), and a tiny one is divided out in steps.
-long double scaleByPowerOfTen(long double digits, std::int64_t power) {
-    if (power > kMaxExtendedPowerOfTen) return HUGE_VALL;
-    if (power >= 0) return digits * powerOfTen(static_cast<int>(power));
+long double scaleByPowerOfTen(long double digits, std::int64_t power)
+{
+    if (power > kMaxExtendedPowerOfTen)
+        return HUGE_VALL;
+    if (power >= 0)
+        return digits * powerOfTen(static_cast<int>(power));
     std::int64_t n = -power;
     while (n > kMaxExtendedPowerOfTen && digits != 0) {
         digits /= powerOfTen(kMaxExtendedPowerOfTen);
@@ -101,13 +107,15 @@ long double scaleByPowerOfTen(long double digits, std::int64_t power) {
     return digits / powerOfTen(static_cast<int>(std::min<std::int64_t>(n, kMaxExtendedPowerOfTen)));
 }
 
-bool isDigit(char32_t c) {
+bool isDigit(char32_t c)
+{
     return c >= U'0' && c <= U'9';
 }
 
 } // namespace
 
-Separators Separators::fromLocaleStrings(std::string_view decimal, std::string_view thousands) {
+Separators Separators::fromLocaleStrings(std::string_view decimal, std::string_view thousands)
+{
     Separators s;
     s.decimal = singleCodePoint(decimal).value_or(U'.');
     if (thousands.empty())
@@ -118,17 +126,20 @@ Separators Separators::fromLocaleStrings(std::string_view decimal, std::string_v
 }
 
 namespace {
-std::string invalidNumberText(std::string_view text) {
+std::string invalidNumberText(std::string_view text)
+{
     std::string message = "'";
     message.append(text).append("' ist kein gültiger Gleitkommawert");
     return message;
 }
 } // namespace
 
-InvalidNumber::InvalidNumber(std::string_view text)
-    : std::invalid_argument(invalidNumberText(text)) {}
+InvalidNumber::InvalidNumber(std::string_view text) : std::invalid_argument(invalidNumberText(text))
+{
+}
 
-double parseAmount(std::string_view text, const Separators& separators) {
+double parseAmount(std::string_view text, const Separators& separators)
+{
     std::size_t pos = 0;
     char32_t c = 0;
     const auto advance = [&] { c = pos < text.size() ? nextCodePoint(text, pos) : U'\0'; };
@@ -150,7 +161,8 @@ double parseAmount(std::string_view text, const Separators& separators) {
         if (isDigit(c)) {
             digits = digits * 10;
             digits = digits + static_cast<int>(c - U'0');
-            if (std::isinf(digits)) throw InvalidNumber(text);
+            if (std::isinf(digits))
+                throw InvalidNumber(text);
             decimals += seenSeparator;
             seenMantissa = true;
         } else if (c == separators.decimal && !seenSeparator && !atEnd()) {
@@ -159,7 +171,8 @@ double parseAmount(std::string_view text, const Separators& separators) {
             break;
         }
     }
-    if (!seenMantissa) throw InvalidNumber(text);
+    if (!seenMantissa)
+        throw InvalidNumber(text);
 
     int exponent = 0;
     if (c == U'E' || c == U'e') {
@@ -170,14 +183,17 @@ double parseAmount(std::string_view text, const Separators& separators) {
             advance();
         }
         for (; isDigit(c); advance()) {
-            if (exponent >= 500) throw InvalidNumber(text);
+            if (exponent >= 500)
+                throw InvalidNumber(text);
             exponent = exponent * 10 + static_cast<int>(c - U'0');
         }
-        if (negativeExponent) exponent = -exponent;
+        if (negativeExponent)
+            exponent = -exponent;
     }
     while (c == U' ')
         advance();
-    if (!atEnd()) throw InvalidNumber(text);
+    if (!atEnd())
+        throw InvalidNumber(text);
 
     double value = 0;
     if (digits != 0) {
@@ -185,21 +201,24 @@ double parseAmount(std::string_view text, const Separators& separators) {
         const long double scaled = scaleByPowerOfTen(digits, exponent - decimals);
         value = static_cast<double>(scaled);
         fence(value);
-        if (std::isinf(value)) throw InvalidNumber(text);
+        if (std::isinf(value))
+            throw InvalidNumber(text);
     }
     return negative ? -value : value;
 }
 
-std::string formatAmount(double value, const Separators& separators) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+std::string formatAmount(double value, const Separators& separators)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
 
     std::string out;
     char buf[40];
     if (std::fabs(value) >= 1e18) {
         // Up to 15 significant digits, from the exact value, trailing zeros dropped.
-        const auto end =
-            std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14).ptr;
+        const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14).ptr;
         const std::string_view text(buf, static_cast<std::size_t>(end - buf));
         const std::size_t e = text.find('e');
         std::string_view mantissa = text.substr(0, e);
@@ -209,7 +228,8 @@ std::string formatAmount(double value, const Separators& separators) {
         }
         while (mantissa.back() == '0')
             mantissa.remove_suffix(1);
-        if (mantissa.back() == '.') mantissa.remove_suffix(1);
+        if (mantissa.back() == '.')
+            mantissa.remove_suffix(1);
         out += mantissa.front();
         if (mantissa.size() > 1) {
             appendUtf8(out, separators.decimal);
@@ -224,14 +244,11 @@ std::string formatAmount(double value, const Separators& separators) {
     }
 
     // 18 significant digits d0.d1…d17, value = d0.d1… × 10^exp10.
-    const auto end =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17)
-            .ptr;
+    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17).ptr;
     std::string_view text(buf, static_cast<std::size_t>(end - buf));
     const std::size_t e = text.find('e');
     int exp10 = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                    exp10);
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exp10);
     std::string digits;
     digits += text[0];
     digits.append(text.substr(2, e - 2));
@@ -243,8 +260,8 @@ std::string formatAmount(double value, const Separators& separators) {
         if (static_cast<std::size_t>(keep) > digits.size())
             digits.resize(static_cast<std::size_t>(keep), '0');
         hundredths = digits.substr(0, static_cast<std::size_t>(keep));
-        const bool roundUp = static_cast<std::size_t>(keep) < digits.size() &&
-                             digits[static_cast<std::size_t>(keep)] >= '5';
+        const bool roundUp =
+            static_cast<std::size_t>(keep) < digits.size() && digits[static_cast<std::size_t>(keep)] >= '5';
         if (roundUp) {
             std::size_t i = hundredths.size();
             while (i > 0 && hundredths[i - 1] == '9')
@@ -255,14 +272,16 @@ std::string formatAmount(double value, const Separators& separators) {
                 ++hundredths[i - 1];
         }
     }
-    if (hundredths.size() < 3) hundredths.insert(0, 3 - hundredths.size(), '0');
+    if (hundredths.size() < 3)
+        hundredths.insert(0, 3 - hundredths.size(), '0');
     const std::size_t firstNonZero = hundredths.find_first_not_of('0');
     if (firstNonZero == std::string::npos)
         hundredths = "000";
     else if (firstNonZero > 0)
         hundredths.erase(0, std::min(firstNonZero, hundredths.size() - 3));
 
-    if (std::signbit(value) && firstNonZero != std::string::npos) out += '-';
+    if (std::signbit(value) && firstNonZero != std::string::npos)
+        out += '-';
     const std::size_t integerDigits = hundredths.size() - 2;
     for (std::size_t i = 0; i < integerDigits; ++i) {
         if (i > 0 && (integerDigits - i) % 3 == 0 && separators.thousands)

@@ -6,7 +6,8 @@ namespace vemro {
 
 TableStore Tabelle{};
 
-void readTables(const char* name, TableStore& store) {
+void readTables(const char* name, TableStore& store)
+{
     DataFile file(name);
     for (int t = 0; t < kTableCount; ++t)
         for (int r = 0; r < kTableShapes[t].rows; ++r)
@@ -14,7 +15,8 @@ void readTables(const char* name, TableStore& store) {
                 file.readValue(store[t][r][c]);
 }
 
-void TabellenLesen() {
+void TabellenLesen()
+{
     readTables("Vemro.dat", Tabelle);
 }
 

@@ -31,8 +31,7 @@ struct TableShape {
     int values;
     int zones() const { return (values - 1) / 2; }
 };
-constexpr std::array<TableShape, kTableCount> kTableShapes = {
-    {{33, 11}, {6, 11}, {22, 7}, {29, 11}}};
+constexpr std::array<TableShape, kTableCount> kTableShapes = {{{33, 11}, {6, 11}, {22, 7}, {29, 11}}};
 
 // One entry of the section list: its item text and the table it selects.
 struct Section {

@@ -17,17 +17,20 @@ namespace {
 using namespace vemro;
 using namespace vemro::tools;
 
-std::string csvOf(const TableStore& store) {
+std::string csvOf(const TableStore& store)
+{
     std::ostringstream out;
     writeTableCsv(out, store);
     return out.str();
 }
 
-void writeText(const std::string& path, const std::string& text) {
+void writeText(const std::string& path, const std::string& text)
+{
     std::ofstream(path) << text;
 }
 
-TEST(TableCsv, WhatIsWrittenReadsBackBitForBit) {
+TEST(TableCsv, WhatIsWrittenReadsBackBitForBit)
+{
     fixture::TemporaryWorkingDir dir;
     TableStore store = fixture::numberedStore();
     store[0][3][4] = std::numeric_limits<double>::quiet_NaN();
@@ -38,7 +41,8 @@ TEST(TableCsv, WhatIsWrittenReadsBackBitForBit) {
     EXPECT_EQ(csvOf(readTableCsv({"all.csv"})), csvOf(store));
 }
 
-TEST(TableCsv, NamesTheFileAndLineOfBadInput) {
+TEST(TableCsv, NamesTheFileAndLineOfBadInput)
+{
     fixture::TemporaryWorkingDir dir;
     const std::string good = csvOf(fixture::numberedStore());
     const auto firstLineOf = [&](int table) {
@@ -50,13 +54,10 @@ TEST(TableCsv, NamesTheFileAndLineOfBadInput) {
         std::string text;
         const char* message;
     } cases[] = {
-        {"bad number", "# comment\n1,10,abc,,,,,,,,,\n",
-         "t.csv:2: \"abc\" in Spalte 3 ist keine Zahl"},
-        {"unknown table", "7,1,2,3,4,5,6,7,8,9,10,11\n",
-         "t.csv:1: unbekannte Tabelle \"7\" (1 bis 4)"},
+        {"bad number", "# comment\n1,10,abc,,,,,,,,,\n", "t.csv:2: \"abc\" in Spalte 3 ist keine Zahl"},
+        {"unknown table", "7,1,2,3,4,5,6,7,8,9,10,11\n", "t.csv:1: unbekannte Tabelle \"7\" (1 bis 4)"},
         {"too few fields", "1,1,2\n", "t.csv:1: 3 Felder statt 12"},
-        {"zone 4 in table 3", "3,1,2,3,4,5,6,7,8,,,\n",
-         "t.csv:1: Spalte 9 muss in Tabelle 3 leer sein"},
+        {"zone 4 in table 3", "3,1,2,3,4,5,6,7,8,,,\n", "t.csv:1: Spalte 9 muss in Tabelle 3 leer sein"},
         {"a missing table", firstLineOf(1) + "\n", "Tabelle 1 hat 1 statt 33 Zeilen"},
         {"a row too many", good + firstLineOf(2) + "\n", "Zeilen"},
     };
@@ -66,13 +67,13 @@ TEST(TableCsv, NamesTheFileAndLineOfBadInput) {
             readTableCsv({"t.csv"});
             ADD_FAILURE() << c.name << ": accepted";
         } catch (const ToolError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
-                << c.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
         }
     }
 }
 
-TEST(CheckTables, NamesEachFindingByTableRowAndColumn) {
+TEST(CheckTables, NamesEachFindingByTableRowAndColumn)
+{
     TableStore store = fixture::publishedBuildingsStore();
     for (const std::string& finding : checkTables(store)) // the other tables are all 0
         EXPECT_EQ(finding.find("Tabelle 4"), std::string::npos) << finding;

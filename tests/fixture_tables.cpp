@@ -13,7 +13,8 @@ namespace fixture {
 
 using namespace vemro;
 
-TableStore numberedStore() {
+TableStore numberedStore()
+{
     TableStore store{};
     int n = 0;
     for (int t = 0; t < kTableCount; ++t)
@@ -23,14 +24,16 @@ TableStore numberedStore() {
     return store;
 }
 
-void writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
+void writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes)
+{
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
 }
 
-TableStore publishedBuildingsStore() {
+TableStore publishedBuildingsStore()
+{
     TableStore store{};
     FeeTable& table = store[3];
     std::ifstream in(std::filesystem::path(VEMRO_TEST_DATA) / "paragraph16-published-rows.csv");
@@ -44,7 +47,8 @@ TableStore publishedBuildingsStore() {
             std::from_chars(field.data(), field.data() + field.size(), table[row][c]);
         ++row;
     }
-    if (row != 16) throw std::runtime_error("the published fixture must hold 16 rows");
+    if (row != 16)
+        throw std::runtime_error("the published fixture must hold 16 rows");
     // Rising rows of our own: each half as much again as the row before.
     for (; row < 29; ++row)
         for (int c = 0; c < 11; ++c)
@@ -52,18 +56,20 @@ TableStore publishedBuildingsStore() {
     return store;
 }
 
-TemporaryWorkingDir::TemporaryWorkingDir() : previous_(std::filesystem::current_path()) {
+TemporaryWorkingDir::TemporaryWorkingDir() : previous_(std::filesystem::current_path())
+{
     std::string pattern = (std::filesystem::temp_directory_path() / "vemro-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder");
     dir_ = pattern;
     std::filesystem::current_path(dir_);
 }
 
-TemporaryWorkingDir::~TemporaryWorkingDir() {
+TemporaryWorkingDir::~TemporaryWorkingDir()
+{
     std::filesystem::current_path(previous_);
     std::error_code ignored;
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(dir_, ignored);
 }
 

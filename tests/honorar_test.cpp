@@ -23,7 +23,8 @@ const double kSignallingNaN = std::numeric_limits<double>::signaling_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
 // Table 1 of the store gets `rows` rows; zone 1 minimum in value 2, maximum in value 3.
-void useTable(const std::vector<TableRow>& rows) {
+void useTable(const std::vector<TableRow>& rows)
+{
     Tabelle = {};
     int r = 0;
     for (const TableRow& row : rows)
@@ -33,26 +34,29 @@ void useTable(const std::vector<TableRow>& rows) {
 }
 
 // Range check, then the fee for zone 1 at `rate`; the fee, or NaN when out of range.
-double feeFor(double costs, int rate = 0, int zone = 0) {
+double feeFor(double costs, int rate = 0, int zone = 0)
+{
     AnKost = costs;
-    if (costsOutsideTable()) return std::nan("");
+    if (costsOutsideTable())
+        return std::nan("");
     HonorarBerechnen(zone, rate);
     return Honorar;
 }
 
 // Three rows whose slopes differ a lot, so a wrong bracket shows at once.
-void useSteepTable() {
+void useSteepTable()
+{
     useTable({{1, 10, 20}, {2, 30, 60}, {3, 1000, 2000}});
 }
 
-TEST(RangeCheck, BoundsBelongToTheTableAndAHairBeyondDoesNot) {
+TEST(RangeCheck, BoundsBelongToTheTableAndAHairBeyondDoesNot)
+{
     useSteepTable();
     const struct {
         double costs;
         bool outside;
     } cases[] = {
-        {1, false}, {3, false}, {std::nextafter(1.0, 0.0), true}, {std::nextafter(3.0, 4.0), true},
-        {-5, true},
+        {1, false}, {3, false}, {std::nextafter(1.0, 0.0), true}, {std::nextafter(3.0, 4.0), true}, {-5, true},
     };
     for (const auto& c : cases) {
         AnKost = c.costs;
@@ -62,7 +66,8 @@ TEST(RangeCheck, BoundsBelongToTheTableAndAHairBeyondDoesNot) {
     }
 }
 
-TEST(HonorarBerechnen, BracketsTheCostsBetweenTheRightRows) {
+TEST(HonorarBerechnen, BracketsTheCostsBetweenTheRightRows)
+{
     useSteepTable();
     const double hairBelowOneBillionth = 1.0 / (1 << 30); // 9.3e-10
     const double hairAboveOneBillionth = 1.0 / (1 << 29); // 1.9e-9
@@ -75,23 +80,23 @@ TEST(HonorarBerechnen, BracketsTheCostsBetweenTheRightRows) {
         {"costs of an inner row take that row from below", 2, 30},
         {"costs of the last row give its fee", 3, 1000},
         {"halfway between rows", 1.5, 20},
-        {"a hair under 1e-9 above a row stays below it", 2 + hairBelowOneBillionth,
-         30 + 20 * hairBelowOneBillionth},
-        {"more than 1e-9 above a row moves on", 2 + hairAboveOneBillionth,
-         30 + 970 * hairAboveOneBillionth},
+        {"a hair under 1e-9 above a row stays below it", 2 + hairBelowOneBillionth, 30 + 20 * hairBelowOneBillionth},
+        {"more than 1e-9 above a row moves on", 2 + hairAboveOneBillionth, 30 + 970 * hairAboveOneBillionth},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(feeFor(c.costs), c.fee) << c.name;
 }
 
-TEST(HonorarBerechnen, RateStepsPickQuartersBetweenMinimumAndMaximum) {
+TEST(HonorarBerechnen, RateStepsPickQuartersBetweenMinimumAndMaximum)
+{
     useSteepTable();
     const double expected[] = {20, 25, 30, 35, 40}; // minimum 20, maximum 40 at costs 1.5
     for (int rate = 0; rate <= 4; ++rate)
         EXPECT_EQ(feeFor(1.5, rate), expected[rate]) << "rate step " << rate;
 }
 
-TEST(HonorarBerechnen, ComputesInExtendedPrecision) {
+TEST(HonorarBerechnen, ComputesInExtendedPrecision)
+{
     // 1 + (2 − 1) × 14 ÷ 49: the extended quotient rounds once to the double nearest 9/7;
     // plain double arithmetic rounds twice and lands one unit lower.
     useTable({{0, 1, 1}, {49, 2, 2}});
@@ -118,14 +123,16 @@ struct FailureCase {
 
 class FloatingPointFailure : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(FloatingPointFailure, RaisesAndKeepsTheOldFee) {
+TEST_P(FloatingPointFailure, RaisesAndKeepsTheOldFee)
+{
     const FailureCase& c = GetParam();
     useTable(c.rows);
     Honorar = 1234.5;
     AnKost = c.costs;
     EXPECT_THROW(
         {
-            if (!costsOutsideTable()) HonorarBerechnen(0, c.rate);
+            if (!costsOutsideTable())
+                HonorarBerechnen(0, c.rate);
         },
         FloatingPointError);
     EXPECT_EQ(Honorar, 1234.5);
@@ -133,27 +140,28 @@ TEST_P(FloatingPointFailure, RaisesAndKeepsTheOldFee) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, FloatingPointFailure,
-    testing::Values(
-        FailureCase{"zero_spacing_in_a_table_of_zeros", {{0, 0, 0}, {0, 0, 0}}, 0, 0},
-        FailureCase{"zero_spacing_with_unequal_fees", {{5, 1, 1}, {5, 2, 2}, {6, 3, 3}}, 5, 0},
-        FailureCase{"nan_in_row_1_costs", {{kQuietNaN, 1, 1}, {2, 2, 2}}, 1.5, 0},
-        FailureCase{"nan_in_the_last_rows_costs", {{1, 1, 1}, {kQuietNaN, 2, 2}}, 1.5, 0},
-        FailureCase{"signalling_nan_fee", {{1, kSignallingNaN, 1}, {2, 2, 2}}, 1.5, 0},
-        FailureCase{"overflow_at_the_minimum_fees_rounding",
-                    {{1, 0, 0}, {2, kMax, kMax}, {3, kMax, kMax}},
-                    2 + 1.0 / (1u << 31),
-                    0},
-        FailureCase{"infinite_maximum_times_rate_zero", {{1, 1, 1}, {2, 2, kInf}}, 1.5, 0},
-        FailureCase{"infinite_minus_infinite_fee", {{1, kInf, kInf}, {2, kInf, kInf}}, 1.5, 2}),
+    testing::Values(FailureCase{"zero_spacing_in_a_table_of_zeros", {{0, 0, 0}, {0, 0, 0}}, 0, 0},
+                    FailureCase{"zero_spacing_with_unequal_fees", {{5, 1, 1}, {5, 2, 2}, {6, 3, 3}}, 5, 0},
+                    FailureCase{"nan_in_row_1_costs", {{kQuietNaN, 1, 1}, {2, 2, 2}}, 1.5, 0},
+                    FailureCase{"nan_in_the_last_rows_costs", {{1, 1, 1}, {kQuietNaN, 2, 2}}, 1.5, 0},
+                    FailureCase{"signalling_nan_fee", {{1, kSignallingNaN, 1}, {2, 2, 2}}, 1.5, 0},
+                    FailureCase{"overflow_at_the_minimum_fees_rounding",
+                                {{1, 0, 0}, {2, kMax, kMax}, {3, kMax, kMax}},
+                                2 + 1.0 / (1u << 31),
+                                0},
+                    FailureCase{"infinite_maximum_times_rate_zero", {{1, 1, 1}, {2, 2, kInf}}, 1.5, 0},
+                    FailureCase{"infinite_minus_infinite_fee", {{1, kInf, kInf}, {2, kInf, kInf}}, 1.5, 2}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
-TEST(RangeCheck, NanInTheLastRowOnlyFailsCostsNotBelowTheFirst) {
+TEST(RangeCheck, NanInTheLastRowOnlyFailsCostsNotBelowTheFirst)
+{
     useTable({{1, 1, 1}, {kQuietNaN, 2, 2}});
     AnKost = 0.5;
     EXPECT_TRUE(costsOutsideTable());
 }
 
-TEST(HonorarBerechnen, QuietNanAndInfiniteFeesPassThrough) {
+TEST(HonorarBerechnen, QuietNanAndInfiniteFeesPassThrough)
+{
     useTable({{1, kQuietNaN, 1}, {2, 2, 2}});
     EXPECT_TRUE(std::isnan(feeFor(1.5)));
     useTable({{1, 1, 1}, {2, 2, kInf}});
@@ -162,7 +170,8 @@ TEST(HonorarBerechnen, QuietNanAndInfiniteFeesPassThrough) {
 
 // The published worked example and its row pair, worked out by hand from the printed
 // rows 300,000 € and 350,000 €.
-TEST(HonorarBerechnen, PublishedBuildingsRows) {
+TEST(HonorarBerechnen, PublishedBuildingsRows)
+{
     Tabelle = fixture::publishedBuildingsStore();
     selectSection(0);
     ASSERT_EQ(TabNr, 4);
@@ -171,17 +180,13 @@ TEST(HonorarBerechnen, PublishedBuildingsRows) {
         int zone;
         int rate;
         double fee;
-    } cases[] =
-        {
-            {2, 0, 32605.50}, // 30,650 + 25,000 × 3,911 / 50,000
-            {2, 1, 34497.00},  {2, 2, 36388.50}, {2, 3, 38280.00},
-            {2, 4, 40171.50}, // 37,643 + 25,000 × 5,057 / 50,000
-            {0, 0, 23772.00},  {0, 2, 25664.50}, {0, 4, 27557.00},
-            {4, 1, 46166.125}, {4, 4, 49004.50},
-        };
+    } cases[] = {
+        {2, 0, 32605.50},                                                       // 30,650 + 25,000 × 3,911 / 50,000
+        {2, 1, 34497.00}, {2, 2, 36388.50}, {2, 3, 38280.00}, {2, 4, 40171.50}, // 37,643 + 25,000 × 5,057 / 50,000
+        {0, 0, 23772.00}, {0, 2, 25664.50}, {0, 4, 27557.00}, {4, 1, 46166.125}, {4, 4, 49004.50},
+    };
     for (const auto& c : cases)
-        EXPECT_EQ(feeFor(325000, c.rate, c.zone), c.fee)
-            << "zone " << c.zone + 1 << " rate " << c.rate;
+        EXPECT_EQ(feeFor(325000, c.rate, c.zone), c.fee) << "zone " << c.zone + 1 << " rate " << c.rate;
     EXPECT_EQ(feeFor(25565, 0, 1), 2413);     // row 1, zone II minimum
     EXPECT_EQ(feeFor(1000000, 4, 4), 123582); // an inner row, zone V maximum
     AnKost = 25564;

@@ -17,7 +17,8 @@ const Separators kGerman = Separators::fromLocaleStrings(",", ".");
 const Separators kSwiss = Separators::fromLocaleStrings(".", "’");
 const Separators kFrench = Separators::fromLocaleStrings(",", "\u202F");
 
-TEST(Separators, EachFallsBackOnItsOwn) {
+TEST(Separators, EachFallsBackOnItsOwn)
+{
     const struct {
         const char* decimal;
         const char* thousands;
@@ -32,7 +33,8 @@ TEST(Separators, EachFallsBackOnItsOwn) {
             << c.decimal << " / " << c.thousands;
 }
 
-TEST(FormatAmount, RoundsAndGroupsInTheGermanLocale) {
+TEST(FormatAmount, RoundsAndGroupsInTheGermanLocale)
+{
     const struct {
         double value;
         const char* text;
@@ -60,7 +62,8 @@ TEST(FormatAmount, RoundsAndGroupsInTheGermanLocale) {
         EXPECT_EQ(formatAmount(c.value, kGerman), c.text) << c.value;
 }
 
-TEST(FormatAmount, UsesAnySeparatorIncludingNonAsciiOrNone) {
+TEST(FormatAmount, UsesAnySeparatorIncludingNonAsciiOrNone)
+{
     EXPECT_EQ(formatAmount(1234567.5, kSwiss), "1’234’567.50");
     EXPECT_EQ(formatAmount(1234567.5, kFrench), "1\u202F234\u202F567,50");
     EXPECT_EQ(formatAmount(1234567.5, Separators::fromLocaleStrings(",", "")), "1234567,50");
@@ -74,7 +77,8 @@ struct ParseCase {
 
 class ParseAmountGerman : public testing::TestWithParam<ParseCase> {};
 
-TEST_P(ParseAmountGerman, AcceptsExactlyTheNumberRules) {
+TEST_P(ParseAmountGerman, AcceptsExactlyTheNumberRules)
+{
     const ParseCase& c = GetParam();
     if (!c.value) {
         EXPECT_THROW(parseAmount(c.text, kGerman), InvalidNumber) << c.text;
@@ -87,24 +91,22 @@ TEST_P(ParseAmountGerman, AcceptsExactlyTheNumberRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseAmountGerman,
-    testing::Values(
-        ParseCase{"1234567,891", 1234567.891}, ParseCase{"325000", 325000},
-        ParseCase{"  +12,5  ", 12.5}, ParseCase{"-1234,5", -1234.5}, ParseCase{"-0", -0.0},
-        ParseCase{",", 0}, ParseCase{"-,", -0.0}, ParseCase{"5,", 5}, ParseCase{",25", 0.25},
-        ParseCase{"1E", 1}, ParseCase{"1e+", 1}, ParseCase{"1,5E3", 1500}, ParseCase{"15e-1", 1.5},
-        ParseCase{"1E-400", 0}, ParseCase{"1E400", {}}, ParseCase{"1E308", 1e308},
-        ParseCase{"1,7976931348623158E308", 1.7976931348623157e308},
-        ParseCase{"1,7976931348623159E308", {}}, ParseCase{"2,4703282292062328E-324", 5e-324},
-        ParseCase{"2,4703282292062327E-324", 0}, ParseCase{"1E499", {}}, ParseCase{"0E4999", 0},
-        ParseCase{"1E-4999", 0}, ParseCase{"1E5000", {}}, ParseCase{"1E-5000", {}},
-        ParseCase{"1E05000", {}}, ParseCase{"0,0E0500", 0}, ParseCase{"10.000", {}},
-        ParseCase{"1.5", {}}, ParseCase{"", {}}, ParseCase{"   ", {}}, ParseCase{"-", {}},
-        ParseCase{"+", {}}, ParseCase{"- 5", {}}, ParseCase{"+-5", {}}, ParseCase{"1,2,3", {}},
-        ParseCase{"\t5", {}}, ParseCase{"5\t", {}}, ParseCase{"E5", {}}, ParseCase{"1 000", {}},
-        ParseCase{"0x10", {}}, ParseCase{"1e5,5", {}}, ParseCase{"five", {}}, ParseCase{"5€", {}},
-        ParseCase{"\xc3", {}}));
+    testing::Values(ParseCase{"1234567,891", 1234567.891}, ParseCase{"325000", 325000}, ParseCase{"  +12,5  ", 12.5},
+                    ParseCase{"-1234,5", -1234.5}, ParseCase{"-0", -0.0}, ParseCase{",", 0}, ParseCase{"-,", -0.0},
+                    ParseCase{"5,", 5}, ParseCase{",25", 0.25}, ParseCase{"1E", 1}, ParseCase{"1e+", 1},
+                    ParseCase{"1,5E3", 1500}, ParseCase{"15e-1", 1.5}, ParseCase{"1E-400", 0}, ParseCase{"1E400", {}},
+                    ParseCase{"1E308", 1e308}, ParseCase{"1,7976931348623158E308", 1.7976931348623157e308},
+                    ParseCase{"1,7976931348623159E308", {}}, ParseCase{"2,4703282292062328E-324", 5e-324},
+                    ParseCase{"2,4703282292062327E-324", 0}, ParseCase{"1E499", {}}, ParseCase{"0E4999", 0},
+                    ParseCase{"1E-4999", 0}, ParseCase{"1E5000", {}}, ParseCase{"1E-5000", {}},
+                    ParseCase{"1E05000", {}}, ParseCase{"0,0E0500", 0}, ParseCase{"10.000", {}}, ParseCase{"1.5", {}},
+                    ParseCase{"", {}}, ParseCase{"   ", {}}, ParseCase{"-", {}}, ParseCase{"+", {}},
+                    ParseCase{"- 5", {}}, ParseCase{"+-5", {}}, ParseCase{"1,2,3", {}}, ParseCase{"\t5", {}},
+                    ParseCase{"5\t", {}}, ParseCase{"E5", {}}, ParseCase{"1 000", {}}, ParseCase{"0x10", {}},
+                    ParseCase{"1e5,5", {}}, ParseCase{"five", {}}, ParseCase{"5€", {}}, ParseCase{"\xc3", {}}));
 
-TEST(ParseAmount, ReadsNonAsciiSeparators) {
+TEST(ParseAmount, ReadsNonAsciiSeparators)
+{
     EXPECT_EQ(parseAmount("1234.5", kSwiss), 1234.5);
     EXPECT_THROW(parseAmount("1’234", kSwiss), InvalidNumber);
     const Separators odd = Separators::fromLocaleStrings("\u066B", "\u066C"); // Arabic
@@ -112,7 +114,8 @@ TEST(ParseAmount, ReadsNonAsciiSeparators) {
     EXPECT_THROW(parseAmount("12\u066C5", odd), InvalidNumber);
 }
 
-TEST(ParseAmount, GathersTheDigitsInExtendedPrecisionFirst) {
+TEST(ParseAmount, GathersTheDigitsInExtendedPrecisionFirst)
+{
     // 22 digits overflow the 64-bit significand: each of the last digits rounds the whole
     // number, so the result is not the correctly rounded conversion.
     const char text[] = "6199807715950227619747";
@@ -122,7 +125,8 @@ TEST(ParseAmount, GathersTheDigitsInExtendedPrecisionFirst) {
     EXPECT_NE(parseAmount(text, kGerman), correctlyRounded);
 }
 
-TEST(ParseAmount, SurvivesTextsBeyondTheExtendedRange) {
+TEST(ParseAmount, SurvivesTextsBeyondTheExtendedRange)
+{
     const std::string zeros(6000, '0');
     EXPECT_EQ(parseAmount(zeros, kGerman), 0);
     EXPECT_THROW(parseAmount("1" + zeros, kGerman), InvalidNumber); // overflow while gathering

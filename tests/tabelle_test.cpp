@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 // The expected store after loading the first `values` values of the numbered fixture,
 // then `partialBytes` bytes of the next one.
-TableStore expectedAfter(int values, int partialBytes = 0) {
+TableStore expectedAfter(int values, int partialBytes = 0)
+{
     const TableStore full = fixture::numberedStore();
     TableStore expected{};
     int n = 0;
@@ -39,7 +40,8 @@ TableStore expectedAfter(int values, int partialBytes = 0) {
     return expected;
 }
 
-std::vector<unsigned char> numberedBytes(std::size_t size) {
+std::vector<unsigned char> numberedBytes(std::size_t size)
+{
     auto bytes = vemro::tools::dataFileBytes(fixture::numberedStore());
     bytes.resize(size, 0xAB); // bytes past the 902nd value must never be read
     return bytes;
@@ -55,7 +57,8 @@ struct LoadCase {
 
 class TabellenLesenTest : public testing::TestWithParam<LoadCase> {};
 
-TEST_P(TabellenLesenTest, LoadsWhatTheFileHoldsAndReportsTheFirstFailure) {
+TEST_P(TabellenLesenTest, LoadsWhatTheFileHoldsAndReportsTheFirstFailure)
+{
     const LoadCase& c = GetParam();
     fixture::TemporaryWorkingDir dir;
     c.makeFile();
@@ -87,39 +90,39 @@ const auto writeSize = [](std::size_t size) {
 
 INSTANTIATE_TEST_SUITE_P(
     DataFiles, TabellenLesenTest,
-    testing::Values(
-        LoadCase{"exactly_7216_bytes_fill_all_tables", writeSize(7216), {}, "", expectedAfter(902)},
-        LoadCase{"a_longer_file_loads_the_same", writeSize(7300), {}, "", expectedAfter(902)},
-        LoadCase{"7215_bytes_cut_the_last_value", writeSize(7215), 100,
-                 "Versuch hinter dem Dateiende zu lesen", expectedAfter(901, 7)},
-        LoadCase{"7208_bytes_end_on_a_value_boundary", writeSize(7208), 100,
-                 "Versuch hinter dem Dateiende zu lesen", expectedAfter(901)},
-        LoadCase{"an_empty_file_loads_nothing", writeSize(0), 100,
-                 "Versuch hinter dem Dateiende zu lesen", expectedAfter(0)},
-        LoadCase{"a_value_cut_after_three_bytes", writeSize(8 * 400 + 3), 100,
-                 "Versuch hinter dem Dateiende zu lesen", expectedAfter(400, 3)},
-        LoadCase{"no_file", [] {}, 2, "Datei nicht gefunden", expectedAfter(0)},
-        LoadCase{"a_read_only_file_loads",
-                 [] {
-                     fixture::writeFile("Vemro.dat", numberedBytes(7216));
-                     fs::permissions("Vemro.dat", fs::perms::owner_read | fs::perms::group_read);
-                 },
-                 {},
-                 "",
-                 expectedAfter(902)},
-        LoadCase{"a_folder_fails_on_its_first_read", [] { fs::create_directory("Vemro.dat"); },
-                 EISDIR, "E/A-Fehler 21", expectedAfter(0)},
-        LoadCase{"a_link_through_a_plain_file",
-                 [] {
-                     fixture::writeFile("plain", {});
-                     fs::create_symlink("plain/Vemro.dat", "Vemro.dat");
-                 },
-                 3, "Ungültiger Dateiname", expectedAfter(0)},
-        LoadCase{"a_link_loop", [] { fs::create_symlink("Vemro.dat", "Vemro.dat"); }, 3,
-                 "Ungültiger Dateiname", expectedAfter(0)}),
+    testing::Values(LoadCase{"exactly_7216_bytes_fill_all_tables", writeSize(7216), {}, "", expectedAfter(902)},
+                    LoadCase{"a_longer_file_loads_the_same", writeSize(7300), {}, "", expectedAfter(902)},
+                    LoadCase{"7215_bytes_cut_the_last_value", writeSize(7215), 100,
+                             "Versuch hinter dem Dateiende zu lesen", expectedAfter(901, 7)},
+                    LoadCase{"7208_bytes_end_on_a_value_boundary", writeSize(7208), 100,
+                             "Versuch hinter dem Dateiende zu lesen", expectedAfter(901)},
+                    LoadCase{"an_empty_file_loads_nothing", writeSize(0), 100, "Versuch hinter dem Dateiende zu lesen",
+                             expectedAfter(0)},
+                    LoadCase{"a_value_cut_after_three_bytes", writeSize(8 * 400 + 3), 100,
+                             "Versuch hinter dem Dateiende zu lesen", expectedAfter(400, 3)},
+                    LoadCase{"no_file", [] {}, 2, "Datei nicht gefunden", expectedAfter(0)},
+                    LoadCase{"a_read_only_file_loads",
+                             [] {
+                                 fixture::writeFile("Vemro.dat", numberedBytes(7216));
+                                 fs::permissions("Vemro.dat", fs::perms::owner_read | fs::perms::group_read);
+                             },
+                             {},
+                             "",
+                             expectedAfter(902)},
+                    LoadCase{"a_folder_fails_on_its_first_read", [] { fs::create_directory("Vemro.dat"); }, EISDIR,
+                             "E/A-Fehler 21", expectedAfter(0)},
+                    LoadCase{"a_link_through_a_plain_file",
+                             [] {
+                                 fixture::writeFile("plain", {});
+                                 fs::create_symlink("plain/Vemro.dat", "Vemro.dat");
+                             },
+                             3, "Ungültiger Dateiname", expectedAfter(0)},
+                    LoadCase{"a_link_loop", [] { fs::create_symlink("Vemro.dat", "Vemro.dat"); }, 3,
+                             "Ungültiger Dateiname", expectedAfter(0)}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
-TEST(TabellenLesen, ReadsTheBareNameInTheWorkingDirectoryOnly) {
+TEST(TabellenLesen, ReadsTheBareNameInTheWorkingDirectoryOnly)
+{
     fixture::TemporaryWorkingDir dir;
     fs::create_directory("sub");
     fixture::writeFile("sub/Vemro.dat", numberedBytes(7216));
@@ -130,7 +133,8 @@ TEST(TabellenLesen, ReadsTheBareNameInTheWorkingDirectoryOnly) {
     EXPECT_EQ(Tabelle[3][28][10], 901.25);
 }
 
-TEST(TabellenLesen, TableThreeKeepsValuesEightToElevenAtZero) {
+TEST(TabellenLesen, TableThreeKeepsValuesEightToElevenAtZero)
+{
     fixture::TemporaryWorkingDir dir;
     fixture::writeFile("Vemro.dat", numberedBytes(7216));
     Tabelle = {};
@@ -142,7 +146,8 @@ TEST(TabellenLesen, TableThreeKeepsValuesEightToElevenAtZero) {
     }
 }
 
-TEST(InOutError, MapsTheSystemsFailuresToTheProgramsCodes) {
+TEST(InOutError, MapsTheSystemsFailuresToTheProgramsCodes)
+{
     const struct {
         int err;
         int code;

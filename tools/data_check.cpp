@@ -6,13 +6,16 @@
 
 namespace vemro::tools {
 
-std::string tableName(int tabNr) {
+std::string tableName(int tabNr)
+{
     for (const Section& s : kSections)
-        if (s.tabNr == tabNr) return "Tabelle " + std::to_string(tabNr) + " (" + s.name + ")";
+        if (s.tabNr == tabNr)
+            return "Tabelle " + std::to_string(tabNr) + " (" + s.name + ")";
     return "Tabelle " + std::to_string(tabNr);
 }
 
-std::vector<std::string> checkTables(const TableStore& store) {
+std::vector<std::string> checkTables(const TableStore& store)
+{
     std::vector<std::string> findings;
     for (int t = 0; t < kTableCount; ++t) {
         const TableShape& shape = kTableShapes[t];
@@ -32,9 +35,8 @@ std::vector<std::string> checkTables(const TableStore& store) {
             for (int z = 1; z <= shape.zones(); ++z)
                 if (table[r][2 * z] < table[r][2 * z - 1])
                     add(r, 2 * z,
-                        "Höchstsatz " + csvValue(table[r][2 * z]) + " der Honorarzone " +
-                            std::to_string(z) + " unter dem Mindestsatz " +
-                            csvValue(table[r][2 * z - 1]));
+                        "Höchstsatz " + csvValue(table[r][2 * z]) + " der Honorarzone " + std::to_string(z) +
+                            " unter dem Mindestsatz " + csvValue(table[r][2 * z - 1]));
         }
     }
     return findings;

@@ -10,7 +10,8 @@
 
 namespace vemro::tools {
 
-std::vector<unsigned char> dataFileBytes(const TableStore& store) {
+std::vector<unsigned char> dataFileBytes(const TableStore& store)
+{
     std::vector<unsigned char> bytes;
     bytes.reserve(kDataFileValues * 8);
     for (int t = 0; t < kTableCount; ++t)
@@ -23,12 +24,12 @@ std::vector<unsigned char> dataFileBytes(const TableStore& store) {
     return bytes;
 }
 
-void writeFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes) {
+void writeFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes)
+{
     const std::string temporary = path + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
             std::error_code ignored;

@@ -17,17 +17,20 @@ namespace {
 constexpr std::string_view kHeader =
     "tabelle,kosten,z1_von,z1_bis,z2_von,z2_bis,z3_von,z3_bis,z4_von,z4_bis,z5_von,z5_bis";
 
-std::vector<std::string_view> splitFields(std::string_view line) {
+std::vector<std::string_view> splitFields(std::string_view line)
+{
     std::vector<std::string_view> fields;
     for (;;) {
         const std::size_t comma = line.find(',');
         fields.push_back(line.substr(0, comma));
-        if (comma == std::string_view::npos) return fields;
+        if (comma == std::string_view::npos)
+            return fields;
         line.remove_prefix(comma + 1);
     }
 }
 
-bool parseValue(std::string_view field, double& value) {
+bool parseValue(std::string_view field, double& value)
+{
     const char* end = field.data() + field.size();
     if (field.starts_with("0x")) {
         std::uint64_t bits = 0;
@@ -41,36 +44,37 @@ bool parseValue(std::string_view field, double& value) {
 
 } // namespace
 
-std::string csvValue(double value) {
+std::string csvValue(double value)
+{
     char buf[32];
     if (!std::isfinite(value)) {
-        const auto end =
-            std::to_chars(buf, buf + sizeof buf, std::bit_cast<std::uint64_t>(value), 16).ptr;
+        const auto end = std::to_chars(buf, buf + sizeof buf, std::bit_cast<std::uint64_t>(value), 16).ptr;
         std::string hex(buf, end);
         return "0x" + std::string(16 - hex.size(), '0') + hex;
     }
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
 }
 
-TableStore readTableCsv(const std::vector<std::string>& files) {
+TableStore readTableCsv(const std::vector<std::string>& files)
+{
     TableStore store{};
     std::array<int, kTableCount> rows{};
     for (const std::string& file : files) {
         std::ifstream in(file, std::ios::binary);
-        if (!in) throw ToolError(file + ": Datei kann nicht gelesen werden");
+        if (!in)
+            throw ToolError(file + ": Datei kann nicht gelesen werden");
         std::string line;
         for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.empty() || line.front() == '#' || line == kHeader) continue;
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.empty() || line.front() == '#' || line == kHeader)
+                continue;
             const auto where = [&] { return file + ":" + std::to_string(lineNo) + ": "; };
             const auto fields = splitFields(line);
             int table = 0;
-            const auto r =
-                std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), table);
-            if (r.ec != std::errc() || r.ptr != fields[0].data() + fields[0].size() || table < 1 ||
-                table > kTableCount)
-                throw ToolError(where() + "unbekannte Tabelle \"" + std::string(fields[0]) +
-                                "\" (1 bis 4)");
+            const auto r = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), table);
+            if (r.ec != std::errc() || r.ptr != fields[0].data() + fields[0].size() || table < 1 || table > kTableCount)
+                throw ToolError(where() + "unbekannte Tabelle \"" + std::string(fields[0]) + "\" (1 bis 4)");
             const TableShape& shape = kTableShapes[table - 1];
             if (fields.size() != kMaxValues + 1)
                 throw ToolError(where() + std::to_string(fields.size()) + " Felder statt " +
@@ -83,32 +87,35 @@ TableStore readTableCsv(const std::vector<std::string>& files) {
                 const std::string_view field = fields[c + 1];
                 if (c >= shape.values) {
                     if (!field.empty())
-                        throw ToolError(where() + "Spalte " + std::to_string(c + 2) +
-                                        " muss in Tabelle " + std::to_string(table) + " leer sein");
+                        throw ToolError(where() + "Spalte " + std::to_string(c + 2) + " muss in Tabelle " +
+                                        std::to_string(table) + " leer sein");
                 } else if (!parseValue(field, store[table - 1][row][c])) {
-                    throw ToolError(where() + "\"" + std::string(field) + "\" in Spalte " +
-                                    std::to_string(c + 2) + " ist keine Zahl");
+                    throw ToolError(where() + "\"" + std::string(field) + "\" in Spalte " + std::to_string(c + 2) +
+                                    " ist keine Zahl");
                 }
             }
             ++row;
         }
-        if (in.bad()) throw ToolError(file + ": Lesefehler");
+        if (in.bad())
+            throw ToolError(file + ": Lesefehler");
     }
     for (int t = 0; t < kTableCount; ++t)
         if (rows[t] != kTableShapes[t].rows)
-            throw ToolError("Tabelle " + std::to_string(t + 1) + " hat " + std::to_string(rows[t]) +
-                            " statt " + std::to_string(kTableShapes[t].rows) + " Zeilen");
+            throw ToolError("Tabelle " + std::to_string(t + 1) + " hat " + std::to_string(rows[t]) + " statt " +
+                            std::to_string(kTableShapes[t].rows) + " Zeilen");
     return store;
 }
 
-void writeTableCsv(std::ostream& out, const TableStore& store) {
+void writeTableCsv(std::ostream& out, const TableStore& store)
+{
     out << kHeader << '\n';
     for (int t = 0; t < kTableCount; ++t)
         for (int r = 0; r < kTableShapes[t].rows; ++r) {
             out << t + 1;
             for (int c = 0; c < kMaxValues; ++c) {
                 out << ',';
-                if (c < kTableShapes[t].values) out << csvValue(store[t][r][c]);
+                if (c < kTableShapes[t].values)
+                    out << csvValue(store[t][r][c]);
             }
             out << '\n';
         }

@@ -29,7 +29,8 @@ const char kUsage[] = "Aufruf:\n"
                       "  vemro-data dump Vemro.dat\n"
                       "  vemro-data check Vemro.dat\n";
 
-TableStore loadDataFile(const std::string& path) {
+TableStore loadDataFile(const std::string& path)
+{
     TableStore store{};
     try {
         readTables(path.c_str(), store);
@@ -39,7 +40,8 @@ TableStore loadDataFile(const std::string& path) {
     return store;
 }
 
-int build(const std::vector<std::string>& args) {
+int build(const std::vector<std::string>& args)
+{
     std::vector<std::string> inputs;
     std::string output;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -48,19 +50,24 @@ int build(const std::vector<std::string>& args) {
         else
             inputs.push_back(args[i]);
     }
-    if (inputs.empty() || output.empty()) throw ToolError(kUsage);
+    if (inputs.empty() || output.empty())
+        throw ToolError(kUsage);
     writeFileAtomically(output, dataFileBytes(readTableCsv(inputs)));
     return 0;
 }
 
-int dump(const std::vector<std::string>& args) {
-    if (args.size() != 1) throw ToolError(kUsage);
+int dump(const std::vector<std::string>& args)
+{
+    if (args.size() != 1)
+        throw ToolError(kUsage);
     writeTableCsv(std::cout, loadDataFile(args[0]));
     return 0;
 }
 
-int check(const std::vector<std::string>& args) {
-    if (args.size() != 1) throw ToolError(kUsage);
+int check(const std::vector<std::string>& args)
+{
+    if (args.size() != 1)
+        throw ToolError(kUsage);
     const std::string& path = args[0];
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
@@ -68,24 +75,28 @@ int check(const std::vector<std::string>& args) {
     std::vector<std::string> findings = checkTables(store);
     if (!error && size != kDataFileValues * 8)
         findings.insert(findings.begin(), path + ": " + std::to_string(size) + " Bytes statt " +
-                                              std::to_string(kDataFileValues * 8) +
-                                              " (der Rest wird nicht gelesen)");
+                                              std::to_string(kDataFileValues * 8) + " (der Rest wird nicht gelesen)");
     for (const std::string& f : findings)
         std::cout << f << '\n';
-    if (!findings.empty()) return kExitFindings;
+    if (!findings.empty())
+        return kExitFindings;
     std::cout << path << ": in Ordnung (" << kDataFileValues << " Werte)\n";
     return 0;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
     const std::string command = argc > 1 ? argv[1] : "";
     try {
-        if (command == "build") return build(args);
-        if (command == "dump") return dump(args);
-        if (command == "check") return check(args);
+        if (command == "build")
+            return build(args);
+        if (command == "dump")
+            return dump(args);
+        if (command == "check")
+            return check(args);
         std::cerr << kUsage;
         return kExitUnusable;
     } catch (const std::exception& e) {

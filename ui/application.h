@@ -23,19 +23,19 @@ public:
     Application(int& argc, char** argv);
     ~Application() override;
 
-    static Application* instance() {
-        return static_cast<Application*>(QCoreApplication::instance());
-    }
+    static Application* instance() { return static_cast<Application*>(QCoreApplication::instance()); }
 
     const QString& title() const { return title_; }
     void setTitle(const QString& title);
 
     // Creates a form and keeps it until the application ends; the first form created is
     // the main form. A failure in the form's creation handler is shown and creation goes on.
-    template <typename Form, typename... Args> void createForm(Form*& reference, Args&&... args) {
+    template <typename Form, typename... Args> void createForm(Form*& reference, Args&&... args)
+    {
         reference = new Form(std::forward<Args>(args)...);
         forms_.emplace_back(reference);
-        if (!mainForm_) mainForm_ = reference;
+        if (!mainForm_)
+            mainForm_ = reference;
     }
     QWidget* mainForm() const { return mainForm_; }
 
@@ -44,7 +44,8 @@ public:
 
     // Runs an event handler; a failure that escapes it is shown in the error box, after
     // which the program goes on as if the handler had returned.
-    template <typename Handler> static void runHandler(Handler&& handler) {
+    template <typename Handler> static void runHandler(Handler&& handler)
+    {
         try {
             handler();
         } catch (const std::exception& e) {

@@ -5,7 +5,8 @@
 
 namespace vemro::ui {
 
-void Bevel::paintEvent(QPaintEvent*) {
+void Bevel::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     const int right = width() - 1, bottom = height() - 1;
     painter.setPen(palette().color(QPalette::Dark));

@@ -18,7 +18,8 @@ namespace {
 class FixedRowDelegate : public QStyledItemDelegate {
 public:
     FixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height_);
     }
 
@@ -26,11 +27,13 @@ private:
     int height_;
 };
 
-QString text(const char* utf8) {
+QString text(const char* utf8)
+{
     return QString::fromUtf8(utf8);
 }
 
-QWidget* makeWidget(const ControlSpec& spec, QWidget* form, const FormScale& scale) {
+QWidget* makeWidget(const ControlSpec& spec, QWidget* form, const FormScale& scale)
+{
     switch (spec.kind) {
     case ControlKind::Label:
     case ControlKind::AutoSizeLabel: {
@@ -61,8 +64,7 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* form, const FormScale& sca
     }
     case ControlKind::RadioGroup: {
         const QStringList lines = text(spec.text).split(QLatin1Char('\n'));
-        return new RadioGroup(text(spec.name), lines.front(), lines.mid(1), spec.itemIndex,
-                              spec.geometry, scale, form);
+        return new RadioGroup(text(spec.name), lines.front(), lines.mid(1), spec.itemIndex, spec.geometry, scale, form);
     }
     case ControlKind::StatusBar: {
         auto* bar = new QStatusBar(form);
@@ -80,7 +82,8 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* form, const FormScale& sca
     return nullptr;
 }
 
-QColor colourFor(TextColour colour, const QPalette& palette) {
+QColor colourFor(TextColour colour, const QPalette& palette)
+{
     switch (colour) {
     case TextColour::WindowText:
         return palette.color(QPalette::WindowText);
@@ -96,12 +99,12 @@ QColor colourFor(TextColour colour, const QPalette& palette) {
     return {};
 }
 
-void applyCommon(QWidget* widget, const ControlSpec& spec, const FormScale& scale) {
+void applyCommon(QWidget* widget, const ControlSpec& spec, const FormScale& scale)
+{
     widget->setObjectName(text(spec.name));
     widget->setGeometry(scale(spec.geometry));
     if (spec.font.family)
-        widget->setFont(scale.font(text(spec.font.family), spec.font.pixelSize, spec.font.bold,
-                                   spec.font.underline));
+        widget->setFont(scale.font(text(spec.font.family), spec.font.pixelSize, spec.font.bold, spec.font.underline));
     if (spec.colour != TextColour::Inherit) {
         QPalette p = widget->palette();
         const QColor c = colourFor(spec.colour, p);
@@ -122,14 +125,17 @@ void applyCommon(QWidget* widget, const ControlSpec& spec, const FormScale& scal
         else
             widget->setAccessibleName(text(spec.hint));
     }
-    if (label) label->setCaption(text(spec.text));
-    if (spec.handCursor) widget->setCursor(Qt::PointingHandCursor);
+    if (label)
+        label->setCaption(text(spec.text));
+    if (spec.handCursor)
+        widget->setCursor(Qt::PointingHandCursor);
 }
 
 } // namespace
 
 void buildControls(QWidget* form, std::span<const ControlSpec> specs, const FormScale& scale,
-                   std::span<const char* const> tabOrder) {
+                   std::span<const char* const> tabOrder)
+{
     for (const ControlSpec& spec : specs)
         applyCommon(makeWidget(spec, form, scale), spec, scale);
 
@@ -143,7 +149,8 @@ void buildControls(QWidget* form, std::span<const ControlSpec> specs, const Form
         else
             stops.push_back(control);
         for (QWidget* stop : stops) {
-            if (previous) QWidget::setTabOrder(previous, stop);
+            if (previous)
+                QWidget::setTabOrder(previous, stop);
             previous = stop;
         }
     }

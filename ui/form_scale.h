@@ -27,8 +27,7 @@ public:
     QRect operator()(const QRect& r) const;
     QSize operator()(const QSize& s) const;
     // A font of `pixelSize` pixels at the form's scale.
-    QFont font(const QString& family, int pixelSize, bool bold = false,
-               bool underline = false) const;
+    QFont font(const QString& family, int pixelSize, bool bold = false, bool underline = false) const;
 
 private:
     int measured_;

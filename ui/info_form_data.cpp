@@ -43,10 +43,12 @@ const char* const kTabOrder[] = {"ButtonOK"};
 
 } // namespace
 
-std::span<const ControlSpec> controls() {
+std::span<const ControlSpec> controls()
+{
     return kControls;
 }
-std::span<const char* const> tabOrder() {
+std::span<const char* const> tabOrder()
+{
     return kTabOrder;
 }
 

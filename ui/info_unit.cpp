@@ -13,13 +13,12 @@ namespace vemro::ui {
 TFormInfo* FormInfo = nullptr;
 
 TFormInfo::TFormInfo(QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
     using namespace info_form;
     setObjectName(QStringLiteral("FormInfo"));
     setWindowTitle(QStringLiteral("Info"));
-    const FormScale scale =
-        FormScale::forFormFont(QLatin1String(kFontFamily), kFontPixels, kReferenceTextHeight);
+    const FormScale scale = FormScale::forFormFont(QLatin1String(kFontFamily), kFontPixels, kReferenceTextHeight);
     setFont(scale.font(QLatin1String(kFontFamily), kFontPixels));
     buildControls(this, controls(), scale, tabOrder());
     setFixedSize(scale(kClientSize));
@@ -37,31 +36,38 @@ TFormInfo::TFormInfo(QWidget* owner)
     connect(LabelLink, &Label::clicked, this, &TFormInfo::LabelLinkClick);
 }
 
-int TFormInfo::showModal() {
+int TFormInfo::showModal()
+{
     // Qt centres a dialog over its owner each time it is shown again; put it back where
     // the user left it.
-    if (lastPosition_) move(*lastPosition_);
+    if (lastPosition_)
+        move(*lastPosition_);
     ButtonOK->setFocus();
     return exec();
 }
 
-void TFormInfo::done(int result) {
+void TFormInfo::done(int result)
+{
     lastPosition_ = pos();
     QDialog::done(result);
 }
 
-void TFormInfo::ButtonOKClick() {
+void TFormInfo::ButtonOKClick()
+{
     FormInfo->accept();
 }
 
-void TFormInfo::LabelLinkClick() {
+void TFormInfo::LabelLinkClick()
+{
     // The caption is a bare address; a browser needs a URL. Only the https scheme is
     // ever handed over, and no shell command is built from the text.
     const QUrl url(QStringLiteral("https://") + LabelLink->text(), QUrl::StrictMode);
-    if (url.isValid()) QDesktopServices::openUrl(url);
+    if (url.isValid())
+        QDesktopServices::openUrl(url);
 }
 
-void TFormInfo::keyPressEvent(QKeyEvent* event) {
+void TFormInfo::keyPressEvent(QKeyEvent* event)
+{
     // There is no cancel button: Escape does nothing.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();

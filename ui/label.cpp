@@ -5,14 +5,19 @@
 
 namespace vemro::ui {
 
-Label::Label(bool autoSize, QWidget* parent) : QLabel(parent), autoSize_(autoSize) {}
-
-void Label::setCaption(const QString& caption) {
-    setText(caption);
-    if (autoSize_) resize(sizeHint());
+Label::Label(bool autoSize, QWidget* parent) : QLabel(parent), autoSize_(autoSize)
+{
 }
 
-void Label::mouseReleaseEvent(QMouseEvent* event) {
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    if (autoSize_)
+        resize(sizeHint());
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();

@@ -23,15 +23,15 @@ public:
 
     int itemIndex() const { return buttons_.checkedId(); }
     void setItemIndex(int index);
-    QRadioButton* item(int index) const {
-        return static_cast<QRadioButton*>(buttons_.button(index));
-    }
+    QRadioButton* item(int index) const { return static_cast<QRadioButton*>(buttons_.button(index)); }
     int itemCount() const { return static_cast<int>(buttons_.buttons().size()); }
 
 signals:
     void clicked();
 
 private:
+    void updateTabStop();
+
     QButtonGroup buttons_;
 };
 

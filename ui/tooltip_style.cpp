@@ -4,8 +4,10 @@
 namespace vemro::ui {
 
 int TooltipStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                            QStyleHintReturn* returnData) const {
-    if (hint == SH_ToolTip_WakeUpDelay) return kHintShowMs;
+                            QStyleHintReturn* returnData) const
+{
+    if (hint == SH_ToolTip_WakeUpDelay)
+        return kHintShowMs;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

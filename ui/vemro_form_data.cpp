@@ -13,8 +13,8 @@ using C = TextColour;
 constexpr FontSpec kEuroFont{"MS Sans Serif", 16};
 constexpr FontSpec kResultFont{"Arial", 16, true};
 
-const std::string kStatusText = std::string("VEMRO - Programm erstellt vom ") + maker::kName +
-                                ", " + maker::kStreet + ", " + maker::kTown;
+const std::string kStatusText =
+    std::string("VEMRO - Programm erstellt vom ") + maker::kName + ", " + maker::kStreet + ", " + maker::kTown;
 
 const ControlSpec kControls[] = {
     {"LeistungCB",
@@ -55,25 +55,20 @@ const ControlSpec kControls[] = {
      "Honoraranzeige (100%)",
      kResultFont,
      C::Blue},
-    {"ErgebnisED",
-     K::ReadOnlyEdit,
-     {320, 285, 121, 27},
-     "",
-     "Honorar (kopierbar)",
-     kResultFont,
-     C::Blue},
+    {"ErgebnisED", K::ReadOnlyEdit, {320, 285, 121, 27}, "", "Honorar (kopierbar)", kResultFont, C::Blue},
     {"StatusBar1", K::StatusBar, {0, 354, 618, 19}, kStatusText.c_str(), "", {}, C::ButtonText},
 };
 
-const char* const kTabOrder[] = {"LeistungCB", "HonorarzoneRG", "SatzRG",
-                                 "AnKostED",   "AnKost2ED",     "ErgebnisED"};
+const char* const kTabOrder[] = {"LeistungCB", "HonorarzoneRG", "SatzRG", "AnKostED", "AnKost2ED", "ErgebnisED"};
 
 } // namespace
 
-std::span<const ControlSpec> controls() {
+std::span<const ControlSpec> controls()
+{
     return kControls;
 }
-std::span<const char* const> tabOrder() {
+std::span<const char* const> tabOrder()
+{
     return kTabOrder;
 }
 

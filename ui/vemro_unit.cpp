@@ -34,17 +34,18 @@ constexpr char kInvalidInput[] = "Ungültige Eingabe";
 // List index of the one section whose table has only three fee zones.
 constexpr int kThreeZoneSection = 3;
 
-template <typename T> T* control(QWidget* form, const char* name) {
+template <typename T> T* control(QWidget* form, const char* name)
+{
     return form->findChild<T*>(QLatin1String(name));
 }
 
 } // namespace
 
-TVemroForm::TVemroForm() {
+TVemroForm::TVemroForm()
+{
     using namespace vemro_form;
     setWindowTitle(QStringLiteral("VEMRO"));
-    const FormScale formScale =
-        FormScale::forFormFont(QLatin1String(kFontFamily), kFontPixels, kReferenceTextHeight);
+    const FormScale formScale = FormScale::forFormFont(QLatin1String(kFontFamily), kFontPixels, kReferenceTextHeight);
     setFont(formScale.font(QLatin1String(kFontFamily), kFontPixels));
 
     auto* client = new QWidget(this);
@@ -85,28 +86,32 @@ TVemroForm::TVemroForm() {
     connect(LeistungCB, &QComboBox::currentIndexChanged, this, &TVemroForm::AnKostEDChange);
     connect(HonorarzoneRG, &RadioGroup::clicked, this, &TVemroForm::AnKostEDChange);
     connect(SatzRG, &RadioGroup::clicked, this, &TVemroForm::AnKostEDChange);
-    connect(Info1, &QAction::triggered, this,
-            [this] { Application::runHandler([this] { Info1Click(); }); });
+    connect(Info1, &QAction::triggered, this, [this] { Application::runHandler([this] { Info1Click(); }); });
 }
 
-void TVemroForm::FormCreate() {
+void TVemroForm::FormCreate()
+{
     LeistungCB->setCurrentIndex(1);
     TabellenLesen();
     ErgebnisED->hide();
 }
 
-void TVemroForm::readSeparators() {
+void TVemroForm::readSeparators()
+{
     const QLocale locale;
-    separators_ = Separators::fromLocaleStrings(locale.decimalPoint().toStdString(),
-                                                locale.groupSeparator().toStdString());
+    separators_ =
+        Separators::fromLocaleStrings(locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString());
 }
 
-void TVemroForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) readSeparators();
+void TVemroForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        readSeparators();
     FixedSizeWindow::changeEvent(event);
 }
 
-void TVemroForm::AnKostEDChange() {
+void TVemroForm::AnKostEDChange()
+{
     try {
         AnKost = parseAmount(AnKostED->text().toStdString(), separators_);
         AnKost2ED->setText(QString::fromStdString(formatAmount(AnKost, separators_)));
@@ -125,8 +130,7 @@ void TVemroForm::AnKostEDChange() {
         }
         HonorarBerechnen(HonorarzoneRG->itemIndex(), SatzRG->itemIndex());
         HonorarL->setCaption(LeistungText + QLatin1String(kFeeCaption));
-        ErgebnisED->setText(QLatin1Char(' ') +
-                            QString::fromStdString(formatAmount(Honorar, separators_)) +
+        ErgebnisED->setText(QLatin1Char(' ') + QString::fromStdString(formatAmount(Honorar, separators_)) +
                             QStringLiteral(" €"));
         ErgebnisED->show();
     } catch (...) {
@@ -135,7 +139,8 @@ void TVemroForm::AnKostEDChange() {
     }
 }
 
-void TVemroForm::Info1Click() {
+void TVemroForm::Info1Click()
+{
     FormInfo->showModal();
 }
 

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Shared pieces of the window tests: the real application object, a working folder with
+// a fixture data file, the two forms as start-up creates them, and handling of modal boxes.
+
+#include "application.h"
+#include "tabelle.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace gui {
+
+// Fixture tables: § 16 (table 4) carries the published rows; § 65 (table 1) and § 83
+// (table 3) are linear, with costs 10,000 € apart from 10,000 € on and the fees of zone z
+// from z % to (z + 1) % of the costs; § 78 (table 2) stays 0, as after a short file.
+vemro::TableStore fixtureStore();
+
+// A temporary folder made the working directory, holding Vemro.dat unless told not to.
+class DataFolder {
+public:
+    explicit DataFolder(bool withDataFile = true);
+    ~DataFolder();
+
+private:
+    QString previous_;
+    QTemporaryDir dir_;
+};
+
+// Creates VemroForm and FormInfo as the program's start-up does, and destroys them.
+void createForms();
+void destroyForms();
+
+// Calls `handle` with the next modal window as soon as it is shown (the handler must
+// close it). Fails the test process if none comes within five seconds.
+void onNextModal(std::function<void(QWidget*)> handle);
+
+// Ends the test process instead of hanging when a message box nobody expected stays open.
+void watchForStrayModalBoxes();
+
+} // namespace gui
+
+// A main for a window test: the program's own application object, then the test.
+#define VEMRO_GUI_TEST_MAIN(TestClass)                                                                                 \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        vemro::ui::Application app(argc, argv);                                                                        \
+        app.setTitle(QStringLiteral("VEMRO"));                                                                         \
+        gui::watchForStrayModalBoxes();                                                                                \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }

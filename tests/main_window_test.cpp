@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: MIT
+// The main window as start-up creates it: controls, start state, scaling, focus, hints,
+// the fixed border, and the error box of a failed start.
+
+#include "application.h"
+#include "form_scale.h"
+#include "gui_support.h"
+#include "label.h"
+#include "radio_group.h"
+#include "tooltip_style.h"
+#include "vemro_form_data.h"
+#include "vemro_unit.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QToolTip>
+
+using namespace vemro::ui;
+
+namespace {
+
+FormScale mainFormScale()
+{
+    return FormScale::forFormFont(QStringLiteral("MS Sans Serif"), 13, 16);
+}
+
+// Geometry of a control in the client area's coordinates (the status bar lives in the
+// window's layout below the client widget).
+QRect clientGeometry(QWidget* w)
+{
+    QWidget* client = VemroForm->centralWidget();
+    return QRect(w->mapTo(VemroForm, QPoint(0, 0)) - client->mapTo(VemroForm, QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        folder_ = std::make_unique<gui::DataFolder>();
+        gui::createForms();
+        VemroForm->show();
+        QVERIFY(QTest::qWaitForWindowActive(VemroForm));
+    }
+    void cleanup()
+    {
+        gui::destroyForms();
+        folder_.reset();
+    }
+
+    void startState()
+    {
+        QCOMPARE(VemroForm->windowTitle(), QStringLiteral("VEMRO"));
+        QCOMPARE(VemroForm->LeistungCB->currentIndex(), 1);
+        QCOMPARE(VemroForm->LeistungCB->currentText(), QStringLiteral("§ 65 - Tragwerksplanung"));
+        QCOMPARE(VemroForm->HonorarzoneRG->itemIndex(), 1);
+        QCOMPARE(VemroForm->SatzRG->itemIndex(), 0);
+        QVERIFY(VemroForm->AnKostED->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), VemroForm->AnKostED);
+        QVERIFY(VemroForm->AnKost2ED->text().isEmpty());
+        QCOMPARE(VemroForm->HonorarL->text(), QStringLiteral("Anrechenbare Kosten eingeben"));
+        QVERIFY(VemroForm->ErgebnisED->isHidden());
+        QCOMPARE(VemroForm->MainMenu1->actions().size(), 1);
+        QCOMPARE(VemroForm->Hilfe1->title(), QStringLiteral("Hilfe"));
+        QCOMPARE(VemroForm->Hilfe1->actions().size(), 1);
+        QCOMPARE(VemroForm->Info1->text(), QStringLiteral("Info"));
+        QVERIFY(VemroForm->Info1->shortcut().isEmpty());
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QRect>("geometry"); // as laid out, before scaling
+        QTest::addColumn<bool>("sizedToText");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("fontFamily");
+        QTest::addColumn<bool>("visible");
+
+        const QString sans = QStringLiteral("MS Sans Serif"), arial = QStringLiteral("Arial");
+        const auto row = [](const char* name, const char* cls, QRect g, bool sized, const char* text, const char* hint,
+                            const QString& font, bool visible = true) {
+            QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(cls) << g << sized
+                                << QString::fromUtf8(text) << QString::fromUtf8(hint) << font << visible;
+        };
+        row("LeistungCB", "QComboBox", {64, 32, 185, 24}, false, "§ 65 - Tragwerksplanung", "VEMRO-Tabelle wählen",
+            sans);
+        row("HonorarzoneRG", "vemro::ui::RadioGroup", {64, 96, 129, 153}, false, "Honorarzone", "Honorarzone wählen",
+            sans);
+        row("SatzRG", "vemro::ui::RadioGroup", {248, 96, 129, 153}, false, "Satz", "Honorarsatz wählen", sans);
+        row("Label2", "vemro::ui::Label", {424, 136, 129, 16}, true, "Anrechenbare Kosten", "", sans);
+        row("AnKostED", "QLineEdit", {424, 160, 121, 20}, false, "", "Anrechenbare Kosten eingeben", sans);
+        row("Label1", "vemro::ui::Label", {560, 160, 17, 20}, false, "€", "", sans);
+        row("AnKost2ED", "QLineEdit", {424, 200, 121, 24}, false, "", "Anrechenbare Kosten", sans);
+        row("Label3", "vemro::ui::Label", {560, 200, 17, 20}, false, "€", "", sans);
+        row("HonorarL", "vemro::ui::Label", {64, 288, 242, 19}, true, "Anrechenbare Kosten eingeben",
+            "Honoraranzeige (100%)", arial);
+        row("ErgebnisED", "QLineEdit", {320, 285, 121, 27}, false, "", "Honorar (kopierbar)", arial, false);
+        row("StatusBar1", "QStatusBar", {0, 354, 618, 19}, false,
+            "VEMRO - Programm erstellt vom Ingenieurbüro Beispiel, Musterstraße 1, 12345 Musterstadt", "", sans);
+    }
+
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, sizedToText);
+        QFETCH(QString, text);
+        QFETCH(QString, hint);
+        QFETCH(QString, fontFamily);
+        QFETCH(bool, visible);
+
+        QWidget* w = VemroForm->findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+        const FormScale scale = mainFormScale();
+        const QRect actual = clientGeometry(w);
+        QCOMPARE(actual.topLeft(), scale(geometry).topLeft());
+        if (sizedToText)
+            QCOMPARE(actual.size(), w->sizeHint());
+        else
+            QCOMPARE(actual.size(), scale(geometry).size());
+        QCOMPARE(w->toolTip(), hint);
+        QCOMPARE(w->font().family(), fontFamily);
+        QCOMPARE(w->isVisible(), visible);
+
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            shown = label->text();
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            shown = edit->text();
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            shown = combo->currentText();
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            shown = group->title();
+        else if (auto* bar = qobject_cast<QStatusBar*>(w))
+            shown = bar->findChild<QLabel*>()->text();
+        QCOMPARE(shown, text);
+    }
+
+    void fontsAndColours()
+    {
+        const FormScale scale = mainFormScale();
+        for (QWidget* w : {static_cast<QWidget*>(VemroForm->HonorarL), static_cast<QWidget*>(VemroForm->ErgebnisED)}) {
+            QCOMPARE(w->font().pixelSize(), scale(16));
+            QVERIFY(w->font().bold());
+        }
+        QCOMPARE(VemroForm->HonorarL->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(VemroForm->ErgebnisED->palette().color(QPalette::Text), QColor(Qt::blue));
+        QCOMPARE(VemroForm->Label1->font().pixelSize(), scale(16));
+        QVERIFY(VemroForm->AnKost2ED->isReadOnly());
+        QVERIFY(VemroForm->ErgebnisED->isReadOnly());
+        QVERIFY(!VemroForm->AnKostED->isReadOnly());
+        QVERIFY(!VemroForm->LeistungCB->isEditable());
+        QCOMPARE(VemroForm->LeistungCB->count(), 4);
+        QCOMPARE(VemroForm->LeistungCB->maxVisibleItems(), 8);
+        QVERIFY(!VemroForm->StatusBar1->isSizeGripEnabled());
+    }
+
+    void radioItemsStandInOneColumn()
+    {
+        const FormScale scale = mainFormScale();
+        for (RadioGroup* group : {VemroForm->HonorarzoneRG, VemroForm->SatzRG}) {
+            QCOMPARE(group->itemCount(), 5);
+            for (int i = 0; i < 5; ++i)
+                QCOMPARE(group->item(i)->geometry().topLeft(), QPoint(scale(8), scale(18 + 26 * i)));
+        }
+        QCOMPARE(VemroForm->SatzRG->item(3)->text(), QStringLiteral("Dreiviertelsatz"));
+        QCOMPARE(VemroForm->HonorarzoneRG->item(4)->text(), QStringLiteral("Honorarzone 5"));
+    }
+
+    // The rule itself, with fonts of known height.
+    void scalingRule()
+    {
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")));
+        // The Wine bitmap font is 13 pixels high for every size.
+        const FormScale wine = FormScale::forFormFont(QStringLiteral("MS Sans Serif"), 13, 16);
+        QCOMPARE(wine.measured(), 13);
+        QCOMPARE(wine(QSize(618, 373)), QSize(502, 303));
+        QCOMPARE(wine(16), 13);
+        QCOMPARE(wine(19), 15);
+        QCOMPARE(wine.font(QStringLiteral("Arial"), 16, true).pixelSize(), 13);
+        const FormScale same(16, 16);
+        QCOMPARE(same(QRect(64, 32, 185, 24)), QRect(64, 32, 185, 24));
+        const FormScale info = FormScale::forFormFont(QStringLiteral("Tahoma"), 11, 13);
+        QCOMPARE(info.measured(), 11);
+        QCOMPARE(info(QSize(430, 268)), QSize(364, 227));
+
+        // The window's client area follows the rule.
+        QCOMPARE(VemroForm->centralWidget()->width(), 502);
+        QCOMPARE(VemroForm->centralWidget()->height() + VemroForm->StatusBar1->height(), 303);
+    }
+
+    void tabOrder()
+    {
+        VemroForm->LeistungCB->setFocus();
+        const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+        tab();
+        QCOMPARE(QApplication::focusWidget(), VemroForm->HonorarzoneRG->item(1)); // its selected item
+        tab();
+        QCOMPARE(QApplication::focusWidget(), VemroForm->SatzRG->item(0));
+        tab();
+        QCOMPARE(QApplication::focusWidget(), VemroForm->AnKostED);
+        tab();
+        QCOMPARE(QApplication::focusWidget(), VemroForm->AnKost2ED);
+        tab();
+        QCOMPARE(QApplication::focusWidget(), VemroForm->LeistungCB); // ErgebnisED is hidden
+
+        // Shown with a fee, it joins, and entering it selects the fee for copying.
+        QTest::keyClicks(VemroForm->AnKostED, "25000");
+        QVERIFY(VemroForm->ErgebnisED->isVisible());
+        VemroForm->AnKost2ED->setFocus();
+        tab();
+        QCOMPARE(QApplication::focusWidget(), VemroForm->ErgebnisED);
+        QCOMPARE(VemroForm->ErgebnisED->selectedText(), VemroForm->ErgebnisED->text());
+        QVERIFY(!VemroForm->ErgebnisED->text().isEmpty());
+    }
+
+    void enteringTheCostsFieldSelectsItsText()
+    {
+        QTest::keyClicks(VemroForm->AnKostED, "12345");
+        VemroForm->SatzRG->item(0)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(VemroForm->AnKostED->selectedText(), QStringLiteral("12345"));
+    }
+
+    void hintsShowAfterHalfASecondForTwoAndAHalf()
+    {
+        QWidget* combo = VemroForm->LeistungCB;
+        QTest::mouseMove(combo, QPoint(10, 10));
+        QTest::qWait(kHintShowMs - 250);
+        QVERIFY(!QToolTip::isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 1000);
+        QCOMPARE(QToolTip::text(), QStringLiteral("VEMRO-Tabelle wählen"));
+        QTest::qWait(kHintHideMs - 700);
+        QVERIFY(QToolTip::isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 1500);
+
+        // Over a radio item, the group's hint.
+        QTest::mouseMove(VemroForm->SatzRG->item(2), QPoint(10, 8));
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 1500);
+        QCOMPARE(QToolTip::text(), QStringLiteral("Honorarsatz wählen"));
+    }
+
+    void fixedBorderButMaximisable()
+    {
+        const QSize normal = VemroForm->size();
+        VemroForm->resize(normal + QSize(100, 80));
+        QTRY_COMPARE(VemroForm->size(), normal);
+        QVERIFY(VemroForm->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(VemroForm->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+        const QRect combo = clientGeometry(VemroForm->LeistungCB);
+        const QRect result = clientGeometry(VemroForm->ErgebnisED);
+        VemroForm->showMaximized();
+        QTRY_VERIFY(VemroForm->size().width() > normal.width());
+        QCOMPARE(clientGeometry(VemroForm->LeistungCB), combo);
+        QCOMPARE(clientGeometry(VemroForm->ErgebnisED), result);
+        QCOMPARE(VemroForm->StatusBar1->width(), VemroForm->width());
+        QCOMPARE(VemroForm->StatusBar1->geometry().bottom(), VemroForm->rect().bottom());
+        VemroForm->showNormal();
+        QTRY_COMPARE(VemroForm->size(), normal);
+    }
+
+    void choosingBeforeTypingReportsInvalidInput()
+    {
+        VemroForm->LeistungCB->setFocus();
+        QTest::keyClick(VemroForm->LeistungCB, Qt::Key_Down);
+        QCOMPARE(VemroForm->LeistungCB->currentIndex(), 2);
+        QCOMPARE(VemroForm->HonorarL->text(), QStringLiteral("Ungültige Eingabe"));
+        QVERIFY(VemroForm->ErgebnisED->isHidden());
+    }
+
+    void errorBoxTextGetsAFullStop_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Datei nicht gefunden"
+                                << "Datei nicht gefunden.";
+        QTest::newRow("digit") << "E/A-Fehler 21"
+                               << "E/A-Fehler 21.";
+        QTest::newRow("full stop") << "Fertig."
+                                   << "Fertig.";
+        QTest::newRow("exclamation mark") << "Achtung!"
+                                          << "Achtung!";
+        QTest::newRow("parenthesis") << "Fehler (intern)"
+                                     << "Fehler (intern)";
+        QTest::newRow("hyphen") << "Fehler -"
+                                << "Fehler -";
+        QTest::newRow("slash") << "a/"
+                               << "a/.";
+        QTest::newRow("umlaut") << "Zugriff auf Datei verweigert für Müll ü"
+                                << "Zugriff auf Datei verweigert für Müll ü.";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void errorBoxTextGetsAFullStop()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(errorBoxText(message), shown);
+    }
+
+private:
+    std::unique_ptr<gui::DataFolder> folder_;
+};
+
+VEMRO_GUI_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
