@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
+#include "restore_activation.h"
 #include "tooltip_style.h"
 
 #include <QFile>
@@ -77,6 +78,7 @@ void Application::showErrorBox(const QString& message)
     QMessageBox box(QMessageBox::Critical, app ? app->title() : QString(), errorBoxText(message), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    const RestoreActivation restore;
     box.exec();
 }
 

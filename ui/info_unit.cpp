@@ -3,6 +3,7 @@
 #include "bevel.h"
 #include "info_form_data.h"
 #include "label.h"
+#include "restore_activation.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -43,6 +44,7 @@ int TFormInfo::showModal()
     if (lastPosition_)
         move(*lastPosition_);
     ButtonOK->setFocus();
+    const RestoreActivation restore;
     return exec();
 }
 
