@@ -1,0 +1,89 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Drives the running VEMRO window with the keyboard and reads the outcome through AT-SPI."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+FEE_CAPTION = "   Honorar  =                                      (100%)"
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def wait_for(what, find, seconds=20):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.2)
+    names = [a.name for a in pyatspi.Registry.getDesktop(0) if a is not None]
+    fail("not found: %s (applications on the bus: %s)" % (what, names))
+
+
+def vemro_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name in ("vemro", "VEMRO"):
+            return app
+    return None
+
+
+def find(root, predicate):
+    return pyatspi.findDescendant(root, predicate, breadth_first=True)
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def main():
+    app = wait_for("the program on the accessibility bus", vemro_app)
+    costs = wait_for("the costs field by its name",
+                     lambda: find(app, lambda a: a.name == "Anrechenbare Kosten eingeben"
+                                  and a.getRole() == pyatspi.ROLE_TEXT))
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^VEMRO$"],
+                            check=True, capture_output=True, text=True).stdout.split()[0]
+    xdotool("windowactivate", "--sync", window)
+    time.sleep(0.5)
+
+    # From the costs field back to the section list, § 16, zone III, rate Mindestsatz.
+    xdotool("key", "--delay", "100", "shift+Tab", "shift+Tab", "shift+Tab", "Up", "Tab", "Down", "Tab", "Tab")
+    xdotool("type", "--delay", "60", "325000")
+
+    def outcome():
+        label = find(app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name.startswith("Gebäude"))
+        fee = find(app, lambda a: a.name == "Honorar (kopierbar)")
+        return (label, fee) if label and fee and text_of(fee).strip() else None
+
+    label, fee = wait_for("the fee caption", outcome)
+    if label.name != "Gebäude                   :" + FEE_CAPTION:
+        fail("caption %r" % label.name)
+    if text_of(fee) != " 32.605,50 €":
+        fail("fee %r" % text_of(fee))
+    print("typed 325000 for § 16, zone III, Mindestsatz:", repr(text_of(fee)))
+
+    # A screen reader's user: the costs field found by its name takes a value.
+    costs.queryEditableText().setTextContents("350000")
+    wait_for("the fee of 350,000 €", lambda: text_of(fee) == " 34.561,00 €")
+    echo = find(app, lambda a: a.name == "Anrechenbare Kosten" and a.getRole() == pyatspi.ROLE_TEXT)
+    if text_of(echo) != "350.000,00":
+        fail("echo %r" % text_of(echo))
+    print("set 350000 through AT-SPI:", repr(text_of(fee)))
+
+    xdotool("windowactivate", "--sync", window)
+    xdotool("key", "alt+F4")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The built program as a user gets it: started under a real X server (Xvfb, with the
+# Openbox window manager) in a folder holding a fixture Vemro.dat, driven through the
+# keyboard (xdotool) and read back through the accessibility bus (AT-SPI).
+# Usage: run_e2e.sh VEMRO VEMRO_DATA SAMPLE_CSV_DIR FIXTURE_CSV
+set -euo pipefail
+vemro=$(realpath "$1") vemro_data=$(realpath "$2") samples=$(realpath "$3") fixture=$(realpath "$4")
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Tables 1 to 3 from the samples, table 4 from the published rows.
+"$vemro_data" build "$samples"/tabelle1-*.csv "$samples"/tabelle2-*.csv "$samples"/tabelle3-*.csv \
+    "$fixture" -o "$work/Vemro.dat"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+dbus-run-session -- bash -c '
+    # Qt joins the accessibility bus only when it runs at the program'"'"'s start.
+    /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.getDesktop(0).childCount"
+    cd "$1" && env LC_ALL=de_DE.UTF-8 "$2" >"$1/vemro.log" 2>&1 &
+    app=$!
+    # The accessibility client reads the desktop once: start it when the window is up.
+    if ! timeout 20 xdotool search --sync --onlyvisible --name "^VEMRO\$" >/dev/null; then
+        echo "FAIL: no window"; cat "$1/vemro.log"; exit 1
+    fi
+    sleep 1
+    /usr/bin/python3 "$3/drive_and_read.py"
+    driven=$?
+    wait $app
+    status=$?
+    if [ $driven -ne 0 ]; then exit $driven; fi
+    if [ $status -ne 0 ]; then echo "the program ended with exit code $status"; cat "$1/vemro.log"; exit 1; fi
+    echo "the program ended with exit code 0"
+' _ "$work" "$vemro" "$here"
