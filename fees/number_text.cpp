@@ -11,6 +11,8 @@ namespace vemro {
 namespace {
 
 constexpr char32_t kInvalidCodePoint = 0xFFFFFFFF;
+// Stands for the end of the text, which is not a character (a NUL in the text is one).
+constexpr char32_t kEndOfText = 0xFFFFFFFE;
 
 // Decodes one UTF-8 code point at `pos` and advances it; kInvalidCodePoint on bad bytes.
 char32_t nextCodePoint(std::string_view text, std::size_t& pos)
@@ -142,8 +144,8 @@ double parseAmount(std::string_view text, const Separators& separators)
 {
     std::size_t pos = 0;
     char32_t c = 0;
-    const auto advance = [&] { c = pos < text.size() ? nextCodePoint(text, pos) : U'\0'; };
-    const auto atEnd = [&] { return c == U'\0' && pos >= text.size(); };
+    const auto advance = [&] { c = pos < text.size() ? nextCodePoint(text, pos) : kEndOfText; };
+    const auto atEnd = [&] { return c == kEndOfText; };
     advance();
 
     while (c == U' ')
@@ -165,7 +167,7 @@ double parseAmount(std::string_view text, const Separators& separators)
                 throw InvalidNumber(text);
             decimals += seenSeparator;
             seenMantissa = true;
-        } else if (c == separators.decimal && !seenSeparator && !atEnd()) {
+        } else if (c == separators.decimal && !seenSeparator) {
             seenSeparator = seenMantissa = true;
         } else {
             break;

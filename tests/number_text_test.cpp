@@ -105,6 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"5\t", {}}, ParseCase{"E5", {}}, ParseCase{"1 000", {}}, ParseCase{"0x10", {}},
                     ParseCase{"1e5,5", {}}, ParseCase{"five", {}}, ParseCase{"5€", {}}, ParseCase{"\xc3", {}}));
 
+TEST(ParseAmount, ANulCharacterIsNotTheEndOfTheText)
+{
+    using namespace std::string_view_literals;
+    EXPECT_THROW(parseAmount("1e40\0"sv, kGerman), InvalidNumber);
+    EXPECT_THROW(parseAmount("12\0 "sv, kGerman), InvalidNumber);
+    EXPECT_THROW(parseAmount("\0"sv, kGerman), InvalidNumber);
+}
+
 TEST(ParseAmount, ReadsNonAsciiSeparators)
 {
     EXPECT_EQ(parseAmount("1234.5", kSwiss), 1234.5);
