@@ -33,6 +33,12 @@ char32_t nextCodePoint(std::string_view text, std::size_t& pos)
         }
         cp = (cp << 6) | (c & 0x3F);
     }
+    // Overlong forms ("\xC0\xB0" for "0"), surrogates and values beyond Unicode are not text.
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        pos = text.size();
+        return kInvalidCodePoint;
+    }
     pos += static_cast<std::size_t>(length);
     return cp;
 }

@@ -113,6 +113,14 @@ TEST(ParseAmount, ANulCharacterIsNotTheEndOfTheText)
     EXPECT_THROW(parseAmount("\0"sv, kGerman), InvalidNumber);
 }
 
+TEST(ParseAmount, MalformedUtf8IsNotText)
+{
+    EXPECT_THROW(parseAmount("4\xc0\xb0", kGerman), InvalidNumber);     // an overlong "0"
+    EXPECT_THROW(parseAmount("4\xe0\x80\xac", kGerman), InvalidNumber); // an overlong ","
+    EXPECT_THROW(parseAmount("4\xed\xa0\x80", kGerman), InvalidNumber); // a surrogate
+    EXPECT_EQ(Separators::fromLocaleStrings("\xc0\xae", ",").decimal, U'.');
+}
+
 TEST(ParseAmount, ReadsNonAsciiSeparators)
 {
     EXPECT_EQ(parseAmount("1234.5", kSwiss), 1234.5);
