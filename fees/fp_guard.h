@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Floating-point failure detection by the status flags.
+// Floating-point failure detection by the status flags of the x87 unit and of SSE.
 //
 // g++ moves floating-point arithmetic across feclearexcept/fetestexcept and folds constant
 // expressions at compile time, so flags alone are not enough at -O2. The pattern that holds:
@@ -35,8 +35,8 @@ public:
     // Clears the flags of earlier work (Qt's start-up leaves some set).
     FpGuard();
     // Raises FloatingPointError when an invalid operation, a division by zero or an
-    // overflow happened since construction or the last check; underflow, inexact results
-    // and denormal operands stay silent.
+    // overflow happened since construction; underflow, inexact results and denormal
+    // operands stay silent.
     void check();
 };
 

@@ -68,18 +68,16 @@ void HonorarBerechnen(int zoneIndex, int rateIndex)
     const int maxColumn = minColumn + 1;
 
     FpGuard guard;
-    long double costs = AnKost;
-    fence(costs);
+    double anKost = AnKost;
+    fence(anKost);
+    const long double costs = anKost;
 
     // The first row from the second on whose costs exceed AnKost − 1e−9. The passed range
     // check ends the search at the last row; the store's end is a guard against misuse.
     std::size_t k = 1;
     for (;;) {
-        long double rowCosts = table[k][0];
-        fence(rowCosts);
-        bool below = rowCosts - costs <= kMinusOneBillionth;
-        fence(below);
-        if (!below)
+        const long double rowCosts = table[k][0];
+        if (!(rowCosts - costs <= kMinusOneBillionth))
             break;
         if (++k == table.size())
             throw std::logic_error("HonorarBerechnen ohne bestandene Bereichsprüfung");
@@ -87,23 +85,17 @@ void HonorarBerechnen(int zoneIndex, int rateIndex)
     const TableRow& lowerRow = table[k - 1];
     const TableRow& upperRow = table[k];
 
-    long double lowerCosts = lowerRow[0], upperCosts = upperRow[0];
-    long double lowerMin = lowerRow[minColumn], upperMin = upperRow[minColumn];
-    long double lowerMax = lowerRow[maxColumn], upperMax = upperRow[maxColumn];
-    fence(lowerCosts);
-    fence(upperCosts);
-    fence(lowerMin);
-    fence(upperMin);
-    fence(lowerMax);
-    fence(upperMax);
+    const long double lowerCosts = lowerRow[0], upperCosts = upperRow[0];
+    const long double lowerMin = lowerRow[minColumn], upperMin = upperRow[minColumn];
+    const long double lowerMax = lowerRow[maxColumn], upperMax = upperRow[maxColumn];
 
     const long double distance = costs - lowerCosts;
     const long double spacing = upperCosts - lowerCosts;
     double vMin = interpolate(lowerMin, upperMin, distance, spacing);
     double vMax = interpolate(lowerMax, upperMax, distance, spacing);
-    long double step = rateIndex;
+    int step = rateIndex;
     fence(step);
-    double f = static_cast<double>(step * 25 / 100);
+    double f = static_cast<double>(static_cast<long double>(step) * 25 / 100);
     fence(vMin);
     fence(vMax);
     fence(f);

@@ -11,6 +11,10 @@ Label::Label(bool autoSize, QWidget* parent) : QLabel(parent), autoSize_(autoSiz
 
 void Label::setCaption(const QString& caption)
 {
+    // The same caption again changes nothing; measuring it would cost more than the whole
+    // recalculation that sets it.
+    if (caption == text())
+        return;
     setText(caption);
     if (autoSize_)
         resize(sizeHint());

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// The range check plus HonorarBerechnen (extended precision, failures detected) beside
+// the same formula in plain double arithmetic without any detection.
+
+#include "honorar.h"
+#include "tabelle.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace vemro;
+
+// § 16-like table: 29 rows of rising costs, fees of 8 % to 20 %.
+void fillTable()
+{
+    Tabelle = {};
+    for (int r = 0; r < 29; ++r) {
+        TableRow& row = Tabelle[3][r];
+        row[0] = 25000.0 * (1 << (r / 3)) * (1 + (r % 3) * 0.25);
+        for (int c = 1; c < 11; ++c)
+            row[c] = row[0] * (0.08 + 0.012 * c);
+    }
+    selectSection(0);
+}
+
+constexpr double kCosts[] = {25000, 37500.5, 325000, 1234567.89, 4e6, 9.9e6};
+
+// The same bracket search and interpolation in double, with no failure detection.
+double plainFee(const FeeTable& t, double costs, int zone, int rate)
+{
+    int k = 1;
+    while (t[k][0] - costs <= -1e-9)
+        ++k;
+    const int c = 2 * zone + 1;
+    const double distance = costs - t[k - 1][0], spacing = t[k][0] - t[k - 1][0];
+    const double vMin = (t[k][c] - t[k - 1][c]) * distance / spacing + t[k - 1][c];
+    const double vMax = (t[k][c + 1] - t[k - 1][c + 1]) * distance / spacing + t[k - 1][c + 1];
+    const double f = rate * 25 / 100.0;
+    return (vMax - vMin) * f + vMin;
+}
+
+void CheckedExtended(benchmark::State& state)
+{
+    fillTable();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        AnKost = kCosts[i++ % std::size(kCosts)];
+        if (!costsOutsideTable())
+            HonorarBerechnen(2, static_cast<int>(i % 5));
+        benchmark::DoNotOptimize(Honorar);
+    }
+}
+BENCHMARK(CheckedExtended);
+
+void PlainDouble(benchmark::State& state)
+{
+    fillTable();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        double costs = kCosts[i++ % std::size(kCosts)];
+        benchmark::DoNotOptimize(costs);
+        const FeeTable& t = Tabelle[3];
+        double fee = 0;
+        if (!(costs < t[0][0] || costs > t[28][0]))
+            fee = plainFee(t, costs, 2, static_cast<int>(i % 5));
+        benchmark::DoNotOptimize(fee);
+    }
+}
+BENCHMARK(PlainDouble);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// One AnKostEDChange run with the real window (offscreen), beside the toolkit's floor: a
+// bare QLineEdit::setText plus QLabel::setText pair. Run with QT_QPA_PLATFORM=offscreen.
+
+#include "application.h"
+#include "info_unit.h"
+#include "label.h"
+#include "vemro_unit.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace vemro::ui;
+
+// Costs texts that give a fee in the bundled § 65 table, alternating so every run changes
+// what is shown.
+const QString kTexts[] = {QStringLiteral("325000"), QStringLiteral("1234567.89"), QStringLiteral("48000")};
+
+// The handler alone: the new costs text is put in place with the change event held back,
+// outside the timing, then the handler runs as the event would run it.
+void AnKostEDChangeRun(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            const QSignalBlocker quiet(VemroForm->AnKostED);
+            VemroForm->AnKostED->setText(kTexts[i++ % std::size(kTexts)]);
+        }
+        state.ResumeTiming();
+        VemroForm->AnKostEDChange();
+        benchmark::DoNotOptimize(VemroForm->ErgebnisED->text());
+    }
+    state.SetLabel(VemroForm->HonorarL->text().left(17).toStdString());
+}
+BENCHMARK(AnKostEDChangeRun);
+
+// A keystroke's whole road: the text change of the costs field and the handler it runs.
+void CostsTextChangeWithHandler(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        VemroForm->AnKostED->setText(kTexts[i++ % std::size(kTexts)]);
+        benchmark::DoNotOptimize(VemroForm->ErgebnisED->text());
+    }
+}
+BENCHMARK(CostsTextChangeWithHandler);
+
+// The cost of PauseTiming/ResumeTiming themselves, to read AnKostEDChangeRun against.
+void PauseResumeOverhead(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PauseResumeOverhead);
+
+void LineEditAndLabelFloor(benchmark::State& state)
+{
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* label = new QLabel(&window);
+    window.show();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const QString& text = kTexts[i++ % std::size(kTexts)];
+        edit->setText(text);
+        label->setText(text);
+        benchmark::DoNotOptimize(label->text());
+    }
+}
+BENCHMARK(LineEditAndLabelFloor);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    app.setTitle(QStringLiteral("VEMRO"));
+    QDir::setCurrent(QStringLiteral(VEMRO_DATA_DIR));
+    QLocale::setDefault(QLocale::c()); // the texts above use "." as decimal separator
+    app.createForm(VemroForm);
+    app.createForm(FormInfo, VemroForm);
+    VemroForm->show();
+    QCoreApplication::processEvents();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Start-up time (process start to its window being mapped on the X server) and peak
+# memory (VmHWM) of VEMRO beside the smallest Qt Widgets window, over several runs, under
+# Xvfb. Usage: bench/startup.sh [RUNS]   (after a release build)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build/release
+runs=${1:-10}
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+cp "$build/data/Vemro.dat" "$work/"
+
+# Stamps every top-level window mapped on the display with the time it was seen.
+xev -root -event substructure | while read -r line; do
+    case $line in MapNotify*) echo "$(date +%s%N)" >>"$work/maps" ;; esac
+done &
+pids+=($!)
+sleep 0.5
+
+measure() { # program → "milliseconds kilobytes"
+    : >"$work/maps"
+    local start pid mapped
+    start=$(date +%s%N)
+    (cd "$work" && exec "$1") >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 500); do [ -s "$work/maps" ] && break; sleep 0.01; done
+    mapped=$(head -n1 "$work/maps")
+    sleep 0.5
+    local peak
+    peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$(( (mapped - start) / 1000000 )) $peak"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+
+for program in vemro minimal; do
+    binary=$build/app/vemro
+    [ "$program" = minimal ] && binary=$build/bench/minimal_window
+    measure "$binary" >/dev/null # warm the caches
+    for _ in $(seq "$runs"); do measure "$binary"; done >"$work/$program"
+    printf '%-8s start-up %6s ms   peak memory %7s kB   (median of %d runs)\n' "$program" \
+        "$(cut -d' ' -f1 "$work/$program" | median)" "$(cut -d' ' -f2 "$work/$program" | median)" "$runs"
+done
