@@ -72,9 +72,10 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* form, const FormScale& sca
         // One simple panel filling the bar, with no room lost to margins: the bar is only
         // a little higher than its text.
         bar->setContentsMargins(0, 0, 0, 0);
-        bar->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
         auto* panel = new QLabel(text(spec.text), bar);
         panel->setContentsMargins(2, 0, 0, 0);
+        // A long text is cut at the window's edge; it never widens the window.
+        panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         panel->setObjectName(text(spec.name) + QStringLiteral("_Panel"));
         bar->addWidget(panel, 1);
         return bar;
