@@ -29,6 +29,10 @@ openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Under AddressSanitizer: Debian 12's libxkbcommon-x11 hands strndup a length beyond the
+# atom names it copies (it stops at their NUL); the sanitizer's strndup check reports that
+# system library, not this program.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
 dbus-run-session -- bash -c '
     # Qt joins the accessibility bus only when it runs at the program'"'"'s start.
     /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.getDesktop(0).childCount"
