@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs the build into a temporary prefix and checks the installed tree: the programs,
+# the bundled tables, a desktop entry that starts the program in their folder, the icon and
+# the AppStream metainfo, both validated.
+# Usage: check_install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*"; exit 1; }
+for f in bin/vemro bin/vemro-data share/vemro/Vemro.dat share/icons/hicolor/32x32/apps/vemro.png \
+    share/applications/example.vemro.VEMRO.desktop share/metainfo/example.vemro.VEMRO.metainfo.xml; do
+    [ -f "$prefix/$f" ] || fail "missing $f"
+done
+[ -x "$prefix/bin/vemro" ] && [ -x "$prefix/bin/vemro-data" ] || fail "programs not executable"
+
+desktop=$prefix/share/applications/example.vemro.VEMRO.desktop
+grep -qx "Path=$prefix/share/vemro" "$desktop" || fail "desktop entry does not start in the tables' folder"
+grep -qx "Exec=vemro" "$desktop" || fail "desktop entry's command"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/example.vemro.VEMRO.metainfo.xml" || fail "appstreamcli"
+
+"$prefix/bin/vemro-data" check "$prefix/share/vemro/Vemro.dat" || fail "installed tables do not check"
+[ "$(file -b --mime-type "$prefix/share/icons/hicolor/32x32/apps/vemro.png")" = image/png ] || fail "icon"
+echo "installed tree complete"
