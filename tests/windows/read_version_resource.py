@@ -1,0 +1,70 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Reads the version block and the icon of a Windows executable and checks them."""
+import struct
+import sys
+
+import pefile
+
+EXPECTED_STRINGS = {
+    "CompanyName": "Ingenieurbüro Beispiel",
+    "FileVersion": "1.1.0.0",
+    "InternalName": "VEMRO",
+    "ProductName": "VEMRO",
+    "ProductVersion": "1.1.0.0",
+    "FileDescription": "",
+    "LegalCopyright": "",
+    "LegalTrademarks": "",
+    "OriginalFilename": "",
+    "Comments": "",
+}
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+pe = pefile.PE(sys.argv[1])
+fixed = pe.VS_FIXEDFILEINFO[0]
+version = (fixed.FileVersionMS >> 16, fixed.FileVersionMS & 0xFFFF, fixed.FileVersionLS >> 16, fixed.FileVersionLS & 0xFFFF)
+product = (fixed.ProductVersionMS >> 16, fixed.ProductVersionMS & 0xFFFF, fixed.ProductVersionLS >> 16,
+           fixed.ProductVersionLS & 0xFFFF)
+check(version == (1, 1, 0, 0), "file version 1.1.0.0 in the fixed part: %s" % (version,))
+check(product == (1, 1, 0, 0), "product version 1.1.0.0 in the fixed part: %s" % (product,))
+check(fixed.FileFlags == 0, "no flags")
+check(fixed.FileOS == 0x4, "operating system 32-bit Windows (0x4)")
+check(fixed.FileType == 0x1, "file type application (0x1)")
+
+tables = []
+translations = []
+for info in pe.FileInfo[0]:
+    if info.Key == b"StringFileInfo":
+        tables = info.StringTable
+    elif info.Key == b"VarFileInfo":
+        translations = [var.entry[b"Translation"].decode().lower() for var in info.Var]
+check(len(tables) == 1, "one string table")
+if tables:
+    table = tables[0]
+    check(table.LangID == b"040704E4" or table.LangID == b"040704e4", "string table 040704E4: %s" % table.LangID)
+    # pefile hands the UTF-16 strings of the resource over as UTF-8.
+    entries = {k.decode(): v.decode("utf-8") for k, v in table.entries.items()}
+    for key, value in EXPECTED_STRINGS.items():
+        check(entries.get(key) == value, "%s = %r (read %r)" % (key, value, entries.get(key)))
+check(translations == ["0x0407 0x04e4"], "translation 0x0407 / 0x04E4: %s" % translations)
+
+icons = [entry for entry in pe.DIRECTORY_ENTRY_RESOURCE.entries if entry.id == pefile.RESOURCE_TYPE["RT_GROUP_ICON"]]
+check(len(icons) == 1 and str(icons[0].directory.entries[0].name) == "MAINICON", "icon group MAINICON")
+if icons:
+    leaf = icons[0].directory.entries[0].directory.entries[0]
+    check(leaf.id == 0x0407, "icon tagged German (0x0407)")
+    data = pe.get_data(leaf.data.struct.OffsetToData, leaf.data.struct.Size)
+    _, _, count = struct.unpack_from("<HHH", data)
+    width, height, colours, _, planes, bits = struct.unpack_from("<BBBBHH", data, 6)
+    check(count == 1, "one image in the icon")
+    check((width, height) == (32, 32), "32 x 32 pixels")
+    check(colours == 16 and bits == 4, "16 colours (%d colours, %d bits)" % (colours, bits))
+
+sys.exit(1 if failures else 0)
