@@ -44,7 +44,7 @@ for info in pe.FileInfo[0]:
     if info.Key == b"StringFileInfo":
         tables = info.StringTable
     elif info.Key == b"VarFileInfo":
-        translations = [var.entry[b"Translation"].decode().lower() for var in info.Var]
+        translations = [var.entry[b"Translation"].lower() for var in info.Var]
 check(len(tables) == 1, "one string table")
 if tables:
     table = tables[0]
