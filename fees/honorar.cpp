@@ -61,7 +61,7 @@ bool costsOutsideTable()
     return above;
 }
 
-void HonorarBerechnen(int zoneIndex, int rateIndex)
+FeeInterpolation interpolateFee(int zoneIndex, int rateIndex)
 {
     const FeeTable& table = selectedTable();
     const int minColumn = 2 * (zoneIndex + 1) - 1; // value 2z, counted from 0
@@ -91,18 +91,26 @@ void HonorarBerechnen(int zoneIndex, int rateIndex)
 
     const long double distance = costs - lowerCosts;
     const long double spacing = upperCosts - lowerCosts;
-    double vMin = interpolate(lowerMin, upperMin, distance, spacing);
-    double vMax = interpolate(lowerMax, upperMax, distance, spacing);
+    FeeInterpolation result;
+    result.upperRow = static_cast<int>(k) + 1;
+    result.minFee = interpolate(lowerMin, upperMin, distance, spacing);
+    result.maxFee = interpolate(lowerMax, upperMax, distance, spacing);
     int step = rateIndex;
     fence(step);
-    double f = static_cast<double>(static_cast<long double>(step) * 25 / 100);
-    fence(vMin);
-    fence(vMax);
-    fence(f);
-    double fee = static_cast<double>((static_cast<long double>(vMax) - vMin) * f + vMin);
-    fence(fee);
+    result.rateFraction = static_cast<double>(static_cast<long double>(step) * 25 / 100);
+    fence(result.minFee);
+    fence(result.maxFee);
+    fence(result.rateFraction);
+    result.fee = static_cast<double>((static_cast<long double>(result.maxFee) - result.minFee) * result.rateFraction +
+                                     result.minFee);
+    fence(result.fee);
     guard.check();
-    Honorar = fee;
+    return result;
+}
+
+void HonorarBerechnen(int zoneIndex, int rateIndex)
+{
+    Honorar = interpolateFee(zoneIndex, rateIndex).fee;
 }
 
 } // namespace vemro

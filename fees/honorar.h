@@ -26,6 +26,18 @@ void selectSection(int section);
 // table). Raises FloatingPointError on a NaN bound that meets a comparison.
 bool costsOutsideTable();
 
+// The steps of one fee interpolation, for showing how a fee was found.
+struct FeeInterpolation {
+    int upperRow = 0;        // rows upperRow − 1 and upperRow bracket the costs (from 1)
+    double minFee = 0;       // the zone's minimum fee at the costs, vMin
+    double maxFee = 0;       // the zone's maximum fee at the costs, vMax
+    double rateFraction = 0; // 0, 0.25, 0.5, 0.75 or 1
+    double fee = 0;          // (vMax − vMin) × rateFraction + vMin
+};
+
+// HonorarBerechnen's computation, returning its steps instead of storing the fee.
+FeeInterpolation interpolateFee(int zoneIndex, int rateIndex);
+
 // Interpolates the fee for fee zone `zoneIndex` + 1 and rate step `rateIndex` (0 = minimum
 // to 4 = maximum fee, in quarters) between the two rows that bracket AnKost, and stores it
 // in Honorar. Call only after costsOutsideTable() returned false. On a floating-point

@@ -7,6 +7,7 @@
 #   info-window.png          the info window over the main window
 #   main-window-fallback-fonts.png  the same without the Wine fonts (needs root: the fonts
 #                            folder is hidden in a private mount namespace)
+#   tafeln.png               vemro-data plot of the bundled tables
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 vemro=$root/build/release/app/vemro
@@ -67,3 +68,8 @@ if [ "$(id -u)" -eq 0 ] && [ -d /usr/share/wine/fonts ]; then
     kill "$app"
     rmdir "$empty"
 fi
+
+# The plot of the bundled tables.
+"$root/build/release/tools/vemro-data" plot "$work/Vemro.dat" -o "$work/tafeln.svg"
+rsvg-convert "$work/tafeln.svg" -o "$docs/tafeln.png"
+echo docs/tafeln.png

@@ -36,3 +36,33 @@ run(2 ${TOOL} check ${work}/missing.dat)
 if(NOT err MATCHES "missing.dat: Datei nicht gefunden")
     message(FATAL_ERROR "unexpected message: ${err}")
 endif()
+
+# explain reads the separators from the user's locale, as the window does.
+set(ENV{LC_ALL} de_DE.UTF-8)
+run(0 ${TOOL} explain ${DATA_FILE} 16 III Mindestsatz 325000)
+if(NOT out MATCHES "Honorar: [0-9.]+,[0-9][0-9] €")
+    message(FATAL_ERROR "explain without a fee:\n${out}")
+endif()
+run(1 ${TOOL} explain ${DATA_FILE} 16 3 0 325000.5)
+if(NOT out MATCHES "Ungültige Eingabe")
+    message(FATAL_ERROR "explain accepted a point in a German locale:\n${out}")
+endif()
+set(ENV{LC_ALL} C)
+run(0 ${TOOL} explain ${DATA_FILE} 65 2 4 325000.5)
+run(2 ${TOOL} explain ${DATA_FILE} 17 2 4 325000)
+
+# plot writes an SVG picture with a panel per section and two curves per zone.
+run(0 ${TOOL} plot ${DATA_FILE} -o ${work}/tafeln.svg)
+execute_process(COMMAND /usr/bin/python3 -c "
+import sys, xml.dom.minidom
+d = xml.dom.minidom.parse(sys.argv[1])
+groups = d.getElementsByTagName('g')
+paths = d.getElementsByTagName('path')
+titles = [t.firstChild.data for t in d.getElementsByTagName('text') if t.getAttribute('font-weight') == 'bold']
+assert len(groups) == 4, len(groups)
+assert len(paths) == 2 * (5 + 5 + 5 + 3), len(paths)
+assert any(t.startswith('§ 16 - Gebäude') for t in titles), titles
+" ${work}/tafeln.svg RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the plot is not the picture expected")
+endif()

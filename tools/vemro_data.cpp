@@ -4,12 +4,19 @@
 //   vemro-data build FILE.csv… -o Vemro.dat   CSV tables → data file
 //   vemro-data dump Vemro.dat                 data file → CSV on standard output
 //   vemro-data check Vemro.dat                findings; exit 1 with findings, 2 on unusable input
+//   vemro-data explain Vemro.dat § ZONE RATE COSTS   how the window finds the fee
+//   vemro-data plot Vemro.dat -o tafeln.svg    the fee curves of every table
 
 #include "data_check.h"
 #include "data_file_writer.h"
+#include "fee_explanation.h"
 #include "in_out_error.h"
+#include "locale_separators.h"
 #include "table_csv.h"
+#include "table_plot.h"
 #include "tool_error.h"
+
+#include <QLocale>
 
 #include <filesystem>
 #include <iostream>
@@ -27,7 +34,12 @@ constexpr int kExitUnusable = 2;
 const char kUsage[] = "Aufruf:\n"
                       "  vemro-data build TABELLE.csv… -o Vemro.dat\n"
                       "  vemro-data dump Vemro.dat\n"
-                      "  vemro-data check Vemro.dat\n";
+                      "  vemro-data check Vemro.dat\n"
+                      "  vemro-data explain Vemro.dat PARAGRAPH ZONE SATZ KOSTEN\n"
+                      "      PARAGRAPH 16, 65, 78 oder 83; ZONE 1 bis 5 oder I bis V;\n"
+                      "      SATZ 0 bis 4 oder Mindestsatz, Viertelsatz, Mittelsatz, Dreiviertelsatz, Vollsatz;\n"
+                      "      KOSTEN wie im Programm, mit dem Dezimaltrennzeichen der Spracheinstellung\n"
+                      "  vemro-data plot Vemro.dat -o tafeln.svg\n";
 
 TableStore loadDataFile(const std::string& path)
 {
@@ -84,6 +96,47 @@ int check(const std::vector<std::string>& args)
     return 0;
 }
 
+// The list index of the section "§ <paragraph> - …".
+int sectionArgument(const std::string& arg)
+{
+    for (std::size_t i = 0; i < kSections.size(); ++i)
+        if (std::string_view(kSections[i].name).substr(3, 2) == arg)
+            return static_cast<int>(i);
+    throw ToolError("unbekannter Paragraph \"" + arg + "\" (16, 65, 78 oder 83)");
+}
+
+// An item index from its position (counted from `first`) or its name.
+int itemArgument(const std::string& arg, const std::vector<std::string>& names, int first, const char* what)
+{
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (arg == names[i] || arg == std::to_string(static_cast<int>(i) + first))
+            return static_cast<int>(i);
+    throw ToolError(std::string("unbekannte ") + what + " \"" + arg + "\"");
+}
+
+int explain(const std::vector<std::string>& args)
+{
+    if (args.size() != 5)
+        throw ToolError(kUsage);
+    Tabelle = loadDataFile(args[0]);
+    const int section = sectionArgument(args[1]);
+    const int zone = itemArgument(args[2], {"I", "II", "III", "IV", "V"}, 1, "Honorarzone");
+    const int rate =
+        itemArgument(args[3], {"Mindestsatz", "Viertelsatz", "Mittelsatz", "Dreiviertelsatz", "Vollsatz"}, 0, "Satz");
+    const Explanation e = explainFee(section, zone, rate, args[4], ui::localeSeparators(QLocale::system()));
+    std::cout << e.text;
+    return e.feeFound ? 0 : kExitFindings;
+}
+
+int plot(const std::vector<std::string>& args)
+{
+    if (args.size() != 3 || args[1] != "-o")
+        throw ToolError(kUsage);
+    const std::string svg = plotTablesSvg(loadDataFile(args[0]));
+    writeFileAtomically(args[2], std::vector<unsigned char>(svg.begin(), svg.end()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -97,6 +150,10 @@ int main(int argc, char** argv)
             return dump(args);
         if (command == "check")
             return check(args);
+        if (command == "explain")
+            return explain(args);
+        if (command == "plot")
+            return plot(args);
         std::cerr << kUsage;
         return kExitUnusable;
     } catch (const std::exception& e) {

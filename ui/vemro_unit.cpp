@@ -4,6 +4,7 @@
 #include "honorar.h"
 #include "info_unit.h"
 #include "label.h"
+#include "locale_separators.h"
 #include "radio_group.h"
 #include "tabelle.h"
 #include "vemro_form_data.h"
@@ -98,9 +99,7 @@ void TVemroForm::FormCreate()
 
 void TVemroForm::readSeparators()
 {
-    const QLocale locale;
-    separators_ =
-        Separators::fromLocaleStrings(locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString());
+    separators_ = localeSeparators(QLocale());
 }
 
 void TVemroForm::changeEvent(QEvent* event)
