@@ -97,7 +97,9 @@ FeeInterpolation interpolateFee(int zoneIndex, int rateIndex)
     result.maxFee = interpolate(lowerMax, upperMax, distance, spacing);
     int step = rateIndex;
     fence(step);
-    result.rateFraction = static_cast<double>(static_cast<long double>(step) * 25 / 100);
+    // (s × 25) ÷ 100 is s ÷ 4 exactly, so multiplying by the exact 0.25 gives the same
+    // value bit for bit and spares an x87 division.
+    result.rateFraction = static_cast<double>(static_cast<long double>(step) * 0.25L);
     fence(result.minFee);
     fence(result.maxFee);
     fence(result.rateFraction);
