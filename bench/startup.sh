@@ -8,19 +8,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/release
 runs=${1:-10}
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=../scripts/lib/x_session.sh
+. "$root/scripts/lib/x_session.sh"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+start_x_server
+export QT_QPA_PLATFORM=xcb
 cp "$build/data/Vemro.dat" "$work/"
 
 # Stamps every top-level window mapped on the display with the time it was seen.

@@ -14,23 +14,12 @@ vemro=$root/build/release/app/vemro
 docs=$root/docs
 mkdir -p "$docs"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=lib/x_session.sh
+. "$root/scripts/lib/x_session.sh"
 cp "$root/build/release/data/Vemro.dat" "$work/"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+start_x_server --window-manager
+export QT_QPA_PLATFORM=xcb
 
 start() { # [command prefix…] → window id
     (cd "$work" && exec env LC_ALL=de_DE.UTF-8 "$@" "$vemro") >/dev/null 2>&1 &

@@ -68,6 +68,18 @@ void destroyForms()
     FormInfo = nullptr;
 }
 
+ShownForms::ShownForms()
+{
+    createForms();
+    vemro::ui::VemroForm->show();
+    active_ = QTest::qWaitForWindowActive(vemro::ui::VemroForm);
+}
+
+ShownForms::~ShownForms()
+{
+    destroyForms();
+}
+
 void onNextModal(std::function<void(QWidget*)> handle)
 {
     auto* timer = new QTimer;

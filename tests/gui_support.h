@@ -35,6 +35,19 @@ private:
 void createForms();
 void destroyForms();
 
+// A window test's start: a data folder with the fixture file, the two forms created as at
+// start-up and the main window shown and active; all gone again at destruction.
+class ShownForms {
+public:
+    ShownForms();
+    ~ShownForms();
+    bool active() const { return active_; }
+
+private:
+    DataFolder folder_;
+    bool active_ = false;
+};
+
 // Calls `handle` with the next modal window as soon as it is shown (the handler must
 // close it). Fails the test process if none comes within five seconds.
 void onNextModal(std::function<void(QWidget*)> handle);

@@ -55,16 +55,10 @@ class InfoWindowTest : public QObject {
 private slots:
     void init()
     {
-        folder_ = std::make_unique<gui::DataFolder>();
-        gui::createForms();
-        VemroForm->show();
-        QVERIFY(QTest::qWaitForWindowActive(VemroForm));
+        forms_ = std::make_unique<gui::ShownForms>();
+        QVERIFY(forms_->active());
     }
-    void cleanup()
-    {
-        gui::destroyForms();
-        folder_.reset();
-    }
+    void cleanup() { forms_.reset(); }
 
     void createdHiddenAndOwnedByTheMainWindow()
     {
@@ -200,7 +194,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<gui::DataFolder> folder_;
+    std::unique_ptr<gui::ShownForms> forms_;
 };
 
 VEMRO_GUI_TEST_MAIN(InfoWindowTest)

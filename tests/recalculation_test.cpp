@@ -100,16 +100,10 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        folder_ = std::make_unique<gui::DataFolder>();
-        gui::createForms();
-        VemroForm->show();
-        QVERIFY(QTest::qWaitForWindowActive(VemroForm));
+        forms_ = std::make_unique<gui::ShownForms>();
+        QVERIFY(forms_->active());
     }
-    void cleanup()
-    {
-        gui::destroyForms();
-        folder_.reset();
-    }
+    void cleanup() { forms_.reset(); }
 
     void typingDigitByDigit()
     {
@@ -297,7 +291,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<gui::DataFolder> folder_;
+    std::unique_ptr<gui::ShownForms> forms_;
 };
 
 VEMRO_GUI_TEST_MAIN(RecalculationTest)

@@ -8,25 +8,14 @@ set -euo pipefail
 vemro=$(realpath "$1") vemro_data=$(realpath "$2") samples=$(realpath "$3") fixture=$(realpath "$4")
 here=$(cd "$(dirname "$0")" && pwd)
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=../../scripts/lib/x_session.sh
+. "$here/../../scripts/lib/x_session.sh"
 
 # Tables 1 to 3 from the samples, table 4 from the published rows.
 "$vemro_data" build "$samples"/tabelle1-*.csv "$samples"/tabelle2-*.csv "$samples"/tabelle3-*.csv \
     "$fixture" -o "$work/Vemro.dat"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+start_x_server --window-manager
 
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Under AddressSanitizer: Debian 12's libxkbcommon-x11 hands strndup a length beyond the
