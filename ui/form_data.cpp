@@ -32,19 +32,19 @@ QString text(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-QWidget* makeWidget(const ControlSpec& spec, QWidget* form, const FormScale& scale)
+QWidget* makeWidget(const ControlSpec& entry, QWidget* form, const FormScale& scale)
 {
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ControlKind::Label:
     case ControlKind::AutoSizeLabel: {
-        auto* label = new Label(spec.kind == ControlKind::AutoSizeLabel, form);
-        label->setAlignment(spec.alignment);
+        auto* label = new Label(entry.kind == ControlKind::AutoSizeLabel, form);
+        label->setAlignment(entry.alignment);
         return label;
     }
     case ControlKind::Edit:
     case ControlKind::ReadOnlyEdit: {
-        auto* edit = new QLineEdit(text(spec.text), form);
-        if (spec.kind == ControlKind::ReadOnlyEdit) {
+        auto* edit = new QLineEdit(text(entry.text), form);
+        if (entry.kind == ControlKind::ReadOnlyEdit) {
             edit->setReadOnly(true);
             QPalette p = edit->palette();
             p.setColor(QPalette::Base, p.color(QPalette::Button));
@@ -55,16 +55,17 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* form, const FormScale& sca
     case ControlKind::ComboBox: {
         auto* combo = new QComboBox(form);
         combo->setEditable(false);
-        combo->addItems(text(spec.text).split(QLatin1Char('\n')));
-        combo->setCurrentIndex(spec.itemIndex);
+        combo->addItems(text(entry.text).split(QLatin1Char('\n')));
+        combo->setCurrentIndex(entry.itemIndex);
         combo->setMaxVisibleItems(8);
-        if (spec.listRowHeight > 0)
-            combo->setItemDelegate(new FixedRowDelegate(scale(spec.listRowHeight), combo));
+        if (entry.listRowHeight > 0)
+            combo->setItemDelegate(new FixedRowDelegate(scale(entry.listRowHeight), combo));
         return combo;
     }
     case ControlKind::RadioGroup: {
-        const QStringList lines = text(spec.text).split(QLatin1Char('\n'));
-        return new RadioGroup(text(spec.name), lines.front(), lines.mid(1), spec.itemIndex, spec.geometry, scale, form);
+        const QStringList lines = text(entry.text).split(QLatin1Char('\n'));
+        return new RadioGroup(text(entry.name), lines.front(), lines.mid(1), entry.itemIndex, entry.geometry, scale,
+                              form);
     }
     case ControlKind::StatusBar: {
         auto* bar = new QStatusBar(form);
@@ -72,18 +73,18 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* form, const FormScale& sca
         // One simple panel filling the bar, with no room lost to margins: the bar is only
         // a little higher than its text.
         bar->setContentsMargins(0, 0, 0, 0);
-        auto* panel = new QLabel(text(spec.text), bar);
+        auto* panel = new QLabel(text(entry.text), bar);
         panel->setContentsMargins(2, 0, 0, 0);
         // A long text is cut at the window's edge; it never widens the window.
         panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        panel->setObjectName(text(spec.name) + QStringLiteral("_Panel"));
+        panel->setObjectName(text(entry.name) + QStringLiteral("_Panel"));
         bar->addWidget(panel, 1);
         return bar;
     }
     case ControlKind::Bevel:
         return new Bevel(form);
     case ControlKind::Button:
-        return new QPushButton(text(spec.text), form);
+        return new QPushButton(text(entry.text), form);
     }
     return nullptr;
 }
@@ -105,15 +106,16 @@ QColor colourFor(TextColour colour, const QPalette& palette)
     return {};
 }
 
-void applyCommon(QWidget* widget, const ControlSpec& spec, const FormScale& scale)
+void applyCommon(QWidget* widget, const ControlSpec& entry, const FormScale& scale)
 {
-    widget->setObjectName(text(spec.name));
-    widget->setGeometry(scale(spec.geometry));
-    if (spec.font.family)
-        widget->setFont(scale.font(text(spec.font.family), spec.font.pixelSize, spec.font.bold, spec.font.underline));
-    if (spec.colour != TextColour::Inherit) {
+    widget->setObjectName(text(entry.name));
+    widget->setGeometry(scale(entry.geometry));
+    if (entry.font.family)
+        widget->setFont(
+            scale.font(text(entry.font.family), entry.font.pixelSize, entry.font.bold, entry.font.underline));
+    if (entry.colour != TextColour::Inherit) {
         QPalette p = widget->palette();
-        const QColor c = colourFor(spec.colour, p);
+        const QColor c = colourFor(entry.colour, p);
         p.setColor(QPalette::WindowText, c);
         p.setColor(QPalette::Text, c);
         widget->setPalette(p);
@@ -122,28 +124,28 @@ void applyCommon(QWidget* widget, const ControlSpec& spec, const FormScale& scal
                 child->setPalette(p);
     }
     auto* label = qobject_cast<Label*>(widget);
-    if (*spec.hint) {
-        widget->setToolTip(text(spec.hint));
+    if (*entry.hint) {
+        widget->setToolTip(text(entry.hint));
         widget->setToolTipDuration(kHintHideMs);
         // A screen reader reads a label's caption as its name; the hint describes it.
         if (label)
-            widget->setAccessibleDescription(text(spec.hint));
+            widget->setAccessibleDescription(text(entry.hint));
         else
-            widget->setAccessibleName(text(spec.hint));
+            widget->setAccessibleName(text(entry.hint));
     }
     if (label)
-        label->setCaption(text(spec.text));
-    if (spec.handCursor)
+        label->setCaption(text(entry.text));
+    if (entry.handCursor)
         widget->setCursor(Qt::PointingHandCursor);
 }
 
 } // namespace
 
-void buildControls(QWidget* form, std::span<const ControlSpec> specs, const FormScale& scale,
+void buildControls(QWidget* form, std::span<const ControlSpec> entries, const FormScale& scale,
                    std::span<const char* const> tabOrder)
 {
-    for (const ControlSpec& spec : specs)
-        applyCommon(makeWidget(spec, form, scale), spec, scale);
+    for (const ControlSpec& entry : entries)
+        applyCommon(makeWidget(entry, form, scale), entry, scale);
 
     QWidget* previous = nullptr;
     for (const char* name : tabOrder) {

@@ -48,10 +48,10 @@ struct ControlSpec {
     bool handCursor = false;
 };
 
-// Makes the controls of `specs` as children of `form`, in table order (later ones are
+// Makes the controls of `entries` as children of `form`, in table order (later ones are
 // drawn above earlier ones), and sets the tab order to `tabOrder` (control names; a radio
 // group stands for its items).
-void buildControls(QWidget* form, std::span<const ControlSpec> specs, const FormScale& scale,
+void buildControls(QWidget* form, std::span<const ControlSpec> entries, const FormScale& scale,
                    std::span<const char* const> tabOrder);
 
 } // namespace vemro::ui
