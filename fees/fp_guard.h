@@ -3,10 +3,12 @@
 
 // Floating-point failure detection by the status flags of the x87 unit and of SSE.
 //
-// g++ moves floating-point arithmetic across feclearexcept/fetestexcept and folds constant
-// expressions at compile time, so flags alone are not enough at -O2. The pattern that holds:
-// construct the guard (flags cleared), pass every input through fence(), compute, pass every
-// result through fence(), then check() before storing anything.
+// g++ moves floating-point arithmetic across the flag reads and folds constant expressions at
+// compile time, so flags alone are not enough at -O2. The pattern that holds: construct the
+// guard (its flag access is a compiler barrier, so values read from memory after it are read
+// after it), pass every input the compiler may already hold in a register through fence(),
+// compute, pass every result that is used only after the check through fence(), then check()
+// before storing anything.
 
 #include <limits>
 #include <stdexcept>
