@@ -22,11 +22,11 @@ done &
 pids+=($!)
 sleep 0.5
 
-measure() { # program → "milliseconds kilobytes"
+measure() { # command… → "milliseconds kilobytes"
     : >"$work/maps"
     local start pid mapped
     start=$(date +%s%N)
-    (cd "$work" && exec "$1") >/dev/null 2>&1 &
+    (cd "$work" && exec "$@") >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 500); do [ -s "$work/maps" ] && break; sleep 0.01; done
     mapped=$(head -n1 "$work/maps")
@@ -40,11 +40,15 @@ measure() { # program → "milliseconds kilobytes"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
-for program in vemro minimal; do
-    binary=$build/app/vemro
-    [ "$program" = minimal ] && binary=$build/bench/minimal_window
-    measure "$binary" >/dev/null # warm the caches
-    for _ in $(seq "$runs"); do measure "$binary"; done >"$work/$program"
-    printf '%-8s start-up %6s ms   peak memory %7s kB   (median of %d runs)\n' "$program" \
+# VEMRO, the empty window the goals are set against, and a window with one line of text.
+for program in vemro minimal minimal-text; do
+    case $program in
+    vemro) command=("$build/app/vemro") ;;
+    minimal) command=("$build/bench/minimal_window") ;;
+    minimal-text) command=("$build/bench/minimal_window" text) ;;
+    esac
+    measure "${command[@]}" >/dev/null # warm the caches
+    for _ in $(seq "$runs"); do measure "${command[@]}"; done >"$work/$program"
+    printf '%-13s start-up %6s ms   peak memory %7s kB   (median of %d runs)\n' "$program" \
         "$(cut -d' ' -f1 "$work/$program" | median)" "$(cut -d' ' -f2 "$work/$program" | median)" "$runs"
 done

@@ -13,7 +13,7 @@ packages=(
     # window tests under a real X server, screenshots
     xvfb xauth xdotool x11-utils imagemagick librsvg2-bin openbox
     # accessibility test
-    dbus-daemon dbus-bin dbus-x11 at-spi2-core python3-pyatspi
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     # Windows resource check
     binutils-mingw-w64-x86-64 python3-pefile
     # package and desktop-file checks
