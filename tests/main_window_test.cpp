@@ -51,6 +51,7 @@ private slots:
     void startState()
     {
         QCOMPARE(VemroForm->windowTitle(), QStringLiteral("VEMRO"));
+        QCOMPARE(VemroForm->objectName(), QStringLiteral("VemroForm"));
         QCOMPARE(VemroForm->LeistungCB->currentIndex(), 1);
         QCOMPARE(VemroForm->LeistungCB->currentText(), QStringLiteral("§ 65 - Tragwerksplanung"));
         QCOMPARE(VemroForm->HonorarzoneRG->itemIndex(), 1);

@@ -45,6 +45,7 @@ template <typename T> T* control(QWidget* form, const char* name)
 TVemroForm::TVemroForm()
 {
     using namespace vemro_form;
+    setObjectName(QStringLiteral("VemroForm"));
     setWindowTitle(QStringLiteral("VEMRO"));
     const FormScale formScale = FormScale::forFormFont(QLatin1String(kFontFamily), kFontPixels, kReferenceTextHeight);
     setFont(formScale.font(QLatin1String(kFontFamily), kFontPixels));
