@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolTip>
 
@@ -272,6 +273,28 @@ private slots:
         QCOMPARE(VemroForm->LeistungCB->currentIndex(), 2);
         QCOMPARE(VemroForm->HonorarL->text(), QStringLiteral("Ungültige Eingabe"));
         QVERIFY(VemroForm->ErgebnisED->isHidden());
+    }
+
+    void failureInAHandlerIsShownOverTheActiveWindow()
+    {
+        VemroForm->AnKostED->setFocus();
+        QWidget* owner = nullptr;
+        QString text;
+        bool windowBlocked = false;
+        gui::onNextModal([&](QWidget* modal) {
+            owner = modal->parentWidget();
+            text = static_cast<QMessageBox*>(modal)->text();
+            windowBlocked = modal->windowModality() == Qt::ApplicationModal;
+            static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+        });
+        Application::runHandler([] { throw std::runtime_error("Zugriff verweigert"); });
+        QCOMPARE(owner, VemroForm);
+        QCOMPARE(text, QStringLiteral("Zugriff verweigert."));
+        QVERIFY(windowBlocked);
+        // The program goes on where it was.
+        QTRY_COMPARE(QApplication::focusWidget(), VemroForm->AnKostED);
+        QTest::keyClicks(VemroForm->AnKostED, "25000");
+        QVERIFY(VemroForm->ErgebnisED->isVisible());
     }
 
     void errorBoxTextGetsAFullStop_data()
