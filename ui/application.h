@@ -37,7 +37,6 @@ public:
         if (!mainForm_)
             mainForm_ = reference;
     }
-    QWidget* mainForm() const { return mainForm_; }
 
     // Shows the main form and dispatches the user's input until it is closed.
     int run();

@@ -15,7 +15,6 @@ public:
     using QMainWindow::QMainWindow;
 
     void setClientSize(const QSize& size);
-    QSize clientSize() const { return clientSize_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -20,7 +20,6 @@ public:
     static FormScale forFormFont(const QString& family, int pixelSize, int referenceHeight);
 
     int measured() const { return measured_; }
-    int reference() const { return reference_; }
 
     // value × measured ÷ reference, rounded to the nearest pixel.
     int operator()(int value) const;
