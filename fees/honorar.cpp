@@ -49,16 +49,15 @@ bool costsOutsideTable()
     double costs = AnKost, low = KostMin, high = KostMax;
     fence(costs);
     fence(low);
-    bool below = costs < low;
-    fence(below);
+    bool outside = costs < low;
+    fence(outside);
+    if (!outside) {
+        fence(high);
+        outside = costs > high;
+        fence(outside);
+    }
     guard.check();
-    if (below)
-        return true;
-    fence(high);
-    bool above = costs > high;
-    fence(above);
-    guard.check();
-    return above;
+    return outside;
 }
 
 FeeInterpolation interpolateFee(int zoneIndex, int rateIndex)
