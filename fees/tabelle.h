@@ -38,6 +38,7 @@ struct Section {
     const char* name;
     int tabNr;
     int rows() const { return kTableShapes[tabNr - 1].rows; }
+    int zones() const { return kTableShapes[tabNr - 1].zones(); }
 };
 // By list index. The table numbers follow the data file, not the order of the list.
 constexpr std::array<Section, 4> kSections = {{

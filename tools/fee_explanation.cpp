@@ -1,22 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "fee_explanation.h"
 #include "honorar.h"
+#include "outcome_texts.h"
 #include "tabelle.h"
 
-#include <array>
+#include <algorithm>
 #include <sstream>
 
 namespace vemro::tools {
 namespace {
-
-constexpr std::array<const char*, 5> kZoneNumerals = {"I", "II", "III", "IV", "V"};
-constexpr std::array<const char*, 5> kRates = {"Mindestsatz", "Viertelsatz", "Mittelsatz", "Dreiviertelsatz",
-                                               "Vollsatz"};
-// The window's own messages.
-constexpr char kOutOfRange[] = "Anrechenbare Kosten ausserhalb des Tabellenbereichs !";
-constexpr char kInvalidInput[] = "Ungültige Eingabe";
-// The window keeps the three-zone section at zone 3 or below.
-constexpr int kThreeZoneSection = 3;
 
 class Writer {
 public:
@@ -38,20 +30,20 @@ Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_vi
     try {
         AnKost = parseAmount(costsText, separators);
     } catch (const InvalidNumber&) {
-        return {false, std::string(kInvalidInput) + "\n"};
+        return {false, std::string(kInvalidInputText) + "\n"};
     }
     selectSection(section);
-    if (section == kThreeZoneSection && zoneIndex > 2)
-        zoneIndex = 2;
+    // As the window does: a table with fewer zones keeps the zone within them.
+    zoneIndex = std::min(zoneIndex, kSections.at(static_cast<std::size_t>(section)).zones() - 1);
     const int zone = zoneIndex + 1;
 
     out << "Leistung:            " << kSections.at(static_cast<std::size_t>(section)).name << " (Tabelle " << TabNr
         << "), Honorarzone " << kZoneNumerals.at(static_cast<std::size_t>(zoneIndex)) << ", "
-        << kRates.at(static_cast<std::size_t>(rateIndex)) << "\n";
+        << kRateStepNames.at(static_cast<std::size_t>(rateIndex)) << "\n";
     out << "Anrechenbare Kosten: " << w.euro(AnKost) << "\n\n";
     try {
         if (costsOutsideTable()) {
-            out << kOutOfRange << "\n(die Tabelle reicht von " << w.euro(KostMin) << " bis " << w.euro(KostMax)
+            out << kOutOfRangeText << "\n(die Tabelle reicht von " << w.euro(KostMin) << " bis " << w.euro(KostMax)
                 << ")\n";
             return {false, out.str()};
         }
@@ -76,14 +68,14 @@ Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_vi
         };
         line("Mindestsatz", minColumn, steps.minFee);
         line("Höchstsatz", maxColumn, steps.maxFee);
-        out << "\nSatz: " << kRates.at(static_cast<std::size_t>(rateIndex)) << ", "
+        out << "\nSatz: " << kRateStepNames.at(static_cast<std::size_t>(rateIndex)) << ", "
             << w.number(steps.rateFraction * 100) << " % des Abstands vom Mindest- zum Höchstsatz:\n  "
             << w.euro(steps.minFee) << " + " << w.number(steps.rateFraction) << " × (" << w.euro(steps.maxFee) << " − "
             << w.euro(steps.minFee) << ") = " << w.euro(steps.fee) << "\n";
         out << "\nHonorar: " << w.euro(steps.fee) << "\n";
         return {true, out.str()};
     } catch (const std::exception&) {
-        out << kInvalidInput << "\n";
+        out << kInvalidInputText << "\n";
         return {false, out.str()};
     }
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "table_plot.h"
+#include "outcome_texts.h"
 
 #include <array>
 #include <charconv>
@@ -13,7 +14,6 @@ namespace {
 constexpr double kPanelWidth = 480, kPanelHeight = 340;
 constexpr double kLeft = 70, kRight = 20, kTop = 40, kBottom = 45; // margins inside a panel
 constexpr std::array<const char*, 5> kZoneColours = {"#1f77b4", "#2ca02c", "#d62728", "#9467bd", "#ff7f0e"};
-constexpr std::array<const char*, 5> kZoneNumerals = {"I", "II", "III", "IV", "V"};
 
 // Coordinates with one decimal, independent of the locale.
 std::string num(double v)

@@ -12,6 +12,7 @@
 #include "fee_explanation.h"
 #include "in_out_error.h"
 #include "locale_separators.h"
+#include "outcome_texts.h"
 #include "table_csv.h"
 #include "table_plot.h"
 #include "tool_error.h"
@@ -106,7 +107,7 @@ int sectionArgument(const std::string& arg)
 }
 
 // An item index from its position (counted from `first`) or its name.
-int itemArgument(const std::string& arg, const std::vector<std::string>& names, int first, const char* what)
+int itemArgument(const std::string& arg, const std::array<const char*, 5>& names, int first, const char* what)
 {
     for (std::size_t i = 0; i < names.size(); ++i)
         if (arg == names[i] || arg == std::to_string(static_cast<int>(i) + first))
@@ -120,9 +121,8 @@ int explain(const std::vector<std::string>& args)
         throw ToolError(kUsage);
     Tabelle = loadDataFile(args[0]);
     const int section = sectionArgument(args[1]);
-    const int zone = itemArgument(args[2], {"I", "II", "III", "IV", "V"}, 1, "Honorarzone");
-    const int rate =
-        itemArgument(args[3], {"Mindestsatz", "Viertelsatz", "Mittelsatz", "Dreiviertelsatz", "Vollsatz"}, 0, "Satz");
+    const int zone = itemArgument(args[2], kZoneNumerals, 1, "Honorarzone");
+    const int rate = itemArgument(args[3], kRateStepNames, 0, "Satz");
     const Explanation e = explainFee(section, zone, rate, args[4], ui::localeSeparators(QLocale::system()));
     std::cout << e.text;
     return e.feeFound ? 0 : kExitFindings;

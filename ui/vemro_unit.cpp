@@ -5,6 +5,7 @@
 #include "info_unit.h"
 #include "label.h"
 #include "locale_separators.h"
+#include "outcome_texts.h"
 #include "radio_group.h"
 #include "tabelle.h"
 #include "vemro_form_data.h"
@@ -30,10 +31,6 @@ const std::array<const char*, 4> kLeistungTexte = {
     "Schallschutz:           ",
 };
 constexpr char kFeeCaption[] = "   Honorar  =                                      (100%)";
-constexpr char kOutOfRange[] = "Anrechenbare Kosten ausserhalb des Tabellenbereichs !";
-constexpr char kInvalidInput[] = "Ungültige Eingabe";
-// List index of the one section whose table has only three fee zones.
-constexpr int kThreeZoneSection = 3;
 
 template <typename T> T* control(QWidget* form, const char* name)
 {
@@ -119,12 +116,14 @@ void TVemroForm::AnKostEDChange()
         const int section = LeistungCB->currentIndex();
         selectSection(section);
         LeistungText = QString::fromUtf8(kLeistungTexte.at(static_cast<std::size_t>(section)));
-        // Selecting zone 3 counts as a click and runs this handler once more, nested.
-        if (section == kThreeZoneSection && HonorarzoneRG->itemIndex() > 2)
-            HonorarzoneRG->setItemIndex(2);
+        // A table with fewer zones (three for § 83) keeps the zone within them; selecting the
+        // highest counts as a click and runs this handler once more, nested.
+        const int zones = kSections.at(static_cast<std::size_t>(section)).zones();
+        if (HonorarzoneRG->itemIndex() >= zones)
+            HonorarzoneRG->setItemIndex(zones - 1);
 
         if (costsOutsideTable()) {
-            HonorarL->setCaption(QString::fromUtf8(kOutOfRange));
+            HonorarL->setCaption(QString::fromUtf8(kOutOfRangeText));
             ErgebnisED->hide();
             return;
         }
@@ -134,7 +133,7 @@ void TVemroForm::AnKostEDChange()
                             QStringLiteral(" €"));
         ErgebnisED->show();
     } catch (...) {
-        HonorarL->setCaption(QString::fromUtf8(kInvalidInput));
+        HonorarL->setCaption(QString::fromUtf8(kInvalidInputText));
         ErgebnisED->hide();
     }
 }
