@@ -8,7 +8,6 @@
 #include "label.h"
 #include "radio_group.h"
 #include "tooltip_style.h"
-#include "vemro_form_data.h"
 #include "vemro_unit.h"
 
 #include <QComboBox>

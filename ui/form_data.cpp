@@ -141,6 +141,15 @@ void applyCommon(QWidget* widget, const ControlSpec& entry, const FormScale& sca
 
 } // namespace
 
+FormScale buildForm(QWidget* form, QWidget* parent, const FormLayout& layout)
+{
+    const QString family = text(layout.fontFamily);
+    const FormScale scale = FormScale::forFormFont(family, layout.fontPixels, layout.referenceTextHeight);
+    form->setFont(scale.font(family, layout.fontPixels));
+    buildControls(parent, layout.controls, scale, layout.tabOrder);
+    return scale;
+}
+
 void buildControls(QWidget* form, std::span<const ControlSpec> entries, const FormScale& scale,
                    std::span<const char* const> tabOrder)
 {

@@ -48,6 +48,24 @@ struct ControlSpec {
     bool handCursor = false;
 };
 
+// A whole form as laid out for 96 pixels per inch.
+struct FormLayout {
+    QSize clientSize;
+    const char* fontFamily; // the form's default font
+    int fontPixels;
+    int referenceTextHeight; // height of "0" in that font when the form was laid out
+    std::span<const ControlSpec> controls;
+    std::span<const char* const> tabOrder;
+};
+
+// Gives `form` its font and makes the controls of `layout` on `parent` (the form or its
+// client area), all at the scale the form's font asks for, which it returns.
+FormScale buildForm(QWidget* form, QWidget* parent, const FormLayout& layout);
+
+// The program's two forms.
+const FormLayout& vemroFormLayout();
+const FormLayout& infoFormLayout();
+
 // Makes the controls of `entries` as children of `form`, in table order (later ones are
 // drawn above earlier ones), and sets the tab order to `tabOrder` (control names; a radio
 // group stands for its items).

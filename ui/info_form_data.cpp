@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "info_form_data.h"
+#include "form_data.h"
 #include "maker.h"
 
-namespace vemro::ui::info_form {
+namespace vemro::ui {
 namespace {
 
 using K = ControlKind;
@@ -43,13 +43,10 @@ const char* const kTabOrder[] = {"ButtonOK"};
 
 } // namespace
 
-std::span<const ControlSpec> controls()
+const FormLayout& infoFormLayout()
 {
-    return kControls;
-}
-std::span<const char* const> tabOrder()
-{
-    return kTabOrder;
+    static const FormLayout layout{{430, 268}, "Tahoma", 11, 13, kControls, kTabOrder};
+    return layout;
 }
 
-} // namespace vemro::ui::info_form
+} // namespace vemro::ui

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "info_unit.h"
 #include "bevel.h"
-#include "info_form_data.h"
+#include "form_data.h"
 #include "label.h"
 #include "restore_activation.h"
 
@@ -16,13 +16,10 @@ TFormInfo* FormInfo = nullptr;
 TFormInfo::TFormInfo(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    using namespace info_form;
     setObjectName(QStringLiteral("FormInfo"));
     setWindowTitle(QStringLiteral("Info"));
-    const FormScale scale = FormScale::forFormFont(QLatin1String(kFontFamily), kFontPixels, kReferenceTextHeight);
-    setFont(scale.font(QLatin1String(kFontFamily), kFontPixels));
-    buildControls(this, controls(), scale, tabOrder());
-    setFixedSize(scale(kClientSize));
+    const FormLayout& layout = infoFormLayout();
+    setFixedSize(buildForm(this, this, layout)(layout.clientSize));
 
     BevelInfo = findChild<Bevel*>(QStringLiteral("BevelInfo"));
     LabelInfo1 = findChild<Label*>(QStringLiteral("LabelInfo1"));

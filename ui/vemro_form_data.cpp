@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "vemro_form_data.h"
+#include "form_data.h"
 #include "maker.h"
 
 #include <string>
 
-namespace vemro::ui::vemro_form {
+namespace vemro::ui {
 namespace {
 
 using K = ControlKind;
@@ -63,13 +63,10 @@ const char* const kTabOrder[] = {"LeistungCB", "HonorarzoneRG", "SatzRG", "AnKos
 
 } // namespace
 
-std::span<const ControlSpec> controls()
+const FormLayout& vemroFormLayout()
 {
-    return kControls;
-}
-std::span<const char* const> tabOrder()
-{
-    return kTabOrder;
+    static const FormLayout layout{{618, 373}, "MS Sans Serif", 13, 16, kControls, kTabOrder};
+    return layout;
 }
 
-} // namespace vemro::ui::vemro_form
+} // namespace vemro::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vemro_unit.h"
 #include "application.h"
+#include "form_data.h"
 #include "honorar.h"
 #include "info_unit.h"
 #include "label.h"
@@ -8,7 +9,6 @@
 #include "outcome_texts.h"
 #include "radio_group.h"
 #include "tabelle.h"
-#include "vemro_form_data.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -41,16 +41,13 @@ template <typename T> T* control(QWidget* form, const char* name)
 
 TVemroForm::TVemroForm()
 {
-    using namespace vemro_form;
     setObjectName(QStringLiteral("VemroForm"));
     setWindowTitle(QStringLiteral("VEMRO"));
-    const FormScale formScale = FormScale::forFormFont(QLatin1String(kFontFamily), kFontPixels, kReferenceTextHeight);
-    setFont(formScale.font(QLatin1String(kFontFamily), kFontPixels));
-
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
     setCentralWidget(client);
-    buildControls(client, controls(), formScale, tabOrder());
+    const FormLayout& layout = vemroFormLayout();
+    const FormScale formScale = buildForm(this, client, layout);
 
     LeistungCB = control<QComboBox>(client, "LeistungCB");
     HonorarzoneRG = control<RadioGroup>(client, "HonorarzoneRG");
@@ -74,7 +71,7 @@ TVemroForm::TVemroForm()
     Info1 = Hilfe1->addAction(QStringLiteral("Info"));
     Info1->setObjectName(QStringLiteral("Info1"));
 
-    setClientSize(formScale(kClientSize));
+    setClientSize(formScale(layout.clientSize));
     AnKostED->setFocus();
     readSeparators();
 
