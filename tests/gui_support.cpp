@@ -6,7 +6,6 @@
 #include "vemro_unit.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -40,16 +39,10 @@ TableStore fixtureStore()
     return store;
 }
 
-DataFolder::DataFolder(bool withDataFile) : previous_(QDir::currentPath())
+DataFolder::DataFolder(bool withDataFile)
 {
-    QDir::setCurrent(dir_.path());
     if (withDataFile)
         tools::writeFileAtomically("Vemro.dat", tools::dataFileBytes(fixtureStore()));
-}
-
-DataFolder::~DataFolder()
-{
-    QDir::setCurrent(previous_);
 }
 
 void createForms()

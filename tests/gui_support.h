@@ -5,9 +5,9 @@
 // a fixture data file, the two forms as start-up creates them, and handling of modal boxes.
 
 #include "application.h"
+#include "fixture_tables.h"
 #include "tabelle.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -20,15 +20,13 @@ namespace gui {
 // from z % to (z + 1) % of the costs; § 78 (table 2) stays 0, as after a short file.
 vemro::TableStore fixtureStore();
 
-// A temporary folder made the working directory, holding Vemro.dat unless told not to.
+// A temporary working directory holding the fixture Vemro.dat unless told not to.
 class DataFolder {
 public:
     explicit DataFolder(bool withDataFile = true);
-    ~DataFolder();
 
 private:
-    QString previous_;
-    QTemporaryDir dir_;
+    fixture::TemporaryWorkingDir dir_;
 };
 
 // Creates VemroForm and FormInfo as the program's start-up does, and destroys them.
