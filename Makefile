@@ -1,18 +1,9 @@
 # SPDX-License-Identifier: MIT
-# The two set-up commands of the README. Everything else is CMake.
-.PHONY: run test package
+# Shorthands for the README's two set-up commands, for those who have make.
+.PHONY: run test
 
 run:
-	scripts/install-deps.sh
-	cmake --preset release
-	cmake --build --preset release
-	cd build/release/data && ../app/vemro
+	./run.sh
 
 test:
-	scripts/install-deps.sh
-	cmake --preset release
-	cmake --build --preset release
-	ctest --preset release
-	cmake --preset asan
-	cmake --build --preset asan
-	ctest --preset asan
+	./test.sh

@@ -6,12 +6,12 @@ set -euo pipefail
 
 packages=(
     # build and unit tests
-    g++ make cmake ninja-build pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
+    g++ cmake ninja-build pkg-config qt6-base-dev libfontconfig-dev libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     # fonts the windows ask for by name
     fonts-wine fonts-liberation
     # window tests under a real X server, screenshots
-    xvfb xauth xdotool x11-utils imagemagick librsvg2-bin openbox
+    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick librsvg2-bin openbox
     # accessibility test
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     # Windows resource check
@@ -27,7 +27,15 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=()
+elif command -v sudo >/dev/null; then
+    sudo=(sudo)
+else
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "Install them as root (apt-get install ${missing[*]}), or install sudo." >&2
+    exit 1
+fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -q

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Takes the screenshots in docs/ from the release build, under Xvfb with the Openbox window
 # manager, in a German locale, on the bundled sample tables:
-#   main-window.png          the window as `make run` shows it
+#   main-window.png          the window as `./run.sh` shows it
 #   main-window-fee.png      a fee shown (§ 65, zone 2, Mindestsatz, 325.000 €)
 #   info-window.png          the info window over the main window
 #   main-window-fallback-fonts.png  the same without the Wine fonts (needs root: the fonts

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs what is missing, then builds and runs every test in the release build (-O2, as
+# users get it) and again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Needs nothing but bash and apt-get (and sudo when not run as root).
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+for preset in release asan; do
+    cmake --preset "$preset"
+    cmake --build --preset "$preset"
+    ctest --preset "$preset"
+done
