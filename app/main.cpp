@@ -7,10 +7,10 @@
 
 #include <QIcon>
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
     using namespace vemro::ui;
-    Application app(argc, argv);
+    Application app(argv);
     app.setTitle(QStringLiteral("VEMRO"));
     app.setWindowIcon(QIcon(QStringLiteral(":/vemro/vemro.png")));
     app.createForm(VemroForm);

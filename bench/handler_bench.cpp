@@ -82,7 +82,7 @@ BENCHMARK(LineEditAndLabelFloor);
 
 int main(int argc, char** argv)
 {
-    Application app(argc, argv);
+    Application app(argv);
     app.setTitle(QStringLiteral("VEMRO"));
     QDir::setCurrent(QStringLiteral(VEMRO_DATA_DIR));
     QLocale::setDefault(QLocale::c()); // the texts above use "." as decimal separator

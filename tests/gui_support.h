@@ -59,7 +59,7 @@ void watchForStrayModalBoxes();
 #define VEMRO_GUI_TEST_MAIN(TestClass)                                                                                 \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
-        vemro::ui::Application app(argc, argv);                                                                        \
+        vemro::ui::Application app(argv);                                                                              \
         app.setTitle(QStringLiteral("VEMRO"));                                                                         \
         gui::watchForStrayModalBoxes();                                                                                \
         TestClass test;                                                                                                \

@@ -69,8 +69,7 @@ private slots:
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        const FormScale scale = FormScale::forFormFont(QStringLiteral("Tahoma"), 11, 13);
-        QCOMPARE(FormInfo->size(), scale(QSize(430, 268)));
+        QCOMPARE(FormInfo->size(), QSize(430, 268));
         QCOMPARE(FormInfo->minimumSize(), FormInfo->maximumSize());
     }
 
@@ -99,22 +98,20 @@ private slots:
         QFETCH(int, pixelSize);
         QFETCH(QColor, colour);
 
-        const FormScale scale = FormScale::forFormFont(QStringLiteral("Tahoma"), 11, 13);
         auto* label = FormInfo->findChild<Label*>(name);
         QVERIFY(label);
-        QCOMPARE(label->geometry(), scale(geometry)); // fixed, not sized to the text
+        QCOMPARE(label->geometry(), geometry); // fixed, not sized to the text
         QCOMPARE(label->text(), text);
         QCOMPARE(label->font().family(), QStringLiteral("Tahoma"));
-        QCOMPARE(label->font().pixelSize(), scale(pixelSize));
+        QCOMPARE(label->font().pixelSize(), pixelSize);
         QCOMPARE(label->palette().color(QPalette::WindowText), colour);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
 
     void bevelLinkAndButton()
     {
-        const FormScale scale = FormScale::forFormFont(QStringLiteral("Tahoma"), 11, 13);
-        QCOMPARE(FormInfo->BevelInfo->geometry(), scale(QRect(88, 29, 257, 38)));
-        QCOMPARE(FormInfo->ButtonOK->geometry(), scale(QRect(177, 189, 75, 25)));
+        QCOMPARE(FormInfo->BevelInfo->geometry(), QRect(88, 29, 257, 38));
+        QCOMPARE(FormInfo->ButtonOK->geometry(), QRect(177, 189, 75, 25));
         QCOMPARE(FormInfo->ButtonOK->text(), QStringLiteral("OK"));
         QVERIFY(FormInfo->LabelLink->font().underline());
         QCOMPARE(FormInfo->LabelLink->cursor().shape(), Qt::PointingHandCursor);

@@ -22,11 +22,6 @@ using namespace vemro::ui;
 
 namespace {
 
-FormScale mainFormScale()
-{
-    return FormScale::forFormFont(QStringLiteral("MS Sans Serif"), 13, 16);
-}
-
 // Geometry of a control in the client area's coordinates (the status bar lives in the
 // window's layout below the client widget).
 QRect clientGeometry(QWidget* w)
@@ -99,7 +94,8 @@ private slots:
             "Honoraranzeige (100%)", arial);
         row("ErgebnisED", "QLineEdit", {320, 285, 121, 27}, false, "", "Honorar (kopierbar)", arial, false);
         row("StatusBar1", "QStatusBar", {0, 354, 618, 19}, false,
-            "VEMRO - Programm erstellt vom Ingenieurbüro Beispiel, Musterstraße 1, 12345 Musterstadt", "", sans);
+            "VEMRO - Programm erstellt vom Ingenieurbüro Beispiel, Musterstraße 1, 12345 Musterstadt", "",
+            QApplication::font("QStatusBar").family()); // the system's status-bar font
     }
 
     void controls()
@@ -116,13 +112,13 @@ private slots:
         QWidget* w = VemroForm->findChild<QWidget*>(name);
         QVERIFY(w);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
-        const FormScale scale = mainFormScale();
+        // At 96 dpi with the fonts the set-up installs, the form is at its laid-out scale.
         const QRect actual = clientGeometry(w);
-        QCOMPARE(actual.topLeft(), scale(geometry).topLeft());
+        QCOMPARE(actual.topLeft(), geometry.topLeft());
         if (sizedToText)
             QCOMPARE(actual.size(), w->sizeHint());
         else
-            QCOMPARE(actual.size(), scale(geometry).size());
+            QCOMPARE(actual.size(), geometry.size());
         QCOMPARE(w->toolTip(), hint);
         QCOMPARE(w->font().family(), fontFamily);
         QCOMPARE(w->isVisible(), visible);
@@ -143,14 +139,15 @@ private slots:
 
     void fontsAndColours()
     {
-        const FormScale scale = mainFormScale();
         for (QWidget* w : {static_cast<QWidget*>(VemroForm->HonorarL), static_cast<QWidget*>(VemroForm->ErgebnisED)}) {
-            QCOMPARE(w->font().pixelSize(), scale(16));
+            QCOMPARE(w->font().pixelSize(), 16);
             QVERIFY(w->font().bold());
         }
         QCOMPARE(VemroForm->HonorarL->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QCOMPARE(VemroForm->ErgebnisED->palette().color(QPalette::Text), QColor(Qt::blue));
-        QCOMPARE(VemroForm->Label1->font().pixelSize(), scale(16));
+        // "€" in MS Sans Serif of character height 16: the 12-point face, 20 pixels high.
+        QCOMPARE(QFontMetrics(VemroForm->Label1->font()).ascent(), 16);
+        QCOMPARE(QFontMetrics(VemroForm->Label1->font()).height(), 20);
         QVERIFY(VemroForm->AnKost2ED->isReadOnly());
         QVERIFY(VemroForm->ErgebnisED->isReadOnly());
         QVERIFY(!VemroForm->AnKostED->isReadOnly());
@@ -160,38 +157,72 @@ private slots:
         QVERIFY(!VemroForm->StatusBar1->isSizeGripEnabled());
     }
 
+    // The status bar's text, descenders included, lies inside the bar.
+    void statusBarTextFits()
+    {
+        QStatusBar* bar = VemroForm->StatusBar1;
+        auto* panel = bar->findChild<QLabel*>();
+        QCOMPARE(panel->font(), QApplication::font("QStatusBar"));
+        const QRect panelInBar(panel->mapTo(bar, QPoint(0, 0)), panel->size());
+        QVERIFY2(bar->rect().contains(panelInBar), qPrintable(QStringLiteral("panel %1 px high at %2 in a bar of %3")
+                                                                  .arg(panel->height())
+                                                                  .arg(panelInBar.top())
+                                                                  .arg(bar->height())));
+        QVERIFY(QFontMetrics(panel->font()).height() <= panel->contentsRect().height());
+    }
+
     void radioItemsStandInOneColumn()
     {
-        const FormScale scale = mainFormScale();
         for (RadioGroup* group : {VemroForm->HonorarzoneRG, VemroForm->SatzRG}) {
             QCOMPARE(group->itemCount(), 5);
             for (int i = 0; i < 5; ++i)
-                QCOMPARE(group->item(i)->geometry().topLeft(), QPoint(scale(8), scale(18 + 26 * i)));
+                QCOMPARE(group->item(i)->geometry(), QRect(8, 18 + 26 * i, 129 - 16, 26));
         }
         QCOMPARE(VemroForm->SatzRG->item(3)->text(), QStringLiteral("Dreiviertelsatz"));
         QCOMPARE(VemroForm->HonorarzoneRG->item(4)->text(), QStringLiteral("Honorarzone 5"));
     }
 
-    // The rule itself, with fonts of known height.
+    // The rule itself, with the fonts the set-up installs: Windows' character height is
+    // the em height, and the text height is the font's whole cell.
+    void scalingRule_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("characterHeight");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("cellHeight");
+        // MS Sans Serif is bitmap-only: its 8-, 10- and 12-point faces have cells of 13, 16
+        // and 20 pixels for ems of 11, 13 and 16; there is no larger face.
+        QTest::newRow("MS Sans Serif, 96 dpi") << "MS Sans Serif" << 13 << 96 << 16;
+        QTest::newRow("MS Sans Serif, 120 dpi") << "MS Sans Serif" << 13 << 120 << 20;
+        QTest::newRow("MS Sans Serif, 144 dpi") << "MS Sans Serif" << 13 << 144 << 20;
+        QTest::newRow("MS Sans Serif 8 pt") << "MS Sans Serif" << 11 << 96 << 13;
+        // Tahoma's Windows ascent and descent are 2049 and 423 of 2048 units.
+        QTest::newRow("Tahoma, 96 dpi") << "Tahoma" << 11 << 96 << 13;
+        QTest::newRow("Tahoma, 120 dpi") << "Tahoma" << 11 << 120 << 17;
+        QTest::newRow("Tahoma, 144 dpi") << "Tahoma" << 11 << 144 << 21;
+    }
     void scalingRule()
     {
-        QVERIFY(QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")));
-        // The Wine bitmap font is 13 pixels high for every size.
-        const FormScale wine = FormScale::forFormFont(QStringLiteral("MS Sans Serif"), 13, 16);
-        QCOMPARE(wine.measured(), 13);
-        QCOMPARE(wine(QSize(618, 373)), QSize(502, 303));
-        QCOMPARE(wine(16), 13);
-        QCOMPARE(wine(19), 15);
-        QCOMPARE(wine.font(QStringLiteral("Arial"), 16, true).pixelSize(), 13);
+        QFETCH(QString, family);
+        QFETCH(int, characterHeight);
+        QFETCH(int, dpi);
+        QFETCH(int, cellHeight);
+        QVERIFY(QFontDatabase::families().contains(family));
+        QCOMPARE(FormScale::forFormFont(family, characterHeight, 16, dpi).measured(), cellHeight);
+    }
+    void scalesByCellHeightOverReference()
+    {
+        const FormScale at120(20, 16);
+        QCOMPARE(at120(QSize(618, 373)), QSize(773, 466));
+        QCOMPARE(at120(19), 24);
+        QCOMPARE(QFontMetrics(at120.font(QStringLiteral("MS Sans Serif"), 16)).height(), 20);
+        QCOMPARE(at120.font(QStringLiteral("Arial"), 16, true).pixelSize(), 20);
         const FormScale same(16, 16);
         QCOMPARE(same(QRect(64, 32, 185, 24)), QRect(64, 32, 185, 24));
-        const FormScale info = FormScale::forFormFont(QStringLiteral("Tahoma"), 11, 13);
-        QCOMPARE(info.measured(), 11);
-        QCOMPARE(info(QSize(430, 268)), QSize(364, 227));
 
-        // The window's client area follows the rule.
-        QCOMPARE(VemroForm->centralWidget()->width(), 502);
-        QCOMPARE(VemroForm->centralWidget()->height() + VemroForm->StatusBar1->height(), 303);
+        // At 96 dpi the window's client area is the laid-out one.
+        QCOMPARE(VemroForm->centralWidget()->width(), 618);
+        QCOMPARE(VemroForm->centralWidget()->height() + VemroForm->StatusBar1->height(), 373);
     }
 
     void tabOrder()

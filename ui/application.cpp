@@ -2,23 +2,26 @@
 #include "application.h"
 #include "restore_activation.h"
 #include "tooltip_style.h"
+#include "windows_fonts.h"
 
-#include <QFile>
-#include <QFontDatabase>
 #include <QMessageBox>
 
 namespace vemro::ui {
 namespace {
 
-// Debian's fonts-wine installs these outside fontconfig's folders: they must be
-// registered by file. Where they are missing, fontconfig's fallback stands in.
-void registerWindowsFonts()
+// The toolkit is handed the program's name and nothing else: the program takes no
+// command-line options, also none of Qt's own (-qwindowtitle, -reverse, …).
+int toolkitArgc = 1;
+char* toolkitArgv[] = {nullptr, nullptr};
+
+int& prepareToolkit(char** argv)
 {
-    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
-        const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
-        if (QFile::exists(path))
-            QFontDatabase::addApplicationFont(path);
-    }
+    toolkitArgv[0] = argv[0];
+    // The forms scale themselves to the screen's density from their own font; Qt's scaling
+    // of device-independent pixels on top of that would scale them twice.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    registerWindowsFonts();
+    return toolkitArgc;
 }
 
 } // namespace
@@ -30,9 +33,8 @@ QString errorBoxText(const QString& message)
     return message;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(char** argv) : QApplication(prepareToolkit(argv), toolkitArgv)
 {
-    registerWindowsFonts();
     setStyle(new TooltipStyle(style()->name()));
 }
 

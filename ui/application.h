@@ -19,8 +19,9 @@ QString errorBoxText(const QString& message);
 // standard error box for failures that escape an event handler.
 class Application : public QApplication {
 public:
-    // Registers the fonts the forms ask for by name and sets up tooltips.
-    Application(int& argc, char** argv);
+    // Registers the fonts the forms ask for by name and sets up tooltips. Of the command
+    // line only the program's name (argv[0]) is read.
+    explicit Application(char** argv);
     ~Application() override;
 
     static Application* instance() { return static_cast<Application*>(QCoreApplication::instance()); }

@@ -5,9 +5,11 @@
 #include "radio_group.h"
 #include "tooltip_style.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 
@@ -70,6 +72,10 @@ QWidget* makeWidget(const ControlSpec& entry, QWidget* form, const FormScale& sc
     case ControlKind::StatusBar: {
         auto* bar = new QStatusBar(form);
         bar->setSizeGripEnabled(false);
+        // The system's status-bar font, not the form's.
+        QFont systemFont = QApplication::font(bar);
+        systemFont.setResolveMask(QFont::AllPropertiesResolved);
+        bar->setFont(systemFont);
         // One simple panel filling the bar, with no room lost to margins: the bar is only
         // a little higher than its text.
         bar->setContentsMargins(0, 0, 0, 0);
@@ -144,8 +150,9 @@ void applyCommon(QWidget* widget, const ControlSpec& entry, const FormScale& sca
 FormScale buildForm(QWidget* form, QWidget* parent, const FormLayout& layout)
 {
     const QString family = text(layout.fontFamily);
-    const FormScale scale = FormScale::forFormFont(family, layout.fontPixels, layout.referenceTextHeight);
-    form->setFont(scale.font(family, layout.fontPixels));
+    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    const FormScale scale = FormScale::forFormFont(family, layout.fontCharacterHeight, layout.referenceTextHeight, dpi);
+    form->setFont(FormScale::formFont(family, layout.fontCharacterHeight, dpi));
     buildControls(parent, layout.controls, scale, layout.tabOrder);
     return scale;
 }

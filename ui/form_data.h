@@ -51,15 +51,16 @@ struct ControlSpec {
 // A whole form as laid out for 96 pixels per inch.
 struct FormLayout {
     QSize clientSize;
-    const char* fontFamily; // the form's default font
-    int fontPixels;
-    int referenceTextHeight; // height of "0" in that font when the form was laid out
+    const char* fontFamily;  // the form's default font
+    int fontCharacterHeight; // its em height in pixels at 96 dpi
+    int referenceTextHeight; // the cell height of that font (the text height of "0") when the form was laid out
     std::span<const ControlSpec> controls;
     std::span<const char* const> tabOrder;
 };
 
-// Gives `form` its font and makes the controls of `layout` on `parent` (the form or its
-// client area), all at the scale the form's font asks for, which it returns.
+// Gives `form` its font at the screen's density and makes the controls of `layout` on
+// `parent` (the form or its client area), all at the scale that font asks for, which it
+// returns.
 FormScale buildForm(QWidget* form, QWidget* parent, const FormLayout& layout);
 
 // The program's two forms.

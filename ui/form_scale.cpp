@@ -1,23 +1,37 @@
 // SPDX-License-Identifier: MIT
 #include "form_scale.h"
+#include "character_height_font.h"
 
-#include <QFontMetrics>
+#include <algorithm>
 
 namespace vemro::ui {
+namespace {
 
-FormScale FormScale::forFormFont(const QString& family, int pixelSize, int referenceHeight)
+constexpr int kLayoutDotsPerInch = 96;
+
+} // namespace
+
+int mulDiv(int value, int numerator, int denominator)
 {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    return FormScale(QFontMetrics(font).height(), referenceHeight);
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+}
+
+FormScale FormScale::forFormFont(const QString& family, int characterHeight, int referenceHeight, int dotsPerInch)
+{
+    const int atDensity = mulDiv(characterHeight, dotsPerInch, kLayoutDotsPerInch);
+    return FormScale(fontOfCharacterHeight(family, atDensity).cellHeight, referenceHeight);
+}
+
+QFont FormScale::formFont(const QString& family, int characterHeight, int dotsPerInch)
+{
+    return fontOfCharacterHeight(family, mulDiv(characterHeight, dotsPerInch, kLayoutDotsPerInch)).font;
 }
 
 int FormScale::operator()(int value) const
 {
-    // Rounded like MulDiv, halves away from zero.
-    const long long product = static_cast<long long>(value) * measured_;
-    const long long half = reference_ / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / reference_ : (product - half) / reference_);
+    return mulDiv(value, measured_, reference_);
 }
 
 QRect FormScale::operator()(const QRect& r) const
@@ -30,13 +44,9 @@ QSize FormScale::operator()(const QSize& s) const
     return QSize((*this)(s.width()), (*this)(s.height()));
 }
 
-QFont FormScale::font(const QString& family, int pixelSize, bool bold, bool underline) const
+QFont FormScale::font(const QString& family, int pixels, bool bold, bool underline) const
 {
-    QFont f(family);
-    f.setPixelSize(std::max(1, (*this)(pixelSize)));
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
+    return fontOfCharacterHeight(family, std::max(1, (*this)(pixels)), bold, underline).font;
 }
 
 } // namespace vemro::ui

@@ -7,17 +7,21 @@
 
 namespace vemro::ui {
 
-// The scaling of a form laid out for 96 pixels per inch. Qt's device-independent pixels
-// already scale the form's font to the screen's density; when the height of the text "0"
-// in that font still differs from the height the form was laid out with, every position,
-// size and font of the form is scaled by measured / reference.
+// The scaling of a form laid out for 96 pixels per inch. The form's font, given by its
+// character height (em height) at 96 dpi, is first scaled to the screen's density; when
+// the cell height of that font (the height Windows reports for the text "0") then differs
+// from the one the form was laid out with, every position, size and font of the form is
+// scaled by measured / reference.
 class FormScale {
 public:
     FormScale(int measured, int reference) : measured_(measured), reference_(reference) {}
 
-    // The scale for a form whose font is `family` at `pixelSize` pixels and that was laid
-    // out where "0" was `referenceHeight` pixels high in that font.
-    static FormScale forFormFont(const QString& family, int pixelSize, int referenceHeight);
+    // The scale of a form whose font is `family` of `characterHeight` pixels at 96 dpi,
+    // laid out where that font's cell was `referenceHeight` pixels high, on a screen of
+    // `dotsPerInch`.
+    static FormScale forFormFont(const QString& family, int characterHeight, int referenceHeight, int dotsPerInch);
+    // The form's font itself at that density.
+    static QFont formFont(const QString& family, int characterHeight, int dotsPerInch);
 
     int measured() const { return measured_; }
 
@@ -25,12 +29,15 @@ public:
     int operator()(int value) const;
     QRect operator()(const QRect& r) const;
     QSize operator()(const QSize& s) const;
-    // A font of `pixelSize` pixels at the form's scale.
-    QFont font(const QString& family, int pixelSize, bool bold = false, bool underline = false) const;
+    // A font of character height `pixels` (at 96 dpi) at the form's scale.
+    QFont font(const QString& family, int pixels, bool bold = false, bool underline = false) const;
 
 private:
     int measured_;
     int reference_;
 };
+
+// value × numerator ÷ denominator, rounded like Windows' MulDiv: halves away from zero.
+int mulDiv(int value, int numerator, int denominator);
 
 } // namespace vemro::ui
