@@ -88,7 +88,7 @@ private slots:
         row("Label1", {88, 88, 241, 17}, "Ingenieurbüro Beispiel", 11, Qt::black);
         row("Label2", {88, 104, 241, 17}, "Musterstraße 1", 11, Qt::black);
         row("Label3", {88, 120, 241, 17}, "12345 Musterstadt", 11, Qt::black);
-        row("LabelLink", {88, 144, 89, 17}, "www.vemro.example", 12, Qt::blue);
+        row("LabelLink", {88, 144, 89, 17}, "vemro.example", 12, Qt::blue);
     }
     void controls()
     {
@@ -114,6 +114,12 @@ private slots:
         QCOMPARE(FormInfo->ButtonOK->geometry(), QRect(177, 189, 75, 25));
         QCOMPARE(FormInfo->ButtonOK->text(), QStringLiteral("OK"));
         QVERIFY(FormInfo->LabelLink->font().underline());
+        // The address fits its fixed-size label, every pixel of its ink.
+        const QFontMetrics link(FormInfo->LabelLink->font());
+        const QRect ink = link.boundingRect(FormInfo->LabelLink->text());
+        QVERIFY2(
+            ink.right() < FormInfo->LabelLink->contentsRect().width(),
+            qPrintable(QStringLiteral("%1 px of ink in %2 px").arg(ink.right() + 1).arg(FormInfo->LabelLink->width())));
         QCOMPARE(FormInfo->LabelLink->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(FormInfo->LabelInfo1->alignment() & Qt::AlignHCenter);
 
@@ -187,7 +193,7 @@ private slots:
             QTest::keyClick(FormInfo->ButtonOK, Qt::Key_Return);
         });
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://www.vemro.example"))});
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://vemro.example"))});
     }
 
 private:

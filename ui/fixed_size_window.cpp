@@ -3,8 +3,20 @@
 
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QWindow>
 
 namespace vemro::ui {
+namespace {
+
+constexpr int kRestoreIntervalMs = 100;
+
+} // namespace
+
+FixedSizeWindow::FixedSizeWindow()
+{
+    restoreTimer_.setInterval(kRestoreIntervalMs);
+    connect(&restoreTimer_, &QTimer::timeout, this, &FixedSizeWindow::restoreSize);
+}
 
 void FixedSizeWindow::setClientSize(const QSize& size)
 {
@@ -18,12 +30,29 @@ QSize FixedSizeWindow::normalSize() const
     return QSize(clientSize_.width(), clientSize_.height() + menuHeight);
 }
 
+bool FixedSizeWindow::sizedBySystem() const
+{
+    return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+}
+
 void FixedSizeWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    const bool sizedBySystem = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
-    if (!sizedBySystem && clientSize_.isValid() && event->size() != normalSize())
+    if (!sizedBySystem() && clientSize_.isValid() && event->size() != normalSize()) {
         resize(normalSize());
+        restoreTimer_.start();
+    }
+}
+
+void FixedSizeWindow::restoreSize()
+{
+    // The window system's idea of the size, not the one last asked for.
+    const QWindow* window = windowHandle();
+    if (sizedBySystem() || !window || window->size() == normalSize()) {
+        restoreTimer_.stop();
+        return;
+    }
+    windowHandle()->resize(normalSize());
 }
 
 } // namespace vemro::ui

@@ -2,17 +2,19 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 
 namespace vemro::ui {
 
 // A main window with a fixed single border: its client area (below the menu bar) keeps
 // one size and cannot be dragged to another, while minimise and maximise stay available.
-// (A fixed-size Qt window loses its maximise button under some window managers, so the
-// window stays resizable and snaps back instead.) When maximised, only what the layout
+// (A window of fixed size loses its maximise button under window managers such as
+// Openbox, so the window stays resizable for the window manager and comes back to its
+// size after any resize other than maximising.) When maximised, only what the layout
 // docks to the edges, the status bar, follows the new size.
 class FixedSizeWindow : public QMainWindow {
 public:
-    using QMainWindow::QMainWindow;
+    FixedSizeWindow();
 
     void setClientSize(const QSize& size);
 
@@ -21,8 +23,13 @@ protected:
 
 private:
     QSize normalSize() const;
+    bool sizedBySystem() const;
+    // Asks for the normal size until the window has it. While the user drags the border,
+    // the window manager ignores the request; the next one after the drag takes.
+    void restoreSize();
 
     QSize clientSize_;
+    QTimer restoreTimer_;
 };
 
 } // namespace vemro::ui

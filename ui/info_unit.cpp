@@ -6,6 +6,7 @@
 #include "restore_activation.h"
 
 #include <QDesktopServices>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QUrl>
 
@@ -13,11 +14,26 @@ namespace vemro::ui {
 
 TFormInfo* FormInfo = nullptr;
 
+namespace {
+
+// An icon that is set but has no picture. A window without an icon of its own shows the
+// application's; a tool window shows none, and the window system is told so.
+class NoPicture : public QIconEngine {
+public:
+    void paint(QPainter*, const QRect&, QIcon::Mode, QIcon::State) override {}
+    QPixmap pixmap(const QSize&, QIcon::Mode, QIcon::State) override { return {}; }
+    QIconEngine* clone() const override { return new NoPicture; }
+    bool isNull() override { return false; }
+};
+
+} // namespace
+
 TFormInfo::TFormInfo(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormInfo"));
     setWindowTitle(QStringLiteral("Info"));
+    setWindowIcon(QIcon(new NoPicture));
     const FormLayout& layout = infoFormLayout();
     setFixedSize(buildForm(this, this, layout)(layout.clientSize));
 
@@ -63,6 +79,13 @@ void TFormInfo::LabelLinkClick()
     const QUrl url(QStringLiteral("https://") + LabelLink->text(), QUrl::StrictMode);
     if (url.isValid())
         QDesktopServices::openUrl(url);
+}
+
+void TFormInfo::showEvent(QShowEvent* event)
+{
+    // Not QDialog's, which centres the window over its owner: the window system places
+    // the first showing, and later ones come back where the window was (showModal).
+    QWidget::showEvent(event);
 }
 
 void TFormInfo::keyPressEvent(QKeyEvent* event)

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The program's windows under a real window manager (Xvfb with Openbox), as a user meets
+# them: command-line options change nothing, a dragged border comes back to the window's
+# size while maximising and restoring work, and the info window is a tool window placed by
+# the window manager the first time and brought back where it was moved to.
+# Usage: window_manager_test.sh VEMRO VEMRO_DAT
+set -euo pipefail
+vemro=$(realpath "$1") data=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+
+# shellcheck source=../../scripts/lib/x_session.sh
+. "$here/../../scripts/lib/x_session.sh"
+cp "$data" "$work/Vemro.dat"
+start_x_server --window-manager
+export QT_QPA_PLATFORM=xcb
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0" # see run_e2e.sh
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+geometry() { # window → "x y width height" of its client area on the screen
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+                             /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+size() { geometry "$1" | cut -d' ' -f3-; }
+wait_for_size() { # window, size: true when the window has that size within two seconds
+    for _ in $(seq 20); do [ "$(size "$1")" = "$2" ] && return 0; sleep 0.1; done
+    return 1
+}
+start() { # [options…]: starts VEMRO, sets $app and $window
+    (cd "$work" && exec "$vemro" "$@") >>"$work/vemro.log" 2>&1 &
+    app=$!
+    pids+=("$app")
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
+    [ -n "$window" ] || { echo "FAIL: no window captioned VEMRO"; cat "$work/vemro.log"; exit 1; }
+    xdotool windowactivate --sync "$window"
+    sleep 0.5
+}
+stop() { kill "$app"; wait "$app" 2>/dev/null || true; }
+# The top of the client area (menu, section list, radio groups), which holds no caret.
+shoot_top() { import -window "$window" -crop 618x150+0+0 +repage "$work/$1"; }
+
+# Qt's own options reach neither the toolkit nor the program.
+start
+shoot_top plain.png
+stop
+start -qwindowtitle Fremd -reverse
+shoot_top with-options.png
+difference=$(compare -metric AE "$work/plain.png" "$work/with-options.png" /dev/null 2>&1 || true)
+[ "$difference" = 0 ] || fail "-qwindowtitle Fremd -reverse changed $difference pixels of the window"
+
+normal=$(size "$window")
+[ "${normal%% *}" = 618 ] || fail "window is $normal, not 618 pixels wide"
+
+# Openbox resizes on Alt + right-button drag; smaller and larger, the window comes back.
+for to in "-100 -120" "150 90"; do
+    read -r x y _ < <(geometry "$window")
+    read -r dx dy <<<"$to"
+    xdotool mousemove $((x + 400)) $((y + 250)) keydown Alt_L mousedown 3 \
+        mousemove $((x + 400 + dx / 2)) $((y + 250 + dy / 2)) sleep 0.2 \
+        mousemove $((x + 400 + dx)) $((y + 250 + dy)) sleep 0.3 mouseup 3 keyup Alt_L
+    wait_for_size "$window" "$normal" || fail "after a drag by $to the window is $(size "$window"), not $normal"
+done
+
+# A double click on the caption maximises, another restores.
+toggle_maximised() {
+    read -r x y _ < <(geometry "$window")
+    xdotool mousemove $((x + 300)) $((y - 8)) click --repeat 2 --delay 80 1
+    sleep 0.8
+}
+toggle_maximised
+xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "not maximised"
+read -r _ _ width _ < <(geometry "$window")
+[ "$width" -gt 618 ] || fail "maximised window is only $width pixels wide"
+toggle_maximised
+wait_for_size "$window" "$normal" || fail "restored window is $(size "$window"), not $normal"
+
+# Hilfe → Info; the menu bar sits at the top of the client area.
+open_info() {
+    xdotool mousemove --window "$window" 18 10 click 1
+    sleep 0.4
+    xdotool mousemove --window "$window" 30 32 click 1
+    info=$(timeout 10 xdotool search --sync --onlyvisible --name '^Info$' | head -n1)
+    sleep 0.5
+}
+open_info
+props=$(xprop -id "$info")
+grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY' <<<"$props" || fail "info window is no tool window"
+grep -q '^_NET_WM_ICON(' <<<"$props" && fail "info window carries an icon"
+grep -q "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$window")" <<<"$props" ||
+    fail "info window does not belong to the main window"
+read -r flags functions decorations _ < <(sed -n 's/^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = //p' <<<"$props" | tr -d ,)
+# Motif: functions 8 minimise, 16 maximise (1 means all); decorations 32 and 64 their buttons.
+[ $((flags & 1)) = 1 ] && [ $((functions & 0x19)) = 0 ] || fail "info window may be minimised or maximised"
+[ $((flags & 2)) = 2 ] && [ $((decorations & 0x61)) = 0 ] || fail "info window asks for minimise or maximise buttons"
+xprop -id "$info" WM_NORMAL_HINTS | grep -q 'user specified location' &&
+    fail "info window's first showing was not left to the window manager"
+[ "$(size "$info")" = "430 268" ] || fail "info window is $(size "$info"), not 430 268"
+
+# Moved by the window manager, closed, opened again: it comes back where it was.
+xdotool windowmove "$info" 40 50
+sleep 0.5
+moved=$(geometry "$info")
+xdotool key Return
+sleep 0.5
+open_info
+[ "$(geometry "$info")" = "$moved" ] || fail "info window reopened at $(geometry "$info"), not at $moved"
+xdotool key Return
+sleep 0.3
+
+xdotool windowactivate --sync "$window" key alt+F4
+status=0
+wait "$app" || status=$?
+[ "$status" = 0 ] || fail "the program ended with exit code $status"
+[ "$failures" = 0 ] || { cat "$work/vemro.log"; exit 1; }
+echo "all window manager checks passed"
