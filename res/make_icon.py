@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Draws VEMRO's icon, a house with a euro sign on a scale's pan, 32 x 32 pixels in the
-16 colours of the standard VGA palette, and writes it as vemro.ico (MAINICON) and vemro.png."""
+16 colours of the standard VGA palette, and writes it as vemro.ico (MAINICON) and vemro.png,
+and, for the sizes a desktop's menus, docks and software centres ask for, as
+icons/NxN/vemro.png, the same pixels enlarged without smoothing."""
 import pathlib
 import struct
 import zlib
@@ -64,7 +66,17 @@ def ico(px):
     return directory + image
 
 
+# The sizes of the installed icon besides 32 x 32.
+LARGER_SIZES = (48, 64, 128, 256)
+
+
+def enlarged(px, size):
+    """Each pixel of the picture as a block: nearest neighbour, so the 16 colours stay."""
+    return [[px[y * SIZE // size][x * SIZE // size] for x in range(size)] for y in range(size)]
+
+
 def png(px):
+    size = len(px)
     raw = b""
     for row in px:
         raw += b"\0" + b"".join(bytes(PALETTE[c]) + b"\xff" if c is not None else b"\0\0\0\0" for c in row)
@@ -72,7 +84,7 @@ def png(px):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    ihdr = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    ihdr = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
@@ -81,3 +93,7 @@ if __name__ == "__main__":
     picture = draw()
     (here / "vemro.ico").write_bytes(ico(picture))
     (here / "vemro.png").write_bytes(png(picture))
+    for size in LARGER_SIZES:
+        folder = here / "icons" / f"{size}x{size}"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / "vemro.png").write_bytes(png(enlarged(picture, size)))

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix and checks the installed tree: the programs,
-# the bundled tables, a desktop entry that starts the program in their folder, the icon and
-# the AppStream metainfo, both validated.
+# the bundled tables, a desktop entry that starts the program in their folder, the icon at
+# the sizes desktops ask for and the AppStream metainfo, both validated.
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -11,7 +11,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*"; exit 1; }
-for f in bin/vemro bin/vemro-data share/vemro/Vemro.dat share/icons/hicolor/32x32/apps/vemro.png \
+for f in bin/vemro bin/vemro-data share/vemro/Vemro.dat \
     share/applications/example.vemro.VEMRO.desktop share/metainfo/example.vemro.VEMRO.metainfo.xml; do
     [ -f "$prefix/$f" ] || fail "missing $f"
 done
@@ -24,5 +24,10 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/example.vemro.VEMRO.metainfo.xml" || fail "appstreamcli"
 
 "$prefix/bin/vemro-data" check "$prefix/share/vemro/Vemro.dat" || fail "installed tables do not check"
-[ "$(file -b --mime-type "$prefix/share/icons/hicolor/32x32/apps/vemro.png")" = image/png ] || fail "icon"
+# The icon at every size a desktop asks for, each a PNG of its size.
+for size in 32 48 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/vemro.png
+    [ -f "$icon" ] || fail "missing icon $size x $size"
+    file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "icon $icon is $(file -b "$icon")"
+done
 echo "installed tree complete"
