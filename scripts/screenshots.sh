@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: MIT
 # Takes the screenshots in docs/ from the release build, under Xvfb with the Openbox window
 # manager, in a German locale, on the bundled sample tables:
-#   main-window.png          the window as `./run.sh` shows it
+#   main-window.png          the window as ./run.sh shows it (96 dpi)
 #   main-window-fee.png      a fee shown (§ 65, zone 2, Mindestsatz, 325.000 €)
-#   info-window.png          the info window over the main window
-#   main-window-fallback-fonts.png  the same without the Wine fonts (needs root: the fonts
-#                            folder is hidden in a private mount namespace)
+#   info-window.png          the info window
+#   main-window-fee-120dpi.png, info-window-120dpi.png   the same at 120 dpi
+#   main-window-fee-144dpi.png, info-window-144dpi.png   and at 144 dpi
+#   main-window-fallback-fonts.png  without the Wine fonts (needs root: the fonts folder is
+#                            hidden in a private mount namespace)
 #   tafeln.png               vemro-data plot of the bundled tables
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,42 +19,50 @@ mkdir -p "$docs"
 # shellcheck source=lib/x_session.sh
 . "$root/scripts/lib/x_session.sh"
 cp "$root/build/release/data/Vemro.dat" "$work/"
-
-start_x_server --window-manager
 export QT_QPA_PLATFORM=xcb
 
-start() { # [command prefix…] → window id
+start() { # [command prefix…] → $app, $window
     (cd "$work" && exec env LC_ALL=de_DE.UTF-8 "$@" "$vemro") >/dev/null 2>&1 &
     app=$!
     window=$(xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
     xdotool windowactivate --sync "$window"
     sleep 0.5
 }
-shoot() { import -frame -window "$1" "$docs/$2"; echo "docs/$2"; }
+shoot() { import -frame -window "$1" "$docs/$2"; echo "docs/$2 ($(identify -format '%wx%h' "$docs/$2") with its frame)"; }
+type_costs() { xdotool type --delay 50 "325000"; sleep 0.3; }
+shoot_info() { # file name
+    # Hilfe → Info with the mouse: the menu bar sits at the top of the client area.
+    xdotool mousemove --window "$window" 18 10 click 1
+    sleep 0.5
+    xdotool key Down Return
+    info=$(xdotool search --sync --onlyvisible --name '^Info$' | head -n1)
+    sleep 0.5
+    shoot "$info" "$1"
+    xdotool key Return
+}
 
+start_x_server --window-manager
 start
 shoot "$window" main-window.png
-xdotool type --delay 50 "325000"
-sleep 0.3
+type_costs
 shoot "$window" main-window-fee.png
-
-# Hilfe → Info with the mouse: the menu bar sits at the top of the client area.
-xdotool mousemove --window "$window" 18 10 click 1
-sleep 0.5
-xdotool mousemove --window "$window" 30 32 click 1
-xdotool search --sync --onlyvisible --name "^Info\$" >/dev/null
-sleep 0.5
-import -window root "$work/root.png"
-convert "$work/root.png" -trim +repage "$docs/info-window.png" # the empty screen around is black
-echo docs/info-window.png
-xdotool key Return
+shoot_info info-window.png
 kill "$app"
 
+for dpi in 120 144; do
+    start_x_server --window-manager --dpi "$dpi"
+    start
+    type_costs
+    shoot "$window" "main-window-fee-${dpi}dpi.png"
+    shoot_info "info-window-${dpi}dpi.png"
+    kill "$app"
+done
+
 if [ "$(id -u)" -eq 0 ] && [ -d /usr/share/wine/fonts ]; then
+    start_x_server --window-manager
     empty=$(mktemp -d)
     start unshare --mount sh -c "mount --bind $empty /usr/share/wine/fonts && exec \"\$0\""
-    xdotool type --delay 50 "325000"
-    sleep 0.3
+    type_costs
     shoot "$window" main-window-fallback-fonts.png
     kill "$app"
     rmdir "$empty"

@@ -162,13 +162,16 @@ private slots:
     {
         QStatusBar* bar = VemroForm->StatusBar1;
         auto* panel = bar->findChild<QLabel*>();
-        QCOMPARE(panel->font(), QApplication::font("QStatusBar"));
+        QCOMPARE(panel->font().family(), QApplication::font("QStatusBar").family());
+        QCOMPARE(panel->font().pixelSize(), qRound(QApplication::font("QStatusBar").pointSizeF() * 96 / 72));
         const QRect panelInBar(panel->mapTo(bar, QPoint(0, 0)), panel->size());
         QVERIFY2(bar->rect().contains(panelInBar), qPrintable(QStringLiteral("panel %1 px high at %2 in a bar of %3")
                                                                   .arg(panel->height())
                                                                   .arg(panelInBar.top())
                                                                   .arg(bar->height())));
-        QVERIFY(QFontMetrics(panel->font()).height() <= panel->contentsRect().height());
+        const QFontMetrics metrics(panel->font());
+        QVERIFY(metrics.height() <= panel->contentsRect().height());
+        QVERIFY(metrics.horizontalAdvance(panel->text()) <= panel->contentsRect().width());
     }
 
     void radioItemsStandInOneColumn()

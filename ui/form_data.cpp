@@ -34,6 +34,17 @@ QString text(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+// The system's status-bar font, not the form's, sized with the form: its size at 96 dpi at
+// the form's scale, so that the bar's text keeps its place in the bar at every density.
+QFont statusBarFont(QFont systemFont, const FormScale& scale)
+{
+    constexpr double kLayoutPixelsPerPoint = 96.0 / 72.0;
+    if (systemFont.pixelSize() <= 0)
+        systemFont.setPixelSize(scale(qRound(systemFont.pointSizeF() * kLayoutPixelsPerPoint)));
+    systemFont.setResolveMask(QFont::AllPropertiesResolved);
+    return systemFont;
+}
+
 QWidget* makeWidget(const ControlSpec& entry, QWidget* form, const FormScale& scale)
 {
     switch (entry.kind) {
@@ -72,10 +83,7 @@ QWidget* makeWidget(const ControlSpec& entry, QWidget* form, const FormScale& sc
     case ControlKind::StatusBar: {
         auto* bar = new QStatusBar(form);
         bar->setSizeGripEnabled(false);
-        // The system's status-bar font, not the form's.
-        QFont systemFont = QApplication::font(bar);
-        systemFont.setResolveMask(QFont::AllPropertiesResolved);
-        bar->setFont(systemFont);
+        bar->setFont(statusBarFont(QApplication::font(bar), scale));
         // One simple panel filling the bar, with no room lost to margins: the bar is only
         // a little higher than its text.
         bar->setContentsMargins(0, 0, 0, 0);
