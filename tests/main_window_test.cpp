@@ -163,14 +163,19 @@ private slots:
         QStatusBar* bar = VemroForm->StatusBar1;
         auto* panel = bar->findChild<QLabel*>();
         QCOMPARE(panel->font().family(), QApplication::font("QStatusBar").family());
-        QCOMPARE(panel->font().pixelSize(), qRound(QApplication::font("QStatusBar").pointSizeF() * 96 / 72));
+        QVERIFY(panel->font().pixelSize() <= qRound(QApplication::font("QStatusBar").pointSizeF() * 96 / 72));
         const QRect panelInBar(panel->mapTo(bar, QPoint(0, 0)), panel->size());
         QVERIFY2(bar->rect().contains(panelInBar), qPrintable(QStringLiteral("panel %1 px high at %2 in a bar of %3")
                                                                   .arg(panel->height())
                                                                   .arg(panelInBar.top())
                                                                   .arg(bar->height())));
         const QFontMetrics metrics(panel->font());
-        QVERIFY(metrics.height() <= panel->contentsRect().height());
+        QVERIFY2(metrics.height() <= panel->contentsRect().height(),
+                 qPrintable(QStringLiteral("%1 of %2 px high: cell %3 px, room %4 px")
+                                .arg(panel->font().family())
+                                .arg(panel->font().pixelSize())
+                                .arg(metrics.height())
+                                .arg(panel->contentsRect().height())));
         QVERIFY(metrics.horizontalAdvance(panel->text()) <= panel->contentsRect().width());
     }
 

@@ -29,13 +29,33 @@ private:
     int height_;
 };
 
+// The status bar's one panel. Fonts differ in how tall their cell is for their size: where
+// the bar's font would not fit the panel with its descenders, the panel takes it smaller
+// until it does.
+class StatusPanel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        QFont font = parentWidget()->font();
+        while (font.pixelSize() > 1 && QFontMetrics(font).height() > contentsRect().height())
+            font.setPixelSize(font.pixelSize() - 1);
+        if (font != this->font())
+            setFont(font);
+    }
+};
+
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
 
 // The system's status-bar font, not the form's, sized with the form: its size at 96 dpi at
-// the form's scale, so that the bar's text keeps its place in the bar at every density.
+// the form's scale, so that the bar's text keeps its place in the bar at every density
+// (the panel makes sure it fits).
 QFont statusBarFont(QFont systemFont, const FormScale& scale)
 {
     constexpr double kLayoutPixelsPerPoint = 96.0 / 72.0;
@@ -87,7 +107,7 @@ QWidget* makeWidget(const ControlSpec& entry, QWidget* form, const FormScale& sc
         // One simple panel filling the bar, with no room lost to margins: the bar is only
         // a little higher than its text.
         bar->setContentsMargins(0, 0, 0, 0);
-        auto* panel = new QLabel(text(entry.text), bar);
+        auto* panel = new StatusPanel(text(entry.text), bar);
         panel->setContentsMargins(2, 0, 0, 0);
         // A long text is cut at the window's edge; it never widens the window.
         panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
