@@ -14,10 +14,19 @@ namespace vemro {
 static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559,
               "the data file holds IEEE-754 binary64 values");
 
-DataFile::DataFile(const char* name) : fd_(::open(name, O_RDONLY | O_CLOEXEC))
+// Opened without blocking, so that a FIFO without a writer cannot hold the program up
+// inside open; the reads then block as for any file (and a FIFO without a writer reads
+// as empty).
+DataFile::DataFile(const char* name) : fd_(::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK))
 {
     if (fd_ < 0)
         throw InOutError::fromSystemError(errno);
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        const int failure = errno;
+        ::close(fd_);
+        throw InOutError::fromSystemError(failure);
+    }
 }
 
 DataFile::~DataFile()

@@ -4,7 +4,9 @@
 #include "data_check.h"
 #include "fee_explanation.h"
 #include "fixture_tables.h"
+#include "quoted_text.h"
 #include "table_csv.h"
+#include "table_plot.h"
 #include "tool_error.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +57,7 @@ TEST(TableCsv, NamesTheFileAndLineOfBadInput)
     const struct {
         const char* name;
         std::string text;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"bad number", "# comment\n1,10,abc,,,,,,,,,\n", "t.csv:2: \"abc\" in Spalte 3 ist keine Zahl"},
         {"unknown table", "7,1,2,3,4,5,6,7,8,9,10,11\n", "t.csv:1: unbekannte Tabelle \"7\" (1 bis 4)"},
@@ -63,6 +65,14 @@ TEST(TableCsv, NamesTheFileAndLineOfBadInput)
         {"zone 4 in table 3", "3,1,2,3,4,5,6,7,8,,,\n", "t.csv:1: Spalte 9 muss in Tabelle 3 leer sein"},
         {"a missing table", firstLineOf(1) + "\n", "Tabelle 1 hat 1 statt 33 Zeilen"},
         {"a row too many", good + firstLineOf(2) + "\n", "Zeilen"},
+        // Hostile input: quoted short, with what could steer a terminal escaped.
+        {"terminal escapes in a field", "1,10,\x1b[2J\x1b]0;title\x07,,,,,,,,,\n",
+         "t.csv:1: \"\\x1B[2J\\x1B]0;title\\x07\" in Spalte 3 ist keine Zahl"},
+        {"a huge field", "1,10," + std::string(60000, '9') + "x,,,,,,,,,\n",
+         "t.csv:1: \"" + std::string(40, '9') + "\"… in Spalte 3 ist keine Zahl"},
+        {"bytes that are not UTF-8", "\xff\xc0\xaf\xed\xa0\x80,1\n",
+         "unbekannte Tabelle \"\\xFF\\xC0\\xAF\\xED\\xA0\\x80\""},
+        {"a line without end", std::string(200000, '1'), "t.csv:1: Zeile länger als 65536 Zeichen"},
     };
     for (const auto& c : cases) {
         writeText("t.csv", c.text);
@@ -70,9 +80,58 @@ TEST(TableCsv, NamesTheFileAndLineOfBadInput)
             readTableCsv({"t.csv"});
             ADD_FAILURE() << c.name << ": accepted";
         } catch (const ToolError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
+            EXPECT_LT(message.size(), 200u) << c.name;
+            for (const char ch : message)
+                EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20) << c.name << ": a control character in " << message;
         }
     }
+}
+
+TEST(TableCsv, SkipsTheByteOrderMarkOfASpreadsheetsFile)
+{
+    fixture::TemporaryWorkingDir dir;
+    const TableStore store = fixture::numberedStore();
+    writeText("bom.csv", "\xEF\xBB\xBF" + csvOf(store));
+    EXPECT_EQ(csvOf(readTableCsv({"bom.csv"})), csvOf(store));
+}
+
+TEST(QuotedInput, ShowsAShortPrefixWithControlsAndBadBytesEscaped)
+{
+    const struct {
+        std::string input;
+        std::string shown;
+    } cases[] = {
+        {"abc", "\"abc\""},
+        {"Gebäude §", "\"Gebäude §\""},
+        {"a\"b\\c", "\"a\\x22b\\x5Cc\""},
+        {"\t\r\x7f", "\"\\x09\\x0D\\x7F\""},
+        {"\xc2\x9b"
+         "2J",
+         "\"\\xC2\\x9B2J\""},                             // the C1 control CSI
+        {"\xe2\x82", "\"\\xE2\\x82\""},                   // a cut sequence
+        {"\xf4\x90\x80\x80", "\"\\xF4\\x90\\x80\\x80\""}, // above U+10FFFF
+        {std::string(39, 'x') + "ä", "\"" + std::string(39, 'x') + "ä\""},
+        {std::string(39, 'x') + "äb", "\"" + std::string(39, 'x') + "ä\"…"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quotedInput(c.input), c.shown);
+}
+
+TEST(PlotTables, LeavesOutWhatALogarithmicAxisCannotShow)
+{
+    TableStore store = fixture::numberedStore();
+    store[0][0][0] = 5e-324; // the smallest double: its decade 10^-324 is no double
+    store[0][1][1] = 1.7976931348623157e308;
+    store[1][0][1] = 0;
+    store[1][0][2] = -5;
+    store[1][1][1] = std::numeric_limits<double>::infinity();
+    store[1][2][1] = std::numeric_limits<double>::quiet_NaN();
+    const std::string svg = plotTablesSvg(store);
+    for (const char* bad : {"inf", "nan", "NaN\"", "e+"})
+        EXPECT_EQ(svg.find(bad), std::string::npos) << bad;
+    EXPECT_NE(svg.find(">4 Werte nicht gezeigt (null, negativ, unendlich oder NaN)<"), std::string::npos);
 }
 
 TEST(CheckTables, NamesEachFindingByTableRowAndColumn)

@@ -42,7 +42,7 @@ TableStore fixtureStore()
 DataFolder::DataFolder(bool withDataFile)
 {
     if (withDataFile)
-        tools::writeFileAtomically("Vemro.dat", tools::dataFileBytes(fixtureStore()));
+        fixture::writeFile("Vemro.dat", tools::dataFileBytes(fixtureStore()));
 }
 
 void createForms()

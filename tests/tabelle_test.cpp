@@ -11,8 +11,10 @@
 #include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -118,7 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
                              },
                              3, "Ungültiger Dateiname", expectedAfter(0)},
                     LoadCase{"a_link_loop", [] { fs::create_symlink("Vemro.dat", "Vemro.dat"); }, 3,
-                             "Ungültiger Dateiname", expectedAfter(0)}),
+                             "Ungültiger Dateiname", expectedAfter(0)},
+                    // A FIFO without a writer must not block: it reads as empty.
+                    LoadCase{"a_fifo_without_a_writer_reads_as_empty",
+                             [] { ASSERT_EQ(::mkfifo("Vemro.dat", 0600), 0) << std::strerror(errno); }, 100,
+                             "Versuch hinter dem Dateiende zu lesen", expectedAfter(0)},
+                    LoadCase{"a_character_device_reads_as_zeros",
+                             [] { fs::create_symlink("/dev/zero", "Vemro.dat"); },
+                             {},
+                             "",
+                             expectedAfter(0)}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(TabellenLesen, ReadsTheBareNameInTheWorkingDirectoryOnly)

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "data_file_writer.h"
-#include "tool_error.h"
 
 #include <bit>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace vemro::tools {
 
@@ -22,27 +18,6 @@ std::vector<unsigned char> dataFileBytes(const TableStore& store)
                     bytes.push_back(static_cast<unsigned char>(bits & 0xFF));
             }
     return bytes;
-}
-
-void writeFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes)
-{
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw ToolError(path + ": Datei kann nicht geschrieben werden");
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        throw ToolError(path + ": Datei kann nicht geschrieben werden");
-    }
 }
 
 } // namespace vemro::tools

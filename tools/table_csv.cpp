@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "table_csv.h"
+#include "quoted_text.h"
 #include "tool_error.h"
 
 #include <array>
@@ -14,6 +15,10 @@
 namespace vemro::tools {
 namespace {
 
+// A table row is under 200 characters; a longer line is not a table's.
+constexpr std::size_t kMaxLineLength = 64 * 1024;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 constexpr std::string_view kHeader =
     "tabelle,kosten,z1_von,z1_bis,z2_von,z2_bis,z3_von,z3_bis,z4_von,z4_bis,z5_von,z5_bis";
 
@@ -27,6 +32,22 @@ std::vector<std::string_view> splitFields(std::string_view line)
             return fields;
         line.remove_prefix(comma + 1);
     }
+}
+
+// Reads the next line into `line` without its line break; false at the end of the input.
+// A line longer than kMaxLineLength is refused as soon as it is, in bounded memory.
+bool readLine(std::istream& in, std::string& line, const std::string& where)
+{
+    line.clear();
+    std::streambuf& buffer = *in.rdbuf();
+    for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
+        if (c == '\n')
+            return true;
+        if (line.size() == kMaxLineLength)
+            throw ToolError(where + "Zeile länger als " + std::to_string(kMaxLineLength) + " Zeichen");
+        line.push_back(static_cast<char>(c));
+    }
+    return !line.empty();
 }
 
 bool parseValue(std::string_view field, double& value)
@@ -64,7 +85,10 @@ TableStore readTableCsv(const std::vector<std::string>& files)
         if (!in)
             throw ToolError(file + ": Datei kann nicht gelesen werden");
         std::string line;
-        for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        for (int lineNo = 1; readLine(in, line, file + ":" + std::to_string(lineNo) + ": "); ++lineNo) {
+            // Spreadsheet programs start their UTF-8 files with a byte-order mark.
+            if (lineNo == 1 && line.starts_with(kByteOrderMark))
+                line.erase(0, kByteOrderMark.size());
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
             if (line.empty() || line.front() == '#' || line == kHeader)
@@ -74,7 +98,7 @@ TableStore readTableCsv(const std::vector<std::string>& files)
             int table = 0;
             const auto r = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), table);
             if (r.ec != std::errc() || r.ptr != fields[0].data() + fields[0].size() || table < 1 || table > kTableCount)
-                throw ToolError(where() + "unbekannte Tabelle \"" + std::string(fields[0]) + "\" (1 bis 4)");
+                throw ToolError(where() + "unbekannte Tabelle " + quotedInput(fields[0]) + " (1 bis 4)");
             const TableShape& shape = kTableShapes[table - 1];
             if (fields.size() != kMaxValues + 1)
                 throw ToolError(where() + std::to_string(fields.size()) + " Felder statt " +
@@ -90,7 +114,7 @@ TableStore readTableCsv(const std::vector<std::string>& files)
                         throw ToolError(where() + "Spalte " + std::to_string(c + 2) + " muss in Tabelle " +
                                         std::to_string(table) + " leer sein");
                 } else if (!parseValue(field, store[table - 1][row][c])) {
-                    throw ToolError(where() + "\"" + std::string(field) + "\" in Spalte " + std::to_string(c + 2) +
+                    throw ToolError(where() + quotedInput(field) + " in Spalte " + std::to_string(c + 2) +
                                     " ist keine Zahl");
                 }
             }

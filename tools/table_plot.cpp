@@ -2,6 +2,7 @@
 #include "table_plot.h"
 #include "outcome_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -56,11 +57,12 @@ void panel(std::ostringstream& svg, const Section& section, const FeeTable& tabl
 {
     const TableShape& shape = kTableShapes[static_cast<std::size_t>(section.tabNr - 1)];
     Range costs, fees;
-    for (int r = 0; r < shape.rows; ++r) {
-        costs.add(table[r][0]);
-        for (int c = 1; c < shape.values; ++c)
-            fees.add(table[r][c]);
-    }
+    int leftOut = 0; // values a logarithmic axis cannot show
+    for (int r = 0; r < shape.rows; ++r)
+        for (int c = 0; c < shape.values; ++c) {
+            (c == 0 ? costs : fees).add(table[r][c]);
+            leftOut += plottable(table[r][c]) ? 0 : 1;
+        }
     svg << "<g>\n<text x=\"" << num(x0 + kPanelWidth / 2) << "\" y=\"" << num(y0 + 24)
         << "\" text-anchor=\"middle\" font-size=\"16\" font-weight=\"bold\">" << section.name << " (Tabelle "
         << section.tabNr << ")</text>\n";
@@ -73,20 +75,26 @@ void panel(std::ostringstream& svg, const Section& section, const FeeTable& tabl
             << "\" text-anchor=\"middle\" font-size=\"13\">keine positiven Werte</text>\n</g>\n";
         return;
     }
-    const auto x = [&](double v) {
-        return left + (std::log10(v) - costs.first()) / (costs.last() - costs.first()) * (right - left);
+    // Positions from the decimal logarithm, clamped to the panel. Decades are placed by
+    // their exponent: 10^e itself may lie outside the range of a double.
+    const auto xAt = [&](double decade) {
+        return std::clamp(left + (decade - costs.first()) / (costs.last() - costs.first()) * (right - left), left,
+                          right);
     };
-    const auto y = [&](double v) {
-        return bottom - (std::log10(v) - fees.first()) / (fees.last() - fees.first()) * (bottom - top);
+    const auto yAt = [&](double decade) {
+        return std::clamp(bottom - (decade - fees.first()) / (fees.last() - fees.first()) * (bottom - top), top,
+                          bottom);
     };
+    const auto x = [&](double v) { return xAt(std::log10(v)); };
+    const auto y = [&](double v) { return yAt(std::log10(v)); };
     for (int e = costs.first(); e <= costs.last(); ++e) {
-        const double gx = x(std::pow(10.0, e));
+        const double gx = xAt(e);
         svg << "<line x1=\"" << num(gx) << "\" y1=\"" << num(top) << "\" x2=\"" << num(gx) << "\" y2=\"" << num(bottom)
             << "\" stroke=\"#ddd\"/>\n<text x=\"" << num(gx) << "\" y=\"" << num(bottom + 18)
             << "\" text-anchor=\"middle\" font-size=\"12\">" << powerOfTen(e) << "</text>\n";
     }
     for (int e = fees.first(); e <= fees.last(); ++e) {
-        const double gy = y(std::pow(10.0, e));
+        const double gy = yAt(e);
         svg << "<line x1=\"" << num(left) << "\" y1=\"" << num(gy) << "\" x2=\"" << num(right) << "\" y2=\"" << num(gy)
             << "\" stroke=\"#ddd\"/>\n<text x=\"" << num(left - 6) << "\" y=\"" << num(gy + 4)
             << "\" text-anchor=\"end\" font-size=\"12\">" << powerOfTen(e) << "</text>\n";
@@ -120,6 +128,10 @@ void panel(std::ostringstream& svg, const Section& section, const FeeTable& tabl
         svg << "<text x=\"" << num(left + 10) << "\" y=\"" << num(top + 16 * z) << "\" font-size=\"12\" fill=\""
             << colour << "\">Honorarzone " << kZoneNumerals[static_cast<std::size_t>(z - 1)] << "</text>\n";
     }
+    if (leftOut > 0)
+        svg << "<text x=\"" << num(right - 6) << "\" y=\"" << num(bottom - 8)
+            << "\" text-anchor=\"end\" font-size=\"11\">" << leftOut << (leftOut == 1 ? " Wert" : " Werte")
+            << " nicht gezeigt (null, negativ, unendlich oder NaN)</text>\n";
     svg << "</g>\n";
 }
 

@@ -13,6 +13,8 @@
 #include "in_out_error.h"
 #include "locale_separators.h"
 #include "outcome_texts.h"
+#include "output_file.h"
+#include "quoted_text.h"
 #include "table_csv.h"
 #include "table_plot.h"
 #include "tool_error.h"
@@ -21,6 +23,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,7 +68,8 @@ int build(const std::vector<std::string>& args)
     }
     if (inputs.empty() || output.empty())
         throw ToolError(kUsage);
-    writeFileAtomically(output, dataFileBytes(readTableCsv(inputs)));
+    const std::vector<unsigned char> bytes = dataFileBytes(readTableCsv(inputs));
+    writeOutput(output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), inputs);
     return 0;
 }
 
@@ -73,7 +77,9 @@ int dump(const std::vector<std::string>& args)
 {
     if (args.size() != 1)
         throw ToolError(kUsage);
-    writeTableCsv(std::cout, loadDataFile(args[0]));
+    std::ostringstream csv;
+    writeTableCsv(csv, loadDataFile(args[0]));
+    writeStandardOutput(csv.str());
     return 0;
 }
 
@@ -89,12 +95,13 @@ int check(const std::vector<std::string>& args)
     if (!error && size != kDataFileValues * 8)
         findings.insert(findings.begin(), path + ": " + std::to_string(size) + " Bytes statt " +
                                               std::to_string(kDataFileValues * 8) + " (der Rest wird nicht gelesen)");
+    std::string report;
     for (const std::string& f : findings)
-        std::cout << f << '\n';
-    if (!findings.empty())
-        return kExitFindings;
-    std::cout << path << ": in Ordnung (" << kDataFileValues << " Werte)\n";
-    return 0;
+        report += f + '\n';
+    if (findings.empty())
+        report = path + ": in Ordnung (" + std::to_string(kDataFileValues) + " Werte)\n";
+    writeStandardOutput(report);
+    return findings.empty() ? 0 : kExitFindings;
 }
 
 // The list index of the section "§ <paragraph> - …".
@@ -103,7 +110,7 @@ int sectionArgument(const std::string& arg)
     for (std::size_t i = 0; i < kSections.size(); ++i)
         if (std::string_view(kSections[i].name).substr(3, 2) == arg)
             return static_cast<int>(i);
-    throw ToolError("unbekannter Paragraph \"" + arg + "\" (16, 65, 78 oder 83)");
+    throw ToolError("unbekannter Paragraph " + quotedInput(arg) + " (16, 65, 78 oder 83)");
 }
 
 // An item index from its position (counted from `first`) or its name.
@@ -112,7 +119,7 @@ int itemArgument(const std::string& arg, const std::array<const char*, 5>& names
     for (std::size_t i = 0; i < names.size(); ++i)
         if (arg == names[i] || arg == std::to_string(static_cast<int>(i) + first))
             return static_cast<int>(i);
-    throw ToolError(std::string("unbekannte ") + what + " \"" + arg + "\"");
+    throw ToolError(std::string("unbekannte ") + what + " " + quotedInput(arg));
 }
 
 int explain(const std::vector<std::string>& args)
@@ -124,7 +131,7 @@ int explain(const std::vector<std::string>& args)
     const int zone = itemArgument(args[2], kZoneNumerals, 1, "Honorarzone");
     const int rate = itemArgument(args[3], kRateStepNames, 0, "Satz");
     const Explanation e = explainFee(section, zone, rate, args[4], ui::localeSeparators(QLocale::system()));
-    std::cout << e.text;
+    writeStandardOutput(e.text);
     return e.feeFound ? 0 : kExitFindings;
 }
 
@@ -132,8 +139,7 @@ int plot(const std::vector<std::string>& args)
 {
     if (args.size() != 3 || args[1] != "-o")
         throw ToolError(kUsage);
-    const std::string svg = plotTablesSvg(loadDataFile(args[0]));
-    writeFileAtomically(args[2], std::vector<unsigned char>(svg.begin(), svg.end()));
+    writeOutput(args[2], plotTablesSvg(loadDataFile(args[0])), {args[0]});
     return 0;
 }
 

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The program's windows under a real window manager (Xvfb with Openbox), as a user meets
 # them: command-line options change nothing, a dragged border comes back to the window's
-# size while maximising and restoring work, and the info window is a tool window placed by
-# the window manager the first time and brought back where it was moved to.
+# size while maximising and restoring work, the info window is a tool window placed by the
+# window manager the first time and brought back where it was moved to, and a FIFO named
+# Vemro.dat holds nothing up.
 # Usage: window_manager_test.sh VEMRO VEMRO_DAT
 set -euo pipefail
 vemro=$(realpath "$1") data=$(realpath "$2")
@@ -112,5 +113,22 @@ xdotool windowactivate --sync "$window" key alt+F4
 status=0
 wait "$app" || status=$?
 [ "$status" = 0 ] || fail "the program ended with exit code $status"
+# A FIFO named Vemro.dat (no writer) blocks nothing: the error box, then the window.
+mkdir "$work/fifo" && mkfifo "$work/fifo/Vemro.dat"
+(cd "$work/fifo" && exec "$vemro") >>"$work/vemro.log" 2>&1 &
+app=$!
+pids+=("$app")
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
+if [ -z "$box" ]; then
+    fail "with a FIFO as Vemro.dat no window came up"
+else
+    xprop -id "$box" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG || fail "the first window is no error box"
+    xdotool windowactivate --sync "$box" key Return
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
+    xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_NORMAL ||
+        fail "after the error box no main window came up"
+fi
+stop
+
 [ "$failures" = 0 ] || { cat "$work/vemro.log"; exit 1; }
 echo "all window manager checks passed"

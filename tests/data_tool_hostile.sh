@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# vemro-data against hostile files: planted temporary names, links, devices, FIFOs, an
+# output that is an input, full disks, endless lines, terminal escapes. Each row runs one
+# command and checks its exit status, its message and what it left on the disk.
+# Usage: data_tool_hostile.sh VEMRO_DATA VEMRO_DAT
+set -uo pipefail
+tool=$(realpath "$1") data=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+"$tool" dump "$data" >good.csv
+failures=0
+# Outputs are never the machine's own /dev entries: a faulty tool run as root would replace
+# them. Stand-ins in the work folder take the same paths through the tool.
+device=/dev/full
+if [ "$(id -u)" = 0 ]; then mknod -m 666 "$work/full" c 1 7 && device=$work/full; fi
+ln -s /proc/self/fd/1 "$work/stdout"
+fail() { echo "FAIL: $row: $*"; failures=$((failures + 1)); }
+
+# expect STATUS PATTERN COMMAND…: runs COMMAND (10 s at most) and checks its exit status
+# and that its standard error matches PATTERN (an extended regular expression; "" for none).
+expect() {
+    local status=$1 pattern=$2
+    shift 2
+    timeout 10 "$@" >out.txt 2>err.txt
+    local got=$?
+    [ "$got" = "$status" ] || fail "exit $got, expected $status: $(head -c 300 err.txt)"
+    if [ -n "$pattern" ]; then grep -Eq "$pattern" err.txt || fail "message \"$(head -c 300 err.txt)\""; fi
+    if LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' err.txt; then fail "control characters reach the terminal"; fi
+}
+fresh() {
+    find . -mindepth 1 -maxdepth 1 ! -name full ! -name stdout -exec rm -rf {} +
+    "$tool" dump "$data" >good.csv
+}
+leftovers() { compgen -G '.vemro-data-*' >/dev/null && fail "temporary file left: $(echo .vemro-data-*)"; }
+same_bytes() { cmp -s "$1" "$data" || fail "$1 does not hold the tables"; }
+
+# --- build and plot: where the output goes ------------------------------------------
+row="a link planted at the old temporary name"; fresh
+echo keep >victim; ln -s victim out.dat.tmp
+expect 0 "" "$tool" build good.csv -o out.dat
+[ "$(cat victim)" = keep ] || fail "the link's target was overwritten"
+[ -L out.dat.tmp ] || fail "the planted link was consumed"
+same_bytes out.dat; leftovers
+
+row="a user's own file at the old temporary name"; fresh
+echo mine >out.dat.tmp
+expect 0 "" "$tool" build good.csv -o out.dat
+[ "$(cat out.dat.tmp)" = mine ] || fail "the user's file was overwritten"
+
+row="an output name of 255 characters"; fresh
+long=$(printf 'v%.0s' $(seq 251)).dat
+expect 0 "" "$tool" build good.csv -o "$long"
+same_bytes "$long"; leftovers
+
+row="eight builds to one output at once"; fresh
+for i in $(seq 8); do timeout 10 "$tool" build good.csv -o same.dat 2>>err-all.txt & done
+wait
+[ -s err-all.txt ] && fail "$(head -c 300 err-all.txt)"
+same_bytes same.dat; leftovers
+
+row="a failed build"; fresh
+echo "1,1,2" >short.csv
+expect 2 "short.csv:1: 3 Felder statt 12" "$tool" build short.csv -o out.dat
+[ -e out.dat ] && fail "a file was written"
+leftovers
+
+row="a link as output"; fresh
+"$tool" build good.csv -o target.dat && chmod 640 target.dat && ln -s target.dat link.dat
+expect 0 "" "$tool" build good.csv -o link.dat
+[ -L link.dat ] || fail "the link was replaced by a file"
+[ "$(stat -c %a target.dat)" = 640 ] || fail "permission bits $(stat -c %a target.dat), not 640"
+same_bytes target.dat
+
+row="a link that points nowhere yet"; fresh
+mkdir sub && ln -s sub/new.dat link.dat
+expect 0 "" "$tool" build good.csv -o link.dat
+[ -L link.dat ] || fail "the link was replaced by a file"
+same_bytes sub/new.dat
+
+row="-o - writes to standard output"; fresh
+expect 0 "" "$tool" build good.csv -o -
+same_bytes out.txt
+
+row="-o /dev/stdout pipes"; fresh
+bytes=$(timeout 10 "$tool" plot "$data" -o "$work/stdout" | wc -c)
+[ "$bytes" -gt 1000 ] || fail "only $bytes bytes came through the pipe"
+[ -L "$work/stdout" ] || fail "the link to standard output is no longer a link"
+
+row="a device as output"; fresh
+expect 2 "kann nicht geschrieben werden \(kein Platz mehr auf dem Datenträger\)" "$tool" build good.csv -o "$device"
+[ -c "$device" ] || fail "the device was replaced by a file"
+
+row="a FIFO as output"; fresh
+mkfifo fifo
+(timeout 10 cat fifo >from-fifo) &
+expect 0 "" "$tool" build good.csv -o fifo
+wait
+[ -p fifo ] || fail "the FIFO was replaced"
+same_bytes from-fifo
+
+row="the output is the input"; fresh
+cp "$data" V.dat
+expect 2 "V.dat: ist zugleich die Eingabe" "$tool" plot V.dat -o V.dat
+same_bytes V.dat
+expect 2 "good.csv: ist zugleich die Eingabe" "$tool" build good.csv -o good.csv
+head -n1 good.csv | grep -q '^tabelle,' || fail "the CSV was overwritten"
+ln -s V.dat alias.dat
+expect 2 "ist zugleich die Eingabe" "$tool" plot V.dat -o alias.dat
+same_bytes V.dat
+
+row="write failures name their reason"; fresh
+expect 2 "out.dat: kann nicht geschrieben werden \(Ordner nicht gefunden\)" "$tool" build good.csv -o missing/out.dat
+touch plain
+expect 2 "kann nicht geschrieben werden \(ein Teil des Pfads ist kein Ordner\)" "$tool" build good.csv -o plain/out.dat
+mkdir folder
+expect 2 "folder: kann nicht geschrieben werden \(ist ein Ordner\)" "$tool" build good.csv -o folder
+if [ "$(id -u)" != 0 ]; then # root may write anywhere
+    mkdir locked && chmod 555 locked
+    expect 2 "kann nicht geschrieben werden \(keine Berechtigung\)" "$tool" build good.csv -o locked/out.dat
+fi
+
+# --- dump, check, explain: a standard output that fails ------------------------------
+for command in "dump $data" "check $data" "explain $data 16 3 0 325000"; do
+    row="$command > /dev/full"
+    # shellcheck disable=SC2086
+    timeout 10 "$tool" $command >/dev/full 2>err.txt
+    status=$?
+    [ "$status" = 2 ] || fail "exit $status, expected 2"
+    grep -q "Standardausgabe: kann nicht geschrieben werden (kein Platz mehr auf dem Datenträger)" err.txt ||
+        fail "message \"$(cat err.txt)\""
+done
+
+# --- reading: endless lines, escapes, byte-order marks, FIFOs -----------------------
+row="build /dev/zero"; fresh
+expect 2 "/dev/zero:1: Zeile länger als 65536 Zeichen" "$tool" build /dev/zero -o out.dat
+
+row="terminal escapes in a CSV"; fresh
+printf '1,10,\033[2J\033]0;x\a,,,,,,,,,\n' >esc.csv
+expect 2 'esc.csv:1: "\\x1B\[2J\\x1B\]0;x\\x07" in Spalte 3 ist keine Zahl' "$tool" build esc.csv -o out.dat
+
+row="a byte-order mark"; fresh
+{ printf '\357\273\277'; cat good.csv; } >bom.csv
+expect 0 "" "$tool" build bom.csv -o out.dat
+same_bytes out.dat
+
+mkfifo Vemro.dat
+for command in "check" "dump" "explain X 16 3 0 325000" "plot X -o out.svg"; do
+    row="$command on a FIFO without a writer"
+    # shellcheck disable=SC2086
+    expect 2 "Vemro.dat: Versuch hinter dem Dateiende zu lesen" "$tool" ${command/X/Vemro.dat} \
+        $([ "$command" = check ] || [ "$command" = dump ] && echo Vemro.dat)
+done
+
+[ "$failures" = 0 ] || exit 1
+echo "all hostile cases handled"

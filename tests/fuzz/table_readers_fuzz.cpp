@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+// libFuzzer target for the data tool's readers: each input is read both as a data file and
+// as a CSV file. Whatever reads must round-trip: a data file's tables, dumped as CSV and
+// built again, give its first 7216 bytes back; a CSV's tables written out and read again
+// give the same store.
+
+#include "data_file_writer.h"
+#include "in_out_error.h"
+#include "tabelle.h"
+#include "table_csv.h"
+#include "tool_error.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace vemro;
+
+std::string folder;
+
+void removeFolder()
+{
+    std::filesystem::remove_all(folder);
+}
+
+// The files the readers read, in a folder of their own that goes at exit.
+const std::string& inputPath()
+{
+    static const std::string path = [] {
+        std::string name = (std::filesystem::temp_directory_path() / "vemro-readers-fuzz-XXXXXX").string();
+        if (!::mkdtemp(name.data()))
+            std::abort();
+        folder = name;
+        std::atexit(removeFolder);
+        return folder + "/input";
+    }();
+    return path;
+}
+
+void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The store's CSV, read back: must be the same tables, bit for bit.
+std::vector<unsigned char> throughCsv(const TableStore& store)
+{
+    std::ostringstream csv;
+    tools::writeTableCsv(csv, store);
+    const std::string path = inputPath() + ".csv";
+    writeFile(path, csv.str());
+    return tools::dataFileBytes(tools::readTableCsv({path}));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    writeFile(inputPath(), input);
+
+    TableStore store{};
+    bool loaded = true;
+    try {
+        readTables(inputPath().c_str(), store);
+    } catch (const InOutError&) {
+        loaded = false; // a short file: the values read so far stay, the rest are 0
+    }
+    const std::vector<unsigned char> bytes = tools::dataFileBytes(store);
+    if (loaded && input.compare(0, bytes.size(), reinterpret_cast<const char*>(bytes.data()), bytes.size()) != 0)
+        __builtin_trap(); // the loader did not keep the file's bytes
+    if (throughCsv(store) != bytes)
+        __builtin_trap(); // dump → build changed the tables
+
+    try {
+        const TableStore fromCsv = tools::readTableCsv({inputPath()});
+        if (throughCsv(fromCsv) != tools::dataFileBytes(fromCsv))
+            __builtin_trap();
+    } catch (const tools::ToolError&) {
+        // input the reader refuses, with a message
+    }
+    return 0;
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vemro::tools {
+
+// Writes `bytes` where the user asked for them, raising ToolError with the system's reason
+// (in German) when that fails.
+//
+// "-" is standard output. A regular file, or a symbolic link to one, is replaced
+// atomically: the new contents go to a file of a unique name created in the target's
+// folder, which is flushed to the disk and renamed over the target, and the folder is
+// flushed too; the old file's permission bits are kept, a new file gets the usual ones.
+// A link keeps pointing where it did. Anything else that exists (a device, a FIFO) is
+// written as a stream. An output that is the same file as one of `inputs` is refused
+// before anything is written.
+void writeOutput(const std::string& path, std::string_view bytes, const std::vector<std::string>& inputs = {});
+
+// Writes `text` to standard output and makes sure it arrived there.
+void writeStandardOutput(std::string_view text);
+
+} // namespace vemro::tools
