@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "data_file.h"
+#include "data_file_layout.h"
 #include "in_out_error.h"
 
-#include <bit>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <limits>
 #include <unistd.h>
 
 namespace vemro {
-
-static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559,
-              "the data file holds IEEE-754 binary64 values");
 
 // Opened without blocking, so that a FIFO without a writer cannot hold the program up
 // inside open; the reads then block as for any file (and a FIFO without a writer reads
@@ -55,10 +50,7 @@ void DataFile::readValue(double& value)
     if (failure != 0)
         throw InOutError::fromSystemError(failure);
 
-    std::uint64_t bits = 0;
-    for (std::size_t i = got; i-- > 0;)
-        bits = (bits << 8) | bytes[i];
-    value = std::bit_cast<double>(bits);
+    value = decodeValue(bytes, got);
     if (atEnd)
         throw InOutError::endOfFile();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "honorar.h"
 #include "fp_guard.h"
-#include "tabelle.h"
+#include "sections.h"
 
 namespace vemro {
 
@@ -37,16 +37,17 @@ void selectSection(int section)
     ZeilenZahl = s.rows();
 }
 
-bool costsOutsideTable()
+TableBounds tableBounds(const FeeTable& table, int rows)
 {
-    const FeeTable& table = selectedTable();
-    KostMin = table[0][0];
-    KostMax = table.at(static_cast<std::size_t>(ZeilenZahl - 1))[0];
+    return {table[0][0], table.at(static_cast<std::size_t>(rows - 1))[0]};
+}
 
+bool costsOutside(double costs, const TableBounds& bounds)
+{
     // The second comparison must not run when the first one decides: a NaN upper bound
     // fails only for costs that are not below the lower one.
     FpGuard guard;
-    double costs = AnKost, low = KostMin, high = KostMax;
+    double low = bounds.low, high = bounds.high;
     fence(costs);
     fence(low);
     bool outside = costs < low;
@@ -60,14 +61,20 @@ bool costsOutsideTable()
     return outside;
 }
 
-FeeInterpolation interpolateFee(int zoneIndex, int rateIndex)
+bool costsOutsideTable()
 {
-    const FeeTable& table = selectedTable();
+    const TableBounds bounds = tableBounds(selectedTable(), ZeilenZahl);
+    KostMin = bounds.low;
+    KostMax = bounds.high;
+    return costsOutside(AnKost, bounds);
+}
+
+FeeInterpolation interpolateFee(const FeeTable& table, double anKost, int zoneIndex, int rateIndex)
+{
     const int minColumn = 2 * (zoneIndex + 1) - 1; // value 2z, counted from 0
     const int maxColumn = minColumn + 1;
 
     FpGuard guard;
-    double anKost = AnKost;
     fence(anKost);
     const long double costs = anKost;
 
@@ -91,7 +98,10 @@ FeeInterpolation interpolateFee(int zoneIndex, int rateIndex)
     const long double distance = costs - lowerCosts;
     const long double spacing = upperCosts - lowerCosts;
     FeeInterpolation result;
-    result.upperRow = static_cast<int>(k) + 1;
+    result.lowerRow = static_cast<int>(k) - 1;
+    result.upperRow = static_cast<int>(k);
+    result.minColumn = minColumn;
+    result.maxColumn = maxColumn;
     result.minFee = interpolate(lowerMin, upperMin, distance, spacing);
     result.maxFee = interpolate(lowerMax, upperMax, distance, spacing);
     int step = rateIndex;
@@ -111,7 +121,7 @@ FeeInterpolation interpolateFee(int zoneIndex, int rateIndex)
 
 void HonorarBerechnen(int zoneIndex, int rateIndex)
 {
-    Honorar = interpolateFee(zoneIndex, rateIndex).fee;
+    Honorar = interpolateFee(selectedTable(), AnKost, zoneIndex, rateIndex).fee;
 }
 
 } // namespace vemro

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "tabelle.h"
+
 // The fee calculation: the range check and the interpolation `HonorarBerechnen`.
 //
 // Inputs and results are module-level variables that keep their last values between
@@ -22,26 +24,44 @@ extern double Honorar; // the fee in euro, set by HonorarBerechnen
 void selectSection(int section);
 
 // The range check: sets KostMin and KostMax from the selected table and tells whether
-// AnKost lies below KostMin or above KostMax (exact comparisons; the bounds belong to the
-// table). Raises FloatingPointError on a NaN bound that meets a comparison.
+// AnKost lies below KostMin or above KostMax (see costsOutside).
 bool costsOutsideTable();
 
-// The steps of one fee interpolation, for showing how a fee was found.
+// Interpolates the fee for fee zone `zoneIndex` + 1 and rate step `rateIndex` (0 = minimum
+// to 4 = maximum fee, in quarters) between the two rows of the selected table that bracket
+// AnKost, and stores it in Honorar. Call only after costsOutsideTable() returned false. On
+// a floating-point failure raises FloatingPointError and leaves Honorar as it was.
+void HonorarBerechnen(int zoneIndex, int rateIndex);
+
+// The computations themselves, on what they are given; the module-level variables above
+// are the program's interface to them.
+
+// The costs of a table's first and last row.
+struct TableBounds {
+    double low;
+    double high;
+};
+TableBounds tableBounds(const FeeTable& table, int rows);
+
+// Whether `costs` lie below bounds.low or above bounds.high (exact comparisons; the bounds
+// belong to the table). Raises FloatingPointError on a NaN that meets a comparison.
+bool costsOutside(double costs, const TableBounds& bounds);
+
+// The steps of one fee interpolation.
 struct FeeInterpolation {
-    int upperRow = 0;        // rows upperRow − 1 and upperRow bracket the costs (from 1)
+    int lowerRow = 0;  // the rows that bracket the costs (indices from 0)
+    int upperRow = 0;  //   upperRow = lowerRow + 1
+    int minColumn = 0; // the zone's minimum and maximum fee (indices from 0)
+    int maxColumn = 0;
     double minFee = 0;       // the zone's minimum fee at the costs, vMin
     double maxFee = 0;       // the zone's maximum fee at the costs, vMax
     double rateFraction = 0; // 0, 0.25, 0.5, 0.75 or 1
     double fee = 0;          // (vMax − vMin) × rateFraction + vMin
 };
 
-// HonorarBerechnen's computation, returning its steps instead of storing the fee.
-FeeInterpolation interpolateFee(int zoneIndex, int rateIndex);
-
-// Interpolates the fee for fee zone `zoneIndex` + 1 and rate step `rateIndex` (0 = minimum
-// to 4 = maximum fee, in quarters) between the two rows that bracket AnKost, and stores it
-// in Honorar. Call only after costsOutsideTable() returned false. On a floating-point
-// failure raises FloatingPointError and leaves Honorar as it was.
-void HonorarBerechnen(int zoneIndex, int rateIndex);
+// The interpolation of HonorarBerechnen: the bracketing rows are the first row from the
+// second on whose costs exceed `costs` − 1e−9, and the one before. Call only with costs
+// that passed the range check.
+FeeInterpolation interpolateFee(const FeeTable& table, double costs, int zoneIndex, int rateIndex);
 
 } // namespace vemro

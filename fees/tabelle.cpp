@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tabelle.h"
 #include "data_file.h"
+#include "data_file_layout.h"
 
 namespace vemro {
 
@@ -9,10 +10,7 @@ TableStore Tabelle{};
 void readTables(const char* name, TableStore& store)
 {
     DataFile file(name);
-    for (int t = 0; t < kTableCount; ++t)
-        for (int r = 0; r < kTableShapes[t].rows; ++r)
-            for (int c = 0; c < kTableShapes[t].values; ++c)
-                file.readValue(store[t][r][c]);
+    forEachValueInFileOrder(store, [&file](double& value) { file.readValue(value); });
 }
 
 void TabellenLesen()

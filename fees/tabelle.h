@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The fee tables: the in-memory store `Tabelle`, the section catalogue that ties each
-// entry of the main window's section list to its table, and the loader `TabellenLesen`.
+// The fee tables: the in-memory store `Tabelle`, the tables' shapes and the loader
+// `TabellenLesen`. The section catalogue that ties the main window's section list to the
+// tables is sections.h; the data file's layout is data_file_layout.h.
 //
 // Row r, value c of table t is Tabelle[t - 1][r - 1][c - 1] (all counted from 1 in the
 // fee schedule). Value 1 is the chargeable costs; for fee zone z, value 2z is the
@@ -15,8 +16,6 @@ namespace vemro {
 constexpr int kTableCount = 4;
 constexpr int kMaxRows = 33;
 constexpr int kMaxValues = 11;
-// The data file holds this many values (7216 bytes).
-constexpr int kDataFileValues = 902;
 
 using TableRow = std::array<double, kMaxValues>;
 using FeeTable = std::array<TableRow, kMaxRows>;
@@ -32,21 +31,6 @@ struct TableShape {
     int zones() const { return (values - 1) / 2; }
 };
 constexpr std::array<TableShape, kTableCount> kTableShapes = {{{33, 11}, {6, 11}, {22, 7}, {29, 11}}};
-
-// One entry of the section list: its item text and the table it selects.
-struct Section {
-    const char* name;
-    int tabNr;
-    int rows() const { return kTableShapes[tabNr - 1].rows; }
-    int zones() const { return kTableShapes[tabNr - 1].zones(); }
-};
-// By list index. The table numbers follow the data file, not the order of the list.
-constexpr std::array<Section, 4> kSections = {{
-    {"§ 16 - Gebäude", 4},
-    {"§ 65 - Tragwerksplanung", 1},
-    {"§ 78 - Wärmeschutz", 2},
-    {"§ 83 - Schallschutz", 3},
-}};
 
 // Reads the data file by the bare name "Vemro.dat", relative to the current working
 // directory, into `Tabelle`. Raises InOutError at the first failed open or read; what was

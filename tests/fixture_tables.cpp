@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "fixture_tables.h"
-#include "data_file_writer.h"
+#include "data_file_layout.h"
 
 #include <charconv>
 #include <cstdint>
@@ -17,10 +17,7 @@ TableStore numberedStore()
 {
     TableStore store{};
     int n = 0;
-    for (int t = 0; t < kTableCount; ++t)
-        for (int r = 0; r < kTableShapes[t].rows; ++r)
-            for (int c = 0; c < kTableShapes[t].values; ++c)
-                store[t][r][c] = n++ + 0.25;
+    forEachValueInFileOrder(store, [&n](double& value) { value = n++ + 0.25; });
     return store;
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "gui_support.h"
-#include "data_file_writer.h"
+#include "data_file_layout.h"
 #include "fixture_tables.h"
 #include "info_unit.h"
 #include "vemro_unit.h"
@@ -42,7 +42,7 @@ TableStore fixtureStore()
 DataFolder::DataFolder(bool withDataFile)
 {
     if (withDataFile)
-        fixture::writeFile("Vemro.dat", tools::dataFileBytes(fixtureStore()));
+        fixture::writeFile("Vemro.dat", dataFileBytes(fixtureStore()));
 }
 
 void createForms()

@@ -8,12 +8,18 @@
 #include "fixture_tables.h"
 #include "tabelle.h"
 
+#include <QString>
 #include <QTest>
 
 #include <functional>
 #include <memory>
 
 namespace gui {
+
+// The outcome texts as the window must show them, written out here once for every test.
+inline const QString kOutOfRange = QStringLiteral("Anrechenbare Kosten ausserhalb des Tabellenbereichs !");
+inline const QString kInvalid = QStringLiteral("Ungültige Eingabe");
+inline const QString kFeeCaption = QStringLiteral("   Honorar  =                                      (100%)");
 
 // Fixture tables: § 16 (table 4) carries the published rows; § 65 (table 1) and § 83
 // (table 3) are linear, with costs 10,000 € apart from 10,000 € on and the fees of zone z

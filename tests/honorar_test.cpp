@@ -85,6 +85,19 @@ TEST(HonorarBerechnen, BracketsTheCostsBetweenTheRightRows)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(feeFor(c.costs), c.fee) << c.name;
+
+    // A row whose costs lie exactly 1e−9 (in extended precision) below the costs still
+    // counts as below them: the search goes on past it.
+    const double costs = static_cast<double>(1e-9L);
+    const double tieRow = static_cast<double>(costs - 1e-9L);
+    ASSERT_EQ(static_cast<long double>(tieRow) - costs, -1e-9L);
+    FeeTable table{};
+    table[0] = {-1, 0, 0};
+    table[1] = {tieRow, 10, 10};
+    table[2] = {1, 20, 20};
+    const FeeInterpolation tie = interpolateFee(table, costs, 0, 0);
+    EXPECT_EQ(tie.lowerRow, 1);
+    EXPECT_EQ(tie.upperRow, 2);
 }
 
 TEST(HonorarBerechnen, RateStepsPickQuartersBetweenMinimumAndMaximum)

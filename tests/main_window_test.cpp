@@ -216,7 +216,8 @@ private slots:
         QFETCH(int, dpi);
         QFETCH(int, cellHeight);
         QVERIFY(QFontDatabase::families().contains(family));
-        QCOMPARE(FormScale::forFormFont(family, characterHeight, 16, dpi).measured(), cellHeight);
+        // A length laid out as the reference height comes out as the measured cell height.
+        QCOMPARE(FormScale::forFormFont(family, characterHeight, 16, dpi)(16), cellHeight);
     }
     void scalesByCellHeightOverReference()
     {
@@ -309,7 +310,7 @@ private slots:
         VemroForm->LeistungCB->setFocus();
         QTest::keyClick(VemroForm->LeistungCB, Qt::Key_Down);
         QCOMPARE(VemroForm->LeistungCB->currentIndex(), 2);
-        QCOMPARE(VemroForm->HonorarL->text(), QStringLiteral("Ungültige Eingabe"));
+        QCOMPARE(VemroForm->HonorarL->text(), gui::kInvalid);
         QVERIFY(VemroForm->ErgebnisED->isHidden());
     }
 

@@ -50,6 +50,7 @@ TEST(FormatAmount, RoundsAndGroupsInTheGermanLocale)
         {999.995, "1.000,00"},
         {123, "123,00"},
         {999999999999999872.0, "999.999.999.999.999.872,00"}, // the largest double below 1e18
+        {1e15 + 0.125, "1.000.000.000.000.000,12"},           // the 18-digit step rounds half to even
         {1e18, "1E18"},
         {-1.5e300, "-1,5E300"},
         {1234567890123456789.0, "1,23456789012346E18"},

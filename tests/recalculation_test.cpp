@@ -18,9 +18,9 @@ using namespace vemro::ui;
 
 namespace {
 
-const QString kOutOfRange = QStringLiteral("Anrechenbare Kosten ausserhalb des Tabellenbereichs !");
-const QString kInvalid = QStringLiteral("Ungültige Eingabe");
-const QString kFeeCaption = QStringLiteral("   Honorar  =                                      (100%)");
+using gui::kFeeCaption;
+using gui::kInvalid;
+using gui::kOutOfRange;
 
 QString feeCaption(const char* prefix)
 {

@@ -20,9 +20,9 @@ using namespace vemro::ui;
 
 namespace {
 
-const QString kFeeCaption = QStringLiteral("   Honorar  =                                      (100%)");
-const QString kOutOfRange = QStringLiteral("Anrechenbare Kosten ausserhalb des Tabellenbereichs !");
-const QString kInvalid = QStringLiteral("Ungültige Eingabe");
+using gui::kFeeCaption;
+using gui::kInvalid;
+using gui::kOutOfRange;
 const QStringList kPrefixes = {QStringLiteral("Gebäude                   :"), QStringLiteral("Tragwerksplanung:"),
                                QStringLiteral("Wärmeschutz:          "), QStringLiteral("Schallschutz:           ")};
 const char kKeys[] = "0123456789,,,..eE-+ x";

@@ -49,10 +49,10 @@ private slots:
 
         // Tables of zeros: costs of 0 fail in the interpolation, others are out of range.
         QTest::keyClicks(VemroForm->AnKostED, "0");
-        QCOMPARE(VemroForm->HonorarL->text(), QStringLiteral("Ungültige Eingabe"));
+        QCOMPARE(VemroForm->HonorarL->text(), gui::kInvalid);
         QVERIFY(VemroForm->ErgebnisED->isHidden());
         QTest::keyClicks(VemroForm->AnKostED, "5");
-        QCOMPARE(VemroForm->HonorarL->text(), QStringLiteral("Anrechenbare Kosten ausserhalb des Tabellenbereichs !"));
+        QCOMPARE(VemroForm->HonorarL->text(), gui::kOutOfRange);
         gui::destroyForms();
     }
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Loading the data file "Vemro.dat" from the working directory into the table store.
 
-#include "data_file_writer.h"
+#include "data_file_layout.h"
 #include "fixture_tables.h"
 #include "in_out_error.h"
 #include "tabelle.h"
@@ -25,26 +25,25 @@ namespace fs = std::filesystem;
 // then `partialBytes` bytes of the next one.
 TableStore expectedAfter(int values, int partialBytes = 0)
 {
-    const TableStore full = fixture::numberedStore();
+    // The numbered fixture holds value n + 0.25 at the n-th place of the file (from 0).
     TableStore expected{};
     int n = 0;
-    for (int t = 0; t < kTableCount; ++t)
-        for (int r = 0; r < kTableShapes[t].rows; ++r)
-            for (int c = 0; c < kTableShapes[t].values; ++c, ++n) {
-                if (n < values) {
-                    expected[t][r][c] = full[t][r][c];
-                } else if (n == values && partialBytes > 0) {
-                    const auto bits = std::bit_cast<std::uint64_t>(full[t][r][c]);
-                    const std::uint64_t mask = (std::uint64_t{1} << (8 * partialBytes)) - 1;
-                    expected[t][r][c] = std::bit_cast<double>(bits & mask);
-                }
-            }
+    forEachValueInFileOrder(expected, [&](double& value) {
+        if (n < values) {
+            value = n + 0.25;
+        } else if (n == values && partialBytes > 0) {
+            const auto bits = std::bit_cast<std::uint64_t>(n + 0.25);
+            const std::uint64_t mask = (std::uint64_t{1} << (8 * partialBytes)) - 1;
+            value = std::bit_cast<double>(bits & mask);
+        }
+        ++n;
+    });
     return expected;
 }
 
 std::vector<unsigned char> numberedBytes(std::size_t size)
 {
-    auto bytes = vemro::tools::dataFileBytes(fixture::numberedStore());
+    auto bytes = dataFileBytes(fixture::numberedStore());
     bytes.resize(size, 0xAB); // bytes past the 902nd value must never be read
     return bytes;
 }
@@ -131,6 +130,33 @@ INSTANTIATE_TEST_SUITE_P(
                              "",
                              expectedAfter(0)}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+// Written byte by byte, not by the program's own encoder: a mistake made the same way in
+// reader and writer cannot hide here.
+TEST(TabellenLesen, FindsKnownBytesAtKnownPlaces)
+{
+    fixture::TemporaryWorkingDir dir;
+    std::vector<unsigned char> bytes(7216, 0);
+    const auto put = [&](std::size_t offset, std::initializer_list<unsigned char> value) {
+        std::copy(value.begin(), value.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+    };
+    put(0, {0, 0, 0, 0, 0, 0, 0xF0, 0x3F});               // 1.0: table 1, row 1, costs
+    put(8 * 12, {0, 0, 0, 0, 0, 0, 0x04, 0x40});          // 2.5: table 1, row 2, value 2
+    put(8 * 363, {0, 0, 0, 0, 0, 0, 0x08, 0x40});         // 3.0: table 2 begins after 33 × 11 values
+    put(8 * 429 + 8 * 7, {0, 0, 0, 0, 0, 0, 0x10, 0xC0}); // −4.0: table 3 row 2, 7 values a row
+    put(8 * 583, {0, 0, 0, 0, 0, 0x40, 0x8F, 0x40});      // 1000.0: table 4 after 22 × 7 values
+    put(7208, {0x01, 0, 0, 0, 0, 0, 0, 0x80});            // −tiny: the last value, table 4 row 29
+    fixture::writeFile("Vemro.dat", bytes);
+    Tabelle = {};
+    TabellenLesen();
+    EXPECT_EQ(Tabelle[0][0][0], 1.0);
+    EXPECT_EQ(Tabelle[0][1][1], 2.5);
+    EXPECT_EQ(Tabelle[1][0][0], 3.0);
+    EXPECT_EQ(Tabelle[2][1][0], -4.0);
+    EXPECT_EQ(Tabelle[2][0][7], 0.0); // table 3 has no eighth value
+    EXPECT_EQ(Tabelle[3][0][0], 1000.0);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(Tabelle[3][28][10]), 0x8000000000000001u);
+}
 
 TEST(TabellenLesen, ReadsTheBareNameInTheWorkingDirectoryOnly)
 {

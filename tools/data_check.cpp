@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "data_check.h"
+#include "sections.h"
 #include "table_csv.h"
 
 #include <cmath>
 
 namespace vemro::tools {
 
+namespace {
+
+// "Tabelle 4 (§ 16 - Gebäude)".
 std::string tableName(int tabNr)
 {
-    for (const Section& s : kSections)
-        if (s.tabNr == tabNr)
-            return "Tabelle " + std::to_string(tabNr) + " (" + s.name + ")";
-    return "Tabelle " + std::to_string(tabNr);
+    return "Tabelle " + std::to_string(tabNr) + " (" + sectionOfTable(tabNr).name + ")";
 }
+
+} // namespace
 
 std::vector<std::string> checkTables(const TableStore& store)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "number_text.h"
+#include "tabelle.h"
 
 #include <string>
 #include <string_view>
@@ -10,14 +11,14 @@ namespace vemro::tools {
 
 // What the main window would show for these inputs, step by step, in German: the two
 // table rows that bracket the costs, both interpolations written out as
-// a + b × c / d, the rate step and the fee. It runs the program's own code on the
-// loaded `Tabelle` (parse, range check, interpolation, formatting), so it cannot
-// disagree with the window. `zoneIndex` and `rateIndex` are the radio items (from 0).
+// a + b × c / d, the rate step and the fee. It runs the program's own code on `store`
+// (parse, range check, interpolation, formatting), so it cannot disagree with the window.
+// `section` is the list index, `zoneIndex` and `rateIndex` are the radio items (from 0).
 struct Explanation {
     bool feeFound = false; // false: the text holds the window's message instead
     std::string text;
 };
-Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_view costsText,
+Explanation explainFee(const TableStore& store, int section, int zoneIndex, int rateIndex, std::string_view costsText,
                        const Separators& separators);
 
 } // namespace vemro::tools

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "table_plot.h"
 #include "outcome_texts.h"
+#include "sections.h"
 
 #include <algorithm>
 #include <array>

@@ -8,19 +8,21 @@
 //   vemro-data plot Vemro.dat -o tafeln.svg    the fee curves of every table
 
 #include "data_check.h"
-#include "data_file_writer.h"
+#include "data_file_layout.h"
 #include "fee_explanation.h"
 #include "in_out_error.h"
 #include "locale_separators.h"
 #include "outcome_texts.h"
 #include "output_file.h"
 #include "quoted_text.h"
+#include "sections.h"
 #include "table_csv.h"
 #include "table_plot.h"
 #include "tool_error.h"
 
 #include <QLocale>
 
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -92,9 +94,9 @@ int check(const std::vector<std::string>& args)
     const auto size = std::filesystem::file_size(path, error);
     const TableStore store = loadDataFile(path);
     std::vector<std::string> findings = checkTables(store);
-    if (!error && size != kDataFileValues * 8)
+    if (!error && size != kDataFileBytes)
         findings.insert(findings.begin(), path + ": " + std::to_string(size) + " Bytes statt " +
-                                              std::to_string(kDataFileValues * 8) + " (der Rest wird nicht gelesen)");
+                                              std::to_string(kDataFileBytes) + " (der Rest wird nicht gelesen)");
     std::string report;
     for (const std::string& f : findings)
         report += f + '\n';
@@ -104,12 +106,14 @@ int check(const std::vector<std::string>& args)
     return findings.empty() ? 0 : kExitFindings;
 }
 
-// The list index of the section "§ <paragraph> - …".
+// The list index of the section of the paragraph `arg`.
 int sectionArgument(const std::string& arg)
 {
-    for (std::size_t i = 0; i < kSections.size(); ++i)
-        if (std::string_view(kSections[i].name).substr(3, 2) == arg)
-            return static_cast<int>(i);
+    int paragraph = 0;
+    const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), paragraph);
+    if (ec == std::errc() && end == arg.data() + arg.size())
+        if (const auto section = sectionOfParagraph(paragraph))
+            return *section;
     throw ToolError("unbekannter Paragraph " + quotedInput(arg) + " (16, 65, 78 oder 83)");
 }
 
@@ -126,11 +130,11 @@ int explain(const std::vector<std::string>& args)
 {
     if (args.size() != 5)
         throw ToolError(kUsage);
-    Tabelle = loadDataFile(args[0]);
+    const TableStore store = loadDataFile(args[0]);
     const int section = sectionArgument(args[1]);
     const int zone = itemArgument(args[2], kZoneNumerals, 1, "Honorarzone");
     const int rate = itemArgument(args[3], kRateStepNames, 0, "Satz");
-    const Explanation e = explainFee(section, zone, rate, args[4], ui::localeSeparators(QLocale::system()));
+    const Explanation e = explainFee(store, section, zone, rate, args[4], ui::localeSeparators(QLocale::system()));
     writeStandardOutput(e.text);
     return e.feeFound ? 0 : kExitFindings;
 }

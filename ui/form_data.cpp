@@ -173,18 +173,9 @@ void applyCommon(QWidget* widget, const ControlSpec& entry, const FormScale& sca
         widget->setCursor(Qt::PointingHandCursor);
 }
 
-} // namespace
-
-FormScale buildForm(QWidget* form, QWidget* parent, const FormLayout& layout)
-{
-    const QString family = text(layout.fontFamily);
-    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-    const FormScale scale = FormScale::forFormFont(family, layout.fontCharacterHeight, layout.referenceTextHeight, dpi);
-    form->setFont(FormScale::formFont(family, layout.fontCharacterHeight, dpi));
-    buildControls(parent, layout.controls, scale, layout.tabOrder);
-    return scale;
-}
-
+// Makes the controls of `entries` as children of `form`, in table order (later ones are
+// drawn above earlier ones), and sets the tab order to `tabOrder` (control names; a radio
+// group stands for its items).
 void buildControls(QWidget* form, std::span<const ControlSpec> entries, const FormScale& scale,
                    std::span<const char* const> tabOrder)
 {
@@ -206,6 +197,18 @@ void buildControls(QWidget* form, std::span<const ControlSpec> entries, const Fo
             previous = stop;
         }
     }
+}
+
+} // namespace
+
+FormScale buildForm(QWidget* form, QWidget* parent, const FormLayout& layout)
+{
+    const QString family = text(layout.fontFamily);
+    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    const FormScale scale = FormScale::forFormFont(family, layout.fontCharacterHeight, layout.referenceTextHeight, dpi);
+    form->setFont(FormScale::formFont(family, layout.fontCharacterHeight, dpi));
+    buildControls(parent, layout.controls, scale, layout.tabOrder);
+    return scale;
 }
 
 } // namespace vemro::ui

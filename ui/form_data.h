@@ -3,7 +3,7 @@
 
 // Forms declared as data: each window lists its controls in one table (name, kind,
 // position and size as laid out for 96 pixels per inch, texts, hint, font, colour), and
-// buildControls makes the widgets from it at the form's scale.
+// buildForm makes the widgets from it at the form's scale.
 
 #include "form_scale.h"
 
@@ -66,11 +66,5 @@ FormScale buildForm(QWidget* form, QWidget* parent, const FormLayout& layout);
 // The program's two forms.
 const FormLayout& vemroFormLayout();
 const FormLayout& infoFormLayout();
-
-// Makes the controls of `entries` as children of `form`, in table order (later ones are
-// drawn above earlier ones), and sets the tab order to `tabOrder` (control names; a radio
-// group stands for its items).
-void buildControls(QWidget* form, std::span<const ControlSpec> entries, const FormScale& scale,
-                   std::span<const char* const> tabOrder);
 
 } // namespace vemro::ui

@@ -23,8 +23,6 @@ public:
     // The form's font itself at that density.
     static QFont formFont(const QString& family, int characterHeight, int dotsPerInch);
 
-    int measured() const { return measured_; }
-
     // value × measured ÷ reference, rounded to the nearest pixel.
     int operator()(int value) const;
     QRect operator()(const QRect& r) const;

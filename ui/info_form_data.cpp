@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "form_data.h"
-#include "maker.h"
+#include "identity.h"
+
+#include <string>
 
 namespace vemro::ui {
 namespace {
@@ -8,35 +10,46 @@ namespace {
 using K = ControlKind;
 using C = TextColour;
 
-constexpr FontSpec kAddressFont{"Tahoma", 11};
+constexpr FontSpec kAddressFont{.family = "Tahoma", .pixelSize = 11};
+
+const std::string kVersionLine = std::string("VEMRO-Programm  -  Version ") + identity::kVersion;
 
 const ControlSpec kControls[] = {
-    {"BevelInfo", K::Bevel, {88, 29, 257, 38}},
-    {"LabelInfo1",
-     K::Label,
-     {96, 40, 241, 25},
-     "VEMRO-Programm  -  Version 1.1.0.0",
-     "",
-     {"Tahoma", 13},
-     C::Blue,
-     -1,
-     0,
-     Qt::AlignHCenter | Qt::AlignTop},
-    {"Label1", K::Label, {88, 88, 241, 17}, maker::kName, "", kAddressFont, C::Black},
-    {"Label2", K::Label, {88, 104, 241, 17}, maker::kStreet, "", kAddressFont, C::Black},
-    {"Label3", K::Label, {88, 120, 241, 17}, maker::kTown, "", kAddressFont, C::Black},
-    {"LabelLink",
-     K::Label,
-     {88, 144, 89, 17},
-     maker::kWebAddress,
-     "",
-     {"Tahoma", 12, false, true},
-     C::Blue,
-     -1,
-     0,
-     Qt::AlignLeft | Qt::AlignTop,
-     true},
-    {"ButtonOK", K::Button, {177, 189, 75, 25}, "OK"},
+    {.name = "BevelInfo", .kind = K::Bevel, .geometry = {88, 29, 257, 38}},
+    {.name = "LabelInfo1",
+     .kind = K::Label,
+     .geometry = {96, 40, 241, 25},
+     .text = kVersionLine.c_str(),
+     .font = {.family = "Tahoma", .pixelSize = 13},
+     .colour = C::Blue,
+     .alignment = Qt::AlignHCenter | Qt::AlignTop},
+    {.name = "Label1",
+     .kind = K::Label,
+     .geometry = {88, 88, 241, 17},
+     .text = identity::kMakerName,
+     .font = kAddressFont,
+     .colour = C::Black},
+    {.name = "Label2",
+     .kind = K::Label,
+     .geometry = {88, 104, 241, 17},
+     .text = identity::kMakerStreet,
+     .font = kAddressFont,
+     .colour = C::Black},
+    {.name = "Label3",
+     .kind = K::Label,
+     .geometry = {88, 120, 241, 17},
+     .text = identity::kMakerTown,
+     .font = kAddressFont,
+     .colour = C::Black},
+    {.name = "LabelLink",
+     .kind = K::Label,
+     .geometry = {88, 144, 89, 17},
+     .text = identity::kMakerWebAddress,
+     .font = {.family = "Tahoma", .pixelSize = 12, .underline = true},
+     .colour = C::Blue,
+     .alignment = Qt::AlignLeft | Qt::AlignTop,
+     .handCursor = true},
+    {.name = "ButtonOK", .kind = K::Button, .geometry = {177, 189, 75, 25}, .text = "OK"},
 };
 
 const char* const kTabOrder[] = {"ButtonOK"};
@@ -45,7 +58,12 @@ const char* const kTabOrder[] = {"ButtonOK"};
 
 const FormLayout& infoFormLayout()
 {
-    static const FormLayout layout{{430, 268}, "Tahoma", 11, 13, kControls, kTabOrder};
+    static const FormLayout layout{.clientSize = {430, 268},
+                                   .fontFamily = "Tahoma",
+                                   .fontCharacterHeight = 11,
+                                   .referenceTextHeight = 13,
+                                   .controls = kControls,
+                                   .tabOrder = kTabOrder};
     return layout;
 }
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "form_data.h"
-#include "maker.h"
+#include "identity.h"
+#include "outcome_texts.h"
+#include "sections.h"
 
 #include <string>
+#include <vector>
 
 namespace vemro::ui {
 namespace {
@@ -10,53 +13,92 @@ namespace {
 using K = ControlKind;
 using C = TextColour;
 
-constexpr FontSpec kEuroFont{"MS Sans Serif", 16};
-constexpr FontSpec kResultFont{"Arial", 16, true};
+constexpr FontSpec kEuroFont{.family = "MS Sans Serif", .pixelSize = 16};
+constexpr FontSpec kResultFont{.family = "Arial", .pixelSize = 16, .bold = true};
 
-const std::string kStatusText =
-    std::string("VEMRO - Programm erstellt vom ") + maker::kName + ", " + maker::kStreet + ", " + maker::kTown;
+std::string lines(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (const std::string& t : texts)
+        joined += (joined.empty() ? "" : "\n") + t;
+    return joined;
+}
+
+// The section list from the catalogue; each radio group's caption, then its items.
+const std::string kSectionItems = [] {
+    std::vector<std::string> names;
+    for (const Section& s : kSections)
+        names.emplace_back(s.name);
+    return lines(names);
+}();
+const std::string kZoneItems = [] {
+    std::vector<std::string> items{"Honorarzone"};
+    for (std::size_t z = 1; z <= kZoneNumerals.size(); ++z)
+        items.push_back("Honorarzone " + std::to_string(z));
+    return lines(items);
+}();
+const std::string kRateItems = [] {
+    std::vector<std::string> items{"Satz"};
+    items.insert(items.end(), kRateStepNames.begin(), kRateStepNames.end());
+    return lines(items);
+}();
+
+const std::string kStatusText = std::string("VEMRO - Programm erstellt vom ") + identity::kMakerName + ", " +
+                                identity::kMakerStreet + ", " + identity::kMakerTown;
 
 const ControlSpec kControls[] = {
-    {"LeistungCB",
-     K::ComboBox,
-     {64, 32, 185, 24},
-     "§ 16 - Gebäude\n§ 65 - Tragwerksplanung\n§ 78 - Wärmeschutz\n§ 83 - Schallschutz",
-     "VEMRO-Tabelle wählen",
-     {},
-     C::Inherit,
-     -1,
-     16},
-    {"HonorarzoneRG",
-     K::RadioGroup,
-     {64, 96, 129, 153},
-     "Honorarzone\nHonorarzone 1\nHonorarzone 2\nHonorarzone 3\nHonorarzone 4\nHonorarzone 5",
-     "Honorarzone wählen",
-     {},
-     C::Inherit,
-     1},
-    {"SatzRG",
-     K::RadioGroup,
-     {248, 96, 129, 153},
-     "Satz\nMindestsatz\nViertelsatz\nMittelsatz\nDreiviertelsatz\nVollsatz",
-     "Honorarsatz wählen",
-     {},
-     C::Inherit,
-     0},
-    {"Label2", K::AutoSizeLabel, {424, 136, 129, 16}, "Anrechenbare Kosten"},
-    {"AnKostED", K::Edit, {424, 160, 121, 20}, "", "Anrechenbare Kosten eingeben"},
-    {"Label1", K::Label, {560, 160, 17, 20}, "€", "", kEuroFont, C::WindowText},
-    {"AnKost2ED", K::ReadOnlyEdit, {424, 200, 121, 24}, "", "Anrechenbare Kosten"},
-    {"Label3", K::Label, {560, 200, 17, 20}, "€", "", kEuroFont, C::WindowText},
+    {.name = "LeistungCB",
+     .kind = K::ComboBox,
+     .geometry = {64, 32, 185, 24},
+     .text = kSectionItems.c_str(),
+     .hint = "VEMRO-Tabelle wählen",
+     .listRowHeight = 16},
+    {.name = "HonorarzoneRG",
+     .kind = K::RadioGroup,
+     .geometry = {64, 96, 129, 153},
+     .text = kZoneItems.c_str(),
+     .hint = "Honorarzone wählen",
+     .itemIndex = 1},
+    {.name = "SatzRG",
+     .kind = K::RadioGroup,
+     .geometry = {248, 96, 129, 153},
+     .text = kRateItems.c_str(),
+     .hint = "Honorarsatz wählen",
+     .itemIndex = 0},
+    {.name = "Label2", .kind = K::AutoSizeLabel, .geometry = {424, 136, 129, 16}, .text = "Anrechenbare Kosten"},
+    {.name = "AnKostED", .kind = K::Edit, .geometry = {424, 160, 121, 20}, .hint = "Anrechenbare Kosten eingeben"},
+    {.name = "Label1",
+     .kind = K::Label,
+     .geometry = {560, 160, 17, 20},
+     .text = "€",
+     .font = kEuroFont,
+     .colour = C::WindowText},
+    {.name = "AnKost2ED", .kind = K::ReadOnlyEdit, .geometry = {424, 200, 121, 24}, .hint = "Anrechenbare Kosten"},
+    {.name = "Label3",
+     .kind = K::Label,
+     .geometry = {560, 200, 17, 20},
+     .text = "€",
+     .font = kEuroFont,
+     .colour = C::WindowText},
     // ErgebnisED comes after HonorarL, so it is drawn above the label's long caption.
-    {"HonorarL",
-     K::AutoSizeLabel,
-     {64, 288, 242, 19},
-     "Anrechenbare Kosten eingeben",
-     "Honoraranzeige (100%)",
-     kResultFont,
-     C::Blue},
-    {"ErgebnisED", K::ReadOnlyEdit, {320, 285, 121, 27}, "", "Honorar (kopierbar)", kResultFont, C::Blue},
-    {"StatusBar1", K::StatusBar, {0, 354, 618, 19}, kStatusText.c_str(), "", {}, C::ButtonText},
+    {.name = "HonorarL",
+     .kind = K::AutoSizeLabel,
+     .geometry = {64, 288, 242, 19},
+     .text = "Anrechenbare Kosten eingeben",
+     .hint = "Honoraranzeige (100%)",
+     .font = kResultFont,
+     .colour = C::Blue},
+    {.name = "ErgebnisED",
+     .kind = K::ReadOnlyEdit,
+     .geometry = {320, 285, 121, 27},
+     .hint = "Honorar (kopierbar)",
+     .font = kResultFont,
+     .colour = C::Blue},
+    {.name = "StatusBar1",
+     .kind = K::StatusBar,
+     .geometry = {0, 354, 618, 19},
+     .text = kStatusText.c_str(),
+     .colour = C::ButtonText},
 };
 
 const char* const kTabOrder[] = {"LeistungCB", "HonorarzoneRG", "SatzRG", "AnKostED", "AnKost2ED", "ErgebnisED"};
@@ -65,7 +107,12 @@ const char* const kTabOrder[] = {"LeistungCB", "HonorarzoneRG", "SatzRG", "AnKos
 
 const FormLayout& vemroFormLayout()
 {
-    static const FormLayout layout{{618, 373}, "MS Sans Serif", 13, 16, kControls, kTabOrder};
+    static const FormLayout layout{.clientSize = {618, 373},
+                                   .fontFamily = "MS Sans Serif",
+                                   .fontCharacterHeight = 13,
+                                   .referenceTextHeight = 16,
+                                   .controls = kControls,
+                                   .tabOrder = kTabOrder};
     return layout;
 }
 

@@ -8,12 +8,10 @@
 #include "locale_separators.h"
 #include "outcome_texts.h"
 #include "radio_group.h"
-#include "tabelle.h"
+#include "sections.h"
 
 #include <QEvent>
 #include <QLocale>
-
-#include <array>
 
 namespace vemro::ui {
 
@@ -22,14 +20,6 @@ TVemroForm* VemroForm = nullptr;
 
 namespace {
 
-// By list index of LeistungCB. The blanks bring the "=" of the fee caption of all four
-// sections to about the same place in the caption's font.
-const std::array<const char*, 4> kLeistungTexte = {
-    "Gebäude                   :",
-    "Tragwerksplanung:",
-    "Wärmeschutz:          ",
-    "Schallschutz:           ",
-};
 constexpr char kFeeCaption[] = "   Honorar  =                                      (100%)";
 
 template <typename T> T* control(QWidget* form, const char* name)
@@ -112,12 +102,12 @@ void TVemroForm::AnKostEDChange()
 
         const int section = LeistungCB->currentIndex();
         selectSection(section);
-        LeistungText = QString::fromUtf8(kLeistungTexte.at(static_cast<std::size_t>(section)));
+        const Section& leistung = kSections.at(static_cast<std::size_t>(section));
+        LeistungText = QString::fromUtf8(leistung.captionPrefix);
         // A table with fewer zones (three for § 83) keeps the zone within them; selecting the
         // highest counts as a click and runs this handler once more, nested.
-        const int zones = kSections.at(static_cast<std::size_t>(section)).zones();
-        if (HonorarzoneRG->itemIndex() >= zones)
-            HonorarzoneRG->setItemIndex(zones - 1);
+        if (const int zone = leistung.zoneWithin(HonorarzoneRG->itemIndex()); zone != HonorarzoneRG->itemIndex())
+            HonorarzoneRG->setItemIndex(zone);
 
         if (costsOutsideTable()) {
             HonorarL->setCaption(QString::fromUtf8(kOutOfRangeText));

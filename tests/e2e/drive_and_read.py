@@ -61,12 +61,13 @@ def main():
     xdotool("key", "--delay", "100", "shift+Tab", "shift+Tab", "shift+Tab", "Up", "Tab", "Down", "Tab", "Tab")
     xdotool("type", "--delay", "60", "325000")
 
-    def outcome():
-        label = find(app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name.startswith("Gebäude"))
-        fee = find(app, lambda a: a.name == "Honorar (kopierbar)")
-        return (label, fee) if label and fee and text_of(fee).strip() else None
-
-    label, fee = wait_for("the fee caption", outcome)
+    # The caption label by its hint, the fee field by its name; once the last digit's fee
+    # is on screen, what it shows must be right at once.
+    label = wait_for("the fee caption", lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_LABEL
+                                                      and a.description == "Honoraranzeige (100%)"))
+    fee = wait_for("the fee field", lambda: find(app, lambda a: a.name == "Honorar (kopierbar)"))
+    wait_for("the fee of the typed costs", lambda: text_of(fee).strip() and label.name.endswith(FEE_CAPTION)
+             and text_of(costs) == "325000")
     if label.name != "Gebäude                   :" + FEE_CAPTION:
         fail("caption %r" % label.name)
     if text_of(fee) != " 32.605,50 €":
@@ -74,8 +75,11 @@ def main():
     print("typed 325000 for § 16, zone III, Mindestsatz:", repr(text_of(fee)))
 
     # A screen reader's user: the costs field found by its name takes a value.
+    shown = text_of(fee)
     costs.queryEditableText().setTextContents("350000")
-    wait_for("the fee of 350,000 €", lambda: text_of(fee) == " 34.561,00 €")
+    wait_for("a new fee", lambda: text_of(fee) != shown)
+    if text_of(fee) != " 34.561,00 €":
+        fail("fee for 350000 %r" % text_of(fee))
     echo = find(app, lambda a: a.name == "Anrechenbare Kosten" and a.getRole() == pyatspi.ROLE_TEXT)
     if text_of(echo) != "350.000,00":
         fail("echo %r" % text_of(echo))

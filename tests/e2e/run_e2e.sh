@@ -34,6 +34,8 @@ dbus-run-session -- bash -c '
     sleep 1
     /usr/bin/python3 "$3/drive_and_read.py"
     driven=$?
+    # A failed check leaves the window open: end the program rather than wait for it.
+    if [ $driven -ne 0 ]; then kill $app; fi
     wait $app
     status=$?
     if [ $driven -ne 0 ]; then exit $driven; fi

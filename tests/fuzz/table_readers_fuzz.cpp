@@ -4,7 +4,7 @@
 // built again, give its first 7216 bytes back; a CSV's tables written out and read again
 // give the same store.
 
-#include "data_file_writer.h"
+#include "data_file_layout.h"
 #include "in_out_error.h"
 #include "tabelle.h"
 #include "table_csv.h"
@@ -55,7 +55,7 @@ std::vector<unsigned char> throughCsv(const TableStore& store)
     tools::writeTableCsv(csv, store);
     const std::string path = inputPath() + ".csv";
     writeFile(path, csv.str());
-    return tools::dataFileBytes(tools::readTableCsv({path}));
+    return dataFileBytes(tools::readTableCsv({path}));
 }
 
 } // namespace
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const InOutError&) {
         loaded = false; // a short file: the values read so far stay, the rest are 0
     }
-    const std::vector<unsigned char> bytes = tools::dataFileBytes(store);
+    const std::vector<unsigned char> bytes = dataFileBytes(store);
     if (loaded && input.compare(0, bytes.size(), reinterpret_cast<const char*>(bytes.data()), bytes.size()) != 0)
         __builtin_trap(); // the loader did not keep the file's bytes
     if (throughCsv(store) != bytes)
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     try {
         const TableStore fromCsv = tools::readTableCsv({inputPath()});
-        if (throughCsv(fromCsv) != tools::dataFileBytes(fromCsv))
+        if (throughCsv(fromCsv) != dataFileBytes(fromCsv))
             __builtin_trap();
     } catch (const tools::ToolError&) {
         // input the reader refuses, with a message
