@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The Debian package: cmake --build --preset release --target package
-set(CPACK_GENERATOR DEB)
+# On Windows: an NSIS installer and a portable .zip (scripts/windows/build.sh).
 set(CPACK_PACKAGE_NAME vemro)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "${VEMRO_MAKER_NAME}")
@@ -9,6 +9,24 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Honorarrechner für Architekten und Ingen
 set(CPACK_PACKAGE_DESCRIPTION "VEMRO computes the fees of architects and engineers from fee tables,
 interpolated between the table rows. The bundled tables are sample values, not the
 statutory ones; vemro-data builds and checks a data file of your own.")
+if(WIN32)
+    set(CPACK_GENERATOR NSIS ZIP)
+    set(CPACK_PACKAGE_NAME VEMRO)
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY VEMRO)
+    set(CPACK_NSIS_DISPLAY_NAME VEMRO)
+    set(CPACK_NSIS_PACKAGE_NAME VEMRO)
+    set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/res/vemro.ico)
+    set(CPACK_NSIS_INSTALLED_ICON_NAME vemro.exe)
+    # The Start-menu shortcut starts the program in the installation folder, which holds
+    # the tables.
+    set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+    set(CPACK_PACKAGE_EXECUTABLES vemro VEMRO)
+    set(CPACK_PACKAGE_FILE_NAME VEMRO-${PROJECT_VERSION}-win64)
+    set(CPACK_STRIP_FILES ON)
+    include(CPack)
+    return()
+endif()
+set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)

@@ -8,7 +8,8 @@ namespace vemro {
 
 // A file opened for reading only, read in 8-byte little-endian records. Every open and
 // every read is checked: a failure raises InOutError with the failure code.
-// This is the one place that talks to the operating system's file interface.
+// This is the one place that talks to the operating system's file interface
+// (data_file_posix.cpp, data_file_windows.cpp).
 class DataFile {
 public:
     // Opens an existing file by name, relative to the current working directory when the
@@ -24,7 +25,7 @@ public:
     void readValue(double& value);
 
 private:
-    int fd_;
+    std::intptr_t handle_; // the system's: a file descriptor, or a Windows HANDLE
 };
 
 } // namespace vemro

@@ -12,21 +12,22 @@ namespace vemro {
 // Opened without blocking, so that a FIFO without a writer cannot hold the program up
 // inside open; the reads then block as for any file (and a FIFO without a writer reads
 // as empty).
-DataFile::DataFile(const char* name) : fd_(::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+DataFile::DataFile(const char* name) : handle_(::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK))
 {
-    if (fd_ < 0)
+    const int fd = static_cast<int>(handle_);
+    if (fd < 0)
         throw InOutError::fromSystemError(errno);
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
         const int failure = errno;
-        ::close(fd_);
+        ::close(fd);
         throw InOutError::fromSystemError(failure);
     }
 }
 
 DataFile::~DataFile()
 {
-    ::close(fd_);
+    ::close(static_cast<int>(handle_));
 }
 
 void DataFile::readValue(double& value)
@@ -36,7 +37,7 @@ void DataFile::readValue(double& value)
     bool atEnd = false;
     int failure = 0;
     while (got < sizeof bytes) {
-        const ssize_t n = ::read(fd_, bytes + got, sizeof bytes - got);
+        const ssize_t n = ::read(static_cast<int>(handle_), bytes + got, sizeof bytes - got);
         if (n > 0) {
             got += static_cast<std::size_t>(n);
         } else if (n == 0) {

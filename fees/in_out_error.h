@@ -23,6 +23,11 @@ public:
     //   fails its first read with EISDIR).
     static InOutError fromSystemError(int err);
 
+    // The failure of an open or a read on Windows with the system error `err`
+    // (GetLastError): file not found 2, path not found 3, too many open files 4, access
+    // denied 5 are the program's codes themselves; anything else is "E/A-Fehler <number>".
+    static InOutError fromWindowsError(unsigned long err);
+
     int code() const noexcept { return code_; }
 
 private:

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace vemro {
 namespace {
@@ -90,12 +91,11 @@ long double powerOfTen(int n)
     }();
     if (n < static_cast<int>(exact.size()))
         return exact[static_cast<std::size_t>(n)];
-    // from_chars rounds correctly and ignores the locale.
+    // strtold rounds correctly, and "1e<n>" holds no character that a locale changes.
+    // (MinGW's from_chars reads a long double as a double.)
     char text[8] = "1e";
-    const auto end = std::to_chars(text + 2, text + sizeof text, n).ptr;
-    long double value = 0;
-    std::from_chars(text, end, value);
-    return value;
+    *std::to_chars(text + 2, text + sizeof text - 1, n).ptr = '\0';
+    return std::strtold(text, nullptr);
 }
 
 // digits × 10^power in extended precision, with one multiplication or division where the

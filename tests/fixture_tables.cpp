@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -55,10 +56,15 @@ TableStore publishedBuildingsStore()
 
 TemporaryWorkingDir::TemporaryWorkingDir() : previous_(std::filesystem::current_path())
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vemro-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary folder");
-    dir_ = pattern;
+    // A new folder of a random name; create_directory fails on one that exists.
+    std::random_device random;
+    for (int attempt = 0;; ++attempt) {
+        dir_ = std::filesystem::temp_directory_path() / ("vemro-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(dir_))
+            break;
+        if (attempt == 100)
+            throw std::runtime_error("cannot create a temporary folder");
+    }
     std::filesystem::current_path(dir_);
 }
 

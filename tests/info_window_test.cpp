@@ -30,7 +30,8 @@ int openThroughMenu(const std::function<void()>& whileOpen)
     int result = -1;
     gui::onNextModal([&](QWidget* modal) {
         QCOMPARE(modal, FormInfo);
-        QVERIFY(QTest::qWaitForWindowActive(FormInfo));
+        // Not qWaitForWindowActive: a tool window counts as active while its owner is.
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() == FormInfo; }));
         whileOpen();
     });
     QObject::connect(

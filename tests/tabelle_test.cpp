@@ -109,8 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
                              },
                              {},
                              "",
-                             expectedAfter(902)},
-                    LoadCase{"a_folder_fails_on_its_first_read", [] { fs::create_directory("Vemro.dat"); }, EISDIR,
+                             expectedAfter(902)}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+#ifdef _WIN32
+// Windows' own error numbers are the codes.
+INSTANTIATE_TEST_SUITE_P(WindowsFiles, TabellenLesenTest,
+                         testing::Values(LoadCase{"a_folder_is_refused", [] { fs::create_directory("Vemro.dat"); }, 5,
+                                                  "Dateizugriff verweigert", expectedAfter(0)}),
+                         [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+#else
+INSTANTIATE_TEST_SUITE_P(
+    PosixFiles, TabellenLesenTest,
+    testing::Values(LoadCase{"a_folder_fails_on_its_first_read", [] { fs::create_directory("Vemro.dat"); }, EISDIR,
                              "E/A-Fehler 21", expectedAfter(0)},
                     LoadCase{"a_link_through_a_plain_file",
                              [] {
@@ -130,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "",
                              expectedAfter(0)}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+#endif
 
 // Written byte by byte, not by the program's own encoder: a mistake made the same way in
 // reader and writer cannot hide here.
@@ -204,6 +216,17 @@ TEST(InOutError, MapsTheSystemsFailuresToTheProgramsCodes)
     for (const auto& c : cases) {
         const InOutError e = InOutError::fromSystemError(c.err);
         EXPECT_EQ(e.code(), c.code) << c.text;
+        EXPECT_STREQ(e.what(), c.text);
+    }
+    // Windows: file not found 2, path not found 3, too many open files 4, access denied 5.
+    const struct {
+        unsigned long err;
+        const char* text;
+    } windows[] = {{2, "Datei nicht gefunden"},    {3, "Ungültiger Dateiname"}, {4, "Zu viele geöffnete Dateien"},
+                   {5, "Dateizugriff verweigert"}, {32, "E/A-Fehler 32"},       {100, "E/A-Fehler 100"}};
+    for (const auto& c : windows) {
+        const InOutError e = InOutError::fromWindowsError(c.err);
+        EXPECT_EQ(e.code(), static_cast<int>(c.err)) << c.text;
         EXPECT_STREQ(e.what(), c.text);
     }
 }

@@ -2,6 +2,7 @@
 #include "application.h"
 #include "restore_activation.h"
 #include "tooltip_style.h"
+#include "windows_events.h"
 #include "windows_fonts.h"
 
 #include <QMessageBox>
@@ -54,7 +55,7 @@ void Application::setTitle(const QString& title)
 int Application::run()
 {
     if (mainForm_)
-        mainForm_->show();
+        showAsStarted(mainForm_);
     return exec();
 }
 

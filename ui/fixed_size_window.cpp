@@ -20,13 +20,17 @@ FixedSizeWindow::FixedSizeWindow()
 
 void FixedSizeWindow::setClientSize(const QSize& size)
 {
+    // The menu bar keeps the height it asks for: the layout would otherwise give it another
+    // once the window is shown (on Windows one pixel more), and take it from the client.
+    if (QWidget* menu = menuWidget())
+        menu->setFixedHeight(menu->sizeHint().height());
     clientSize_ = size;
     resize(normalSize());
 }
 
 QSize FixedSizeWindow::normalSize() const
 {
-    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    const int menuHeight = menuWidget() ? menuWidget()->maximumHeight() : 0;
     return QSize(clientSize_.width(), clientSize_.height() + menuHeight);
 }
 

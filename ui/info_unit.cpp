@@ -86,6 +86,10 @@ void TFormInfo::showEvent(QShowEvent* event)
     // Not QDialog's, which centres the window over its owner: the window system places
     // the first showing, and later ones come back where the window was (showModal).
     QWidget::showEvent(event);
+    // The window opens active with ButtonOK focused, also where the window system leaves
+    // a new tool window inactive.
+    ButtonOK->setFocus();
+    activateWindow();
 }
 
 void TFormInfo::keyPressEvent(QKeyEvent* event)

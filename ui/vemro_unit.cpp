@@ -9,6 +9,7 @@
 #include "outcome_texts.h"
 #include "radio_group.h"
 #include "sections.h"
+#include "windows_events.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -92,6 +93,15 @@ void TVemroForm::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         readSeparators();
     FixedSizeWindow::changeEvent(event);
+}
+
+bool TVemroForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    // Windows reports new regional settings to the window; they count from the next
+    // recalculation on.
+    if (const auto changed = changedRegionalSeparators(eventType, message))
+        separators_ = *changed;
+    return FixedSizeWindow::nativeEvent(eventType, message, result);
 }
 
 void TVemroForm::AnKostEDChange()

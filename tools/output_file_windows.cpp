@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+#include "output_file.h"
+#include "tool_error.h"
+
+#include <windows.h>
+
+#include <filesystem>
+
+namespace vemro::tools {
+namespace {
+
+std::string windowsReason(DWORD err)
+{
+    switch (err) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return "kein Platz mehr auf dem Datenträger";
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+        return "keine Berechtigung";
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND:
+        return "Ordner nicht gefunden";
+    case ERROR_DIRECTORY:
+        return "ist ein Ordner";
+    case ERROR_WRITE_PROTECT:
+        return "Datenträger schreibgeschützt";
+    case ERROR_FILENAME_EXCED_RANGE:
+        return "Name zu lang";
+    case ERROR_NO_DATA:
+    case ERROR_BROKEN_PIPE:
+        return "Leser beendet";
+    default:
+        return "Systemfehler " + std::to_string(err);
+    }
+}
+
+[[noreturn]] void fail(const std::string& path, DWORD err)
+{
+    throw ToolError(path + ": kann nicht geschrieben werden (" + windowsReason(err) + ")");
+}
+
+void writeAll(HANDLE file, std::string_view bytes, const std::string& path)
+{
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
+        if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr))
+            fail(path, ::GetLastError());
+        bytes.remove_prefix(written);
+    }
+}
+
+// The file's identity (volume and index), if it exists.
+bool identityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& info)
+{
+    const HANDLE file = ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const bool known = ::GetFileInformationByHandle(file, &info);
+    ::CloseHandle(file);
+    return known;
+}
+
+// A disk file is replaced atomically; a device (NUL, CON) or a pipe is written as a stream.
+bool isStream(const std::string& path)
+{
+    const HANDLE file =
+        ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const bool stream = ::GetFileType(file) != FILE_TYPE_DISK;
+    ::CloseHandle(file);
+    return stream;
+}
+
+void writeStream(const std::string& path, std::string_view bytes)
+{
+    const HANDLE file =
+        ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        fail(path, ::GetLastError());
+    try {
+        writeAll(file, bytes, path);
+    } catch (...) {
+        ::CloseHandle(file);
+        throw;
+    }
+    ::CloseHandle(file);
+}
+
+// A new file of a unique name in the target's folder, flushed to the disk, then moved over
+// the target in one step.
+void replaceAtomically(const std::string& path, std::string_view bytes)
+{
+    const std::filesystem::path target(path);
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    char temporary[MAX_PATH];
+    if (!::GetTempFileNameA(folder.c_str(), "vmr", 0, temporary))
+        fail(path, ::GetLastError());
+    const HANDLE file = ::CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, 0, nullptr);
+    DWORD failure = file == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
+    if (failure == 0) {
+        try {
+            writeAll(file, bytes, path);
+        } catch (...) {
+            ::CloseHandle(file);
+            ::DeleteFileA(temporary);
+            throw;
+        }
+        if (!::FlushFileBuffers(file))
+            failure = ::GetLastError();
+        ::CloseHandle(file);
+    }
+    if (failure == 0 &&
+        !::MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        failure = ::GetLastError();
+    if (failure != 0) {
+        ::DeleteFileA(temporary);
+        fail(path, failure);
+    }
+}
+
+} // namespace
+
+void writeOutput(const std::string& path, std::string_view bytes, const std::vector<std::string>& inputs)
+{
+    if (path == "-") {
+        writeStandardOutput(bytes);
+        return;
+    }
+    BY_HANDLE_FILE_INFORMATION output{};
+    if (identityOf(path, output))
+        for (const std::string& input : inputs) {
+            BY_HANDLE_FILE_INFORMATION in{};
+            if (identityOf(input, in) && in.dwVolumeSerialNumber == output.dwVolumeSerialNumber &&
+                in.nFileIndexHigh == output.nFileIndexHigh && in.nFileIndexLow == output.nFileIndexLow)
+                throw ToolError(path + ": ist zugleich die Eingabe " + input + "; nichts geschrieben");
+        }
+    if (isStream(path))
+        writeStream(path, bytes);
+    else
+        replaceAtomically(path, bytes);
+}
+
+void writeStandardOutput(std::string_view text)
+{
+    writeAll(::GetStdHandle(STD_OUTPUT_HANDLE), text, "Standardausgabe");
+}
+
+} // namespace vemro::tools
