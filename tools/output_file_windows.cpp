@@ -54,8 +54,8 @@ void writeAll(HANDLE file, std::string_view bytes, const std::string& path)
 // The file's identity (volume and index), if it exists.
 bool identityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& info)
 {
-    const HANDLE file = ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file = ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     const bool known = ::GetFileInformationByHandle(file, &info);
@@ -66,8 +66,8 @@ bool identityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& info)
 // A disk file is replaced atomically; a device (NUL, CON) or a pipe is written as a stream.
 bool isStream(const std::string& path)
 {
-    const HANDLE file =
-        ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     const bool stream = ::GetFileType(file) != FILE_TYPE_DISK;
@@ -77,8 +77,8 @@ bool isStream(const std::string& path)
 
 void writeStream(const std::string& path, std::string_view bytes)
 {
-    const HANDLE file =
-        ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         fail(path, ::GetLastError());
     try {
@@ -113,8 +113,7 @@ void replaceAtomically(const std::string& path, std::string_view bytes)
             failure = ::GetLastError();
         ::CloseHandle(file);
     }
-    if (failure == 0 &&
-        !::MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (failure == 0 && !::MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         failure = ::GetLastError();
     if (failure != 0) {
         ::DeleteFileA(temporary);
