@@ -16,6 +16,8 @@ packages=(
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     # Windows resource check
     binutils-mingw-w64-x86-64 python3-pefile
+    # Windows build: cross compiler, Qt's source through apt, Wine, the installer, clipboard
+    g++-mingw-w64-x86-64-posix mingw-w64-tools perl xz-utils wine wine64 nsis xclip unzip
     # package and desktop-file checks
     dpkg-dev file desktop-file-utils appstream
 )

@@ -14,6 +14,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace vemro::ui;
 
 namespace {
@@ -289,6 +293,30 @@ private slots:
         typeCosts(QStringLiteral("125000.5"));
         QCOMPARE(echo(), QStringLiteral("125’000.50"));
     }
+
+#ifdef Q_OS_WIN
+    // The user changes the decimal separator in the regional settings, and Windows tells
+    // the window so: the next recalculation reads with the new one.
+    void changedRegionalSettingsCountFromTheNextRecalculation()
+    {
+        wchar_t before[8] = {};
+        QVERIFY(::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, before, 8) > 0);
+        const auto settingChanged = [] {
+            ::SendMessageW(reinterpret_cast<HWND>(VemroForm->winId()), WM_SETTINGCHANGE, 0,
+                           reinterpret_cast<LPARAM>(L"intl"));
+        };
+        QVERIFY(::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L";"));
+        typeCosts(QStringLiteral("25000,5"));
+        QCOMPARE(echo(), QStringLiteral("25.000,50")); // not yet told
+        settingChanged();
+        QCOMPARE(echo(), QStringLiteral("25.000,50")); // shown texts keep the old separators
+        typeCosts(QStringLiteral("25000;5"));
+        const QString echoed = echo();
+        ::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, before);
+        settingChanged();
+        QCOMPARE(echoed, QStringLiteral("25,000;50"));
+    }
+#endif
 
 private:
     std::unique_ptr<gui::ShownForms> forms_;
