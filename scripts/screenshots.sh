@@ -9,6 +9,7 @@
 #   main-window-fee-144dpi.png, info-window-144dpi.png   and at 144 dpi
 #   main-window-fallback-fonts.png  without the Wine fonts (needs root: the fonts folder is
 #                            hidden in a private mount namespace)
+#   windows-wine.png         the Windows build under Wine, a fee shown
 #   tafeln.png               vemro-data plot of the bundled tables
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -66,6 +67,25 @@ if [ "$(id -u)" -eq 0 ] && [ -d /usr/share/wine/fonts ]; then
     shoot "$window" main-window-fallback-fonts.png
     kill "$app"
     rmdir "$empty"
+fi
+
+# The Windows build under Wine, if it is built (scripts/windows/build.sh).
+if [ -x "$root/build/windows/vemro.exe" ]; then
+    # shellcheck source=windows/wine-env.sh
+    . "$root/scripts/windows/wine-env.sh"
+    start_x_server --window-manager
+    wine_prefix_ready
+    cp "$root/build/windows/vemro.exe" "$work/"
+    (cd "$work" && exec wine vemro.exe) >/dev/null 2>&1 &
+    app=$!
+    window=$(xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
+    xdotool windowactivate --sync "$window"
+    sleep 1
+    type_costs
+    shoot "$window" windows-wine.png
+    xdotool key alt+F4
+    wait "$app" || true
+    wineserver -k || true
 fi
 
 # The plot of the bundled tables.
