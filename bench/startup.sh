@@ -52,3 +52,11 @@ for program in vemro minimal minimal-text; do
     printf '%-13s start-up %6s ms   peak memory %7s kB   (median of %d runs)\n' "$program" \
         "$(cut -d' ' -f1 "$work/$program" | median)" "$(cut -d' ' -f2 "$work/$program" | median)" "$runs"
 done
+
+# VEMRO against each floor: the empty window and the window with one line of text.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+for floor in minimal minimal-text; do
+    printf 'vemro / %-13s start-up %s×   peak memory %s×\n' "$floor" \
+        "$(ratio "$(cut -d' ' -f1 "$work/vemro" | median)" "$(cut -d' ' -f1 "$work/$floor" | median)")" \
+        "$(ratio "$(cut -d' ' -f2 "$work/vemro" | median)" "$(cut -d' ' -f2 "$work/$floor" | median)")"
+done
