@@ -31,8 +31,17 @@ mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/source"
 # Debian's source package through a private apt configuration: its own source list, built
 # from the archive address of the machine's own apt sources, and its own lists folder. The
 # machine's apt configuration is left as it is.
-archive=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n1)
-[ -n "$archive" ] || archive=$(awk '$1 == "deb" {print $2; exit}' /etc/apt/sources.list 2>/dev/null)
+archive_address() { # the first archive of the machine's sources, in either format
+    local f
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] && sed -n 's/^URIs: *//p' "$f"
+    done
+    [ -f /etc/apt/sources.list ] && awk '$1 == "deb" && $2 !~ /^\[/ {print $2} $1 == "deb" && $2 ~ /^\[/ {print $3}' \
+        /etc/apt/sources.list
+    return 0
+}
+archive=$(archive_address | awk '{print $1; exit}')
+[ -n "$archive" ] || { echo "no Debian archive in the machine's apt sources" >&2; exit 1; }
 suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
 echo "deb-src $archive $suite main" >"$work/apt/sources.list"
 apt_options=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=-"
