@@ -4,8 +4,6 @@
 namespace vemro::tools {
 namespace {
 
-constexpr std::size_t kMaxCharacters = 40;
-
 // The length of the well-formed UTF-8 sequence at the start of `s`, 0 if there is none:
 // no overlong forms, no surrogates, nothing above U+10FFFF.
 std::size_t utf8Length(std::string_view s)
@@ -59,11 +57,11 @@ void appendEscaped(std::string& out, std::string_view bytes)
 
 } // namespace
 
-std::string quotedInput(std::string_view text)
+std::string quotedInput(std::string_view text, std::size_t maxCharacters)
 {
     std::string out = "\"";
     for (std::size_t count = 0; !text.empty(); ++count) {
-        if (count == kMaxCharacters) {
+        if (count == maxCharacters) {
             out += "\"…";
             return out;
         }

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace vemro::tools {
 
-// Outside input as a message quotes it: in double quotes, at most 40 characters followed by
+// Outside input as a message quotes it: in double quotes, at most `maxCharacters` followed by
 // "…" when there is more, with control characters (which could steer a terminal) and bytes
 // that are not UTF-8 written as \xNN, as are the quote and the backslash themselves.
-std::string quotedInput(std::string_view text);
+std::string quotedInput(std::string_view text, std::size_t maxCharacters = 40);
 
 } // namespace vemro::tools

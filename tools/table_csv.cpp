@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "table_csv.h"
+#include "line_reader.h"
 #include "quoted_text.h"
 #include "tool_error.h"
 
@@ -15,8 +16,6 @@
 namespace vemro::tools {
 namespace {
 
-// A table row is under 200 characters; a longer line is not a table's.
-constexpr std::size_t kMaxLineLength = 64 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr std::string_view kHeader =
@@ -32,22 +31,6 @@ std::vector<std::string_view> splitFields(std::string_view line)
             return fields;
         line.remove_prefix(comma + 1);
     }
-}
-
-// Reads the next line into `line` without its line break; false at the end of the input.
-// A line longer than kMaxLineLength is refused as soon as it is, in bounded memory.
-bool readLine(std::istream& in, std::string& line, const std::string& where)
-{
-    line.clear();
-    std::streambuf& buffer = *in.rdbuf();
-    for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
-        if (c == '\n')
-            return true;
-        if (line.size() == kMaxLineLength)
-            throw ToolError(where + "Zeile länger als " + std::to_string(kMaxLineLength) + " Zeichen");
-        line.push_back(static_cast<char>(c));
-    }
-    return !line.empty();
 }
 
 bool parseValue(std::string_view field, double& value)
@@ -85,7 +68,7 @@ TableStore readTableCsv(const std::vector<std::string>& files)
         if (!in)
             throw ToolError(file + ": Datei kann nicht gelesen werden");
         std::string line;
-        for (int lineNo = 1; readLine(in, line, file + ":" + std::to_string(lineNo) + ": "); ++lineNo) {
+        for (int lineNo = 1; readBoundedLine(in, line, file + ":" + std::to_string(lineNo) + ": "); ++lineNo) {
             // Spreadsheet programs start their UTF-8 files with a byte-order mark.
             if (lineNo == 1 && line.starts_with(kByteOrderMark))
                 line.erase(0, kByteOrderMark.size());

@@ -6,6 +6,7 @@
 //   vemro-data check Vemro.dat                findings; exit 1 with findings, 2 on unusable input
 //   vemro-data explain Vemro.dat § ZONE RATE COSTS   how the window finds the fee
 //   vemro-data plot Vemro.dat -o tafeln.svg    the fee curves of every table
+//   vemro-data import --table N [--partial] FILE -o OUT.csv   a copied table → CSV
 
 #include "data_check.h"
 #include "data_file_layout.h"
@@ -17,6 +18,7 @@
 #include "quoted_text.h"
 #include "sections.h"
 #include "table_csv.h"
+#include "table_import.h"
 #include "table_plot.h"
 #include "tool_error.h"
 
@@ -24,6 +26,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -45,7 +48,9 @@ const char kUsage[] = "Aufruf:\n"
                       "      PARAGRAPH 16, 65, 78 oder 83; ZONE 1 bis 5 oder I bis V;\n"
                       "      SATZ 0 bis 4 oder Mindestsatz, Viertelsatz, Mittelsatz, Dreiviertelsatz, Vollsatz;\n"
                       "      KOSTEN wie im Programm, mit dem Dezimaltrennzeichen der Spracheinstellung\n"
-                      "  vemro-data plot Vemro.dat -o tafeln.svg\n";
+                      "  vemro-data plot Vemro.dat -o tafeln.svg\n"
+                      "  vemro-data import --table N [--partial] DATEI -o TABELLE.csv\n"
+                      "      eine kopierte Honorartafel (DATEI - für die Standardeingabe) als CSV für build\n";
 
 TableStore loadDataFile(const std::string& path)
 {
@@ -147,6 +152,50 @@ int plot(const std::vector<std::string>& args)
     return 0;
 }
 
+int importCommand(const std::vector<std::string>& args)
+{
+    int tabNr = 0;
+    bool partial = false;
+    std::string input, output;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--table" && i + 1 < args.size()) {
+            const std::string& n = args[++i];
+            const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), tabNr);
+            if (ec != std::errc() || end != n.data() + n.size() || tabNr < 1 || tabNr > kTableCount)
+                throw ToolError("unbekannte Tabelle " + quotedInput(n) + " (1 bis 4)");
+        } else if (args[i] == "--partial") {
+            partial = true;
+        } else if (args[i] == "-o" && i + 1 < args.size()) {
+            output = args[++i];
+        } else if (input.empty()) {
+            input = args[i];
+        } else {
+            throw ToolError(kUsage);
+        }
+    }
+    if (tabNr == 0 || input.empty() || output.empty())
+        throw ToolError(kUsage);
+    Import result;
+    if (input == "-") {
+        result = importTable(std::cin, "Standardeingabe", tabNr, partial);
+    } else {
+        std::ifstream in(input, std::ios::binary);
+        if (!in)
+            throw ToolError(input + ": Datei kann nicht gelesen werden");
+        result = importTable(in, input, tabNr, partial);
+    }
+    if (!result.findings.empty()) {
+        std::string report;
+        for (const std::string& f : result.findings)
+            report += f + '\n';
+        writeStandardOutput(report + "nichts geschrieben\n");
+        return kExitFindings;
+    }
+    writeOutput(output, importedCsv(tabNr, result.rows),
+                input == "-" ? std::vector<std::string>{} : std::vector{input});
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -164,6 +213,8 @@ int main(int argc, char** argv)
             return explain(args);
         if (command == "plot")
             return plot(args);
+        if (command == "import")
+            return importCommand(args);
         std::cerr << kUsage;
         return kExitUnusable;
     } catch (const std::exception& e) {

@@ -11,7 +11,7 @@ flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recov
 clang++ "${flags[@]}" "$src/fees/number_text.cpp" "$src/fees/fp_guard.cpp" \
     "$src/tests/fuzz/number_text_fuzz.cpp" -o "$work/number_text_fuzz"
 clang++ "${flags[@]}" "$src/fees/tabelle.cpp" "$src/fees/data_file_posix.cpp" "$src/fees/in_out_error.cpp" \
-    "$src/tools/table_csv.cpp" "$src/tools/quoted_text.cpp" "$src/fees/data_file_layout.cpp" \
+    "$src/tools/table_csv.cpp" "$src/tools/quoted_text.cpp" "$src/tools/line_reader.cpp" "$src/fees/data_file_layout.cpp" \
     "$src/tests/fuzz/table_readers_fuzz.cpp" -o "$work/table_readers_fuzz"
 # Seeds: typical costs texts in the German separator set.
 printf '\x00325000' >"$work/corpus/plain"

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+// Importing a fee table copied from a printed or online copy: the published rows rendered
+// in each form such copies take, read back; typos reported with their row, never split
+// another way.
+
+#include "table_import.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vemro::tools;
+using Row = std::vector<std::int64_t>;
+
+// The published rows: the CSV in tests/data, header skipped.
+std::vector<Row> publishedRows(const char* file)
+{
+    std::ifstream in(std::filesystem::path(VEMRO_TEST_DATA) / file);
+    std::string line;
+    std::getline(in, line);
+    std::vector<Row> rows;
+    while (std::getline(in, line) && !line.empty()) {
+        Row row;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');)
+            row.push_back(std::stoll(field));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A whole number grouped by threes with `separator`.
+std::string grouped(std::int64_t value, const std::string& separator)
+{
+    std::string digits = std::to_string(value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), separator);
+    return digits;
+}
+
+using Form = std::function<std::string(const Row&)>;
+
+std::string joined(const Row& row, const std::string& group, const std::string& cell)
+{
+    std::string text;
+    for (std::size_t c = 0; c < row.size(); ++c)
+        text += (c ? cell : "") + grouped(row[c], group);
+    return text;
+}
+
+// The forms copied tables take.
+const struct {
+    const char* name;
+    Form render;
+} kForms[] = {
+    {"dots, blanks between cells", [](const Row& r) { return joined(r, ".", " "); }},
+    {"dots, tabs between cells", [](const Row& r) { return joined(r, ".", "\t"); }},
+    {"dots, bars between cells", [](const Row& r) { return "| " + joined(r, ".", " | ") + " |"; }},
+    {"dots, no separator", [](const Row& r) { return joined(r, ".", ""); }},
+    {"blanks, two between cells", [](const Row& r) { return joined(r, " ", "  "); }},
+    // A browser collapses runs of blanks, and wide cells run into the one before.
+    {"blanks collapsed, wide cells run together",
+     [](const Row& r) {
+         std::string text;
+         for (std::size_t c = 0; c < r.size(); ++c)
+             text += (c && r[c] < 100000 ? " " : "") + grouped(r[c], " ");
+         return text;
+     }},
+};
+
+const char kNoiseBefore[] = "Honorartafel zu § 16 Abs. 1\nAnrechenbare Kosten   Honorarzone I   Honorarzone II\n"
+                            "Euro\tvon\tbis\tvon\tbis\n\n";
+const char kNoiseAfter[] = "\n- 12 -\nDie Honorare sind nach der Honorarzone zu berechnen.\n";
+
+std::string pageOf(const std::vector<Row>& rows, const Form& render)
+{
+    std::string page = kNoiseBefore;
+    for (const Row& r : rows)
+        page += render(r) + "\n";
+    return page + kNoiseAfter;
+}
+
+Import imported(const std::string& page, int tabNr, bool partial = true)
+{
+    std::istringstream in(page);
+    return importTable(in, "t.txt", tabNr, partial);
+}
+
+TEST(ImportTable, ReadsThePublishedRowsInEveryForm)
+{
+    for (const auto& [file, tabNr] :
+         {std::pair{"paragraph16-published-rows.csv", 4}, std::pair{"paragraph78-published-rows.csv", 2}}) {
+        const std::vector<Row> rows = publishedRows(file);
+        ASSERT_FALSE(rows.empty()) << file;
+        for (const auto& form : kForms) {
+            const Import result = imported(pageOf(rows, form.render), tabNr);
+            EXPECT_TRUE(result.findings.empty()) << form.name << ": " << result.findings.front();
+            ASSERT_EQ(result.rows.size(), rows.size()) << form.name;
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                EXPECT_EQ(result.rows[r].values, rows[r]) << form.name << ", row " << r + 1;
+                EXPECT_EQ(result.rows[r].line, static_cast<int>(r) + 5) << form.name; // after four lines of noise
+            }
+        }
+    }
+}
+
+// A digit dropped or doubled anywhere in a row: the row is reported by its line, and no
+// other split is taken for it.
+TEST(ImportTable, ReportsEveryTypoWithItsRow)
+{
+    const std::vector<Row> rows = publishedRows("paragraph16-published-rows.csv");
+    for (const auto& form : kForms)
+        for (const std::size_t row : {std::size_t{0}, std::size_t{7}, rows.size() - 1})
+            for (const std::size_t column : {std::size_t{0}, std::size_t{3}, std::size_t{10}})
+                for (const bool doubled : {false, true}) {
+                    std::vector<std::string> lines;
+                    for (const Row& r : rows)
+                        lines.push_back(form.render(r));
+                    // The cell's last digit: the text of the cells up to it, rendered alone.
+                    const Row upTo(rows[row].begin(), rows[row].begin() + static_cast<std::ptrdiff_t>(column) + 1);
+                    const std::size_t digit =
+                        form.render(upTo).size() - 1 + (std::string(form.name).starts_with("dots, bars") ? -2 : 0);
+                    std::string& text = lines[row];
+                    ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(text[digit]))) << form.name << ": " << text;
+                    if (doubled)
+                        text.insert(digit, 1, text[digit]);
+                    else
+                        text.erase(digit, 1);
+                    std::string page;
+                    for (const std::string& l : lines)
+                        page += l + "\n";
+                    const Import result = imported(page, 4);
+                    const std::string where = "t.txt:" + std::to_string(row + 1) + ": ";
+                    const bool named = std::any_of(result.findings.begin(), result.findings.end(),
+                                                   [&](const std::string& f) { return f.starts_with(where); });
+                    EXPECT_TRUE(named) << form.name << ", row " << row + 1 << ", column " << column + 1
+                                       << (doubled ? ", doubled: " : ", dropped: ") << text;
+                }
+}
+
+TEST(ImportTable, NamesWhatIsMissingAndWritesTheCsvThatBuildReads)
+{
+    const std::vector<Row> rows = publishedRows("paragraph16-published-rows.csv");
+    const Import whole = imported(pageOf(rows, kForms[0].render), 4, false);
+    ASSERT_EQ(whole.findings.size(), 1u);
+    EXPECT_NE(whole.findings[0].find("hat 29 Zeilen, gefunden 16 (gelesen bis Kosten 1000000); es fehlen 13"),
+              std::string::npos)
+        << whole.findings[0];
+
+    // Table 3 has three zones: seven values a row, zones 4 and 5 left empty.
+    const Row three = {10000, 100, 120, 120, 150, 150, 190};
+    const Import t3 = imported(kForms[0].render(three) + "\n", 3);
+    ASSERT_TRUE(t3.findings.empty());
+    EXPECT_EQ(importedCsv(3, t3.rows),
+              "tabelle,kosten,z1_von,z1_bis,z2_von,z2_bis,z3_von,z3_bis,z4_von,z4_bis,z5_von,z5_bis\n"
+              "3,10000,100,120,120,150,150,190,,,,\n");
+}
+
+} // namespace

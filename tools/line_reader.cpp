@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "line_reader.h"
+#include "tool_error.h"
+
+namespace vemro::tools {
+
+bool readBoundedLine(std::istream& in, std::string& line, const std::string& where)
+{
+    line.clear();
+    std::streambuf& buffer = *in.rdbuf();
+    for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
+        if (c == '\n')
+            return true;
+        if (line.size() == kMaxLineLength)
+            throw ToolError(where + "Zeile länger als " + std::to_string(kMaxLineLength) + " Zeichen");
+        line.push_back(static_cast<char>(c));
+    }
+    return !line.empty();
+}
+
+} // namespace vemro::tools

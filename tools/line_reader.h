@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <istream>
+#include <string>
+
+namespace vemro::tools {
+
+// A table row is under 200 characters; a longer line is not a table's.
+inline constexpr std::size_t kMaxLineLength = 64 * 1024;
+
+// Reads the next line of `in` into `line` without its line break; false at the end of the
+// input. A line longer than kMaxLineLength is refused as soon as it is, in bounded memory,
+// with a ToolError that begins with `where`.
+bool readBoundedLine(std::istream& in, std::string& line, const std::string& where);
+
+} // namespace vemro::tools
