@@ -165,22 +165,18 @@ private slots:
         QCOMPARE(openThroughMenu([] { FormInfo->close(); }), int(QDialog::Rejected));
     }
 
-    void reopensWhereItWasLeft()
+    // Where a reopened window comes back after the window manager moved it is seen under
+    // a real one (tests/e2e/window_manager_test.sh): here nothing moves a window but the
+    // program itself.
+    void reopensWithTheButtonFocused()
     {
-        QPoint moved;
-        openThroughMenu([&] {
-            moved = FormInfo->pos() + QPoint(37, 23);
-            FormInfo->move(moved);
-            QTest::keyClick(FormInfo->ButtonOK, Qt::Key_Return);
-        });
-        QPoint second;
+        openThroughMenu([] { QTest::keyClick(FormInfo->ButtonOK, Qt::Key_Return); });
+        VemroForm->AnKostED->setFocus();
         bool buttonFocused = false;
         openThroughMenu([&] {
-            second = FormInfo->pos();
             buttonFocused = QApplication::focusWidget() == FormInfo->ButtonOK;
             QTest::keyClick(FormInfo->ButtonOK, Qt::Key_Return);
         });
-        QCOMPARE(second, moved);
         QVERIFY(buttonFocused);
     }
 
