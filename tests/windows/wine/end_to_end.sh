@@ -8,19 +8,9 @@
 # Usage: end_to_end.sh VEMRO_EXE VEMRO_DAT
 set -euo pipefail
 vemro=$(realpath "$1") data=$(realpath "$2")
-root=$(cd "$(dirname "$0")/../../.." && pwd)
-# shellcheck source=../../../scripts/windows/wine-env.sh
-. "$root/scripts/windows/wine-env.sh"
-# shellcheck source=../../../scripts/lib/x_session.sh
-. "$root/scripts/lib/x_session.sh"
-start_x_server --window-manager
-wine_prefix_ready
-trap 'wineserver -k 2>/dev/null || true; end_x_session' EXIT
+# shellcheck source=session.sh
+. "$(dirname "$0")/session.sh"
 cp "$vemro" "$data" "$work/"
-export LC_ALL=C.UTF-8 # Wine's user locale: English (United States) separators
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 start() { # [start options…]: starts vemro.exe in the work folder, sets $app and $window
     (cd "$work" && exec timeout 120 wine "$@") >>"$work/wine.log" 2>&1 &
     app=$!
@@ -36,14 +26,8 @@ close() {
 }
 
 start vemro.exe
-xdotool windowactivate --sync "$window"
 xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q NORMAL || fail "the first window is not the main window"
-xdotool type --delay 80 325000
-sleep 0.5
-# From the costs field past the echo to the fee, which entering selects; then copy it.
-xdotool key --delay 150 Tab Tab ctrl+c
-sleep 0.5
-fee=$(xclip -o -selection clipboard 2>/dev/null || true)
+fee=$(copied_fee "$window")
 [ "$fee" = " 28,902.28 €" ] || fail "fee \"$fee\" for 325000 € (§ 65, zone 2, Mindestsatz), not \" 28,902.28 €\""
 echo "typed 325000, copied the fee: \"$fee\""
 close "normal start"

@@ -6,18 +6,8 @@
 # Usage: installer.sh INSTALLER_EXE PORTABLE_ZIP
 set -euo pipefail
 installer=$(realpath "$1") zip=$(realpath "$2")
-root=$(cd "$(dirname "$0")/../../.." && pwd)
-# shellcheck source=../../../scripts/windows/wine-env.sh
-. "$root/scripts/windows/wine-env.sh"
-# shellcheck source=../../../scripts/lib/x_session.sh
-. "$root/scripts/lib/x_session.sh"
-start_x_server --window-manager
-wine_prefix_ready
-trap 'wineserver -k 2>/dev/null || true; end_x_session' EXIT
-export LC_ALL=C.UTF-8
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# shellcheck source=session.sh
+. "$(dirname "$0")/session.sh"
 target=$WINEPREFIX/drive_c/VEMRO-test
 rm -rf "$target"
 
@@ -35,11 +25,7 @@ if [ -n "$shortcut" ]; then
     sleep 1
     # Started elsewhere than in the tables' folder, it would show the error box first.
     xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q NORMAL || fail "the shortcut's start shows an error box"
-    xdotool windowactivate --sync "$window" type --delay 80 325000
-    sleep 0.5
-    xdotool key --delay 150 Tab Tab ctrl+c
-    sleep 0.5
-    fee=$(xclip -o -selection clipboard 2>/dev/null || true)
+    fee=$(copied_fee "$window")
     [ "$fee" = " 28,902.28 €" ] || fail "through the shortcut, fee \"$fee\" instead of \" 28,902.28 €\""
     xdotool windowactivate --sync "$window" key alt+F4
     wineserver -w

@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: MIT
+# Sourced by the Wine tests: VEMRO's Wine prefix under an X server of their own with the
+# Openbox window manager, Wine's user locale English (United States), everything ended at
+# exit; $work is a temporary folder. Gives:
+#   fail MESSAGE…         counts a failure ($failures) and says it
+#   copied_fee WINDOW     types costs of 325000 into the window's costs field, goes on to
+#                         the fee (entering selects it), copies it and prints the clipboard
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+# shellcheck source=../../../scripts/windows/wine-env.sh
+. "$root/scripts/windows/wine-env.sh"
+# shellcheck source=../../../scripts/lib/x_session.sh
+. "$root/scripts/lib/x_session.sh"
+start_x_server --window-manager
+wine_prefix_ready
+trap 'wineserver -k 2>/dev/null || true; end_x_session' EXIT
+export LC_ALL=C.UTF-8
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+copied_fee() {
+    xdotool windowactivate --sync "$1" type --delay 80 325000
+    sleep 0.5
+    # From the costs field past the echo to the fee field.
+    xdotool key --delay 150 Tab Tab ctrl+c
+    sleep 0.5
+    xclip -o -selection clipboard 2>/dev/null || true
+}
