@@ -7,7 +7,7 @@
 # Usage: build-qt.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-cache=${VEMRO_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/vemro}
+cache=${VEMRO_CACHE_DIR:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/vemro}
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev) # e.g. 6.4.2+dfsg-10
 compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)

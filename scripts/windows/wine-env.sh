@@ -5,7 +5,7 @@
 #                       folder (a new prefix has none, and "MS Sans Serif" would fall back
 #                       to a serif font), and Liberation Sans standing in for Arial, which
 #                       Windows has and Wine has not
-export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/vemro/wine-prefix}
+export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/vemro/wine-prefix}
 export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=" # no Mono or Gecko prompts
 
 wine_prefix_ready() {
