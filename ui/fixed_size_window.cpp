@@ -30,6 +30,7 @@ void FixedSizeWindow::setClientSize(const QSize& size)
 
 QSize FixedSizeWindow::normalSize() const
 {
+    // The menu bar's height was fixed by setClientSize.
     const int menuHeight = menuWidget() ? menuWidget()->maximumHeight() : 0;
     return QSize(clientSize_.width(), clientSize_.height() + menuHeight);
 }
