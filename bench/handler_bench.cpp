@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // One AnKostEDChange run with the real window (offscreen), beside the toolkit's floor: a
-// bare QLineEdit::setText plus QLabel::setText pair. Run with QT_QPA_PLATFORM=offscreen.
+// bare QLineEdit::setText plus QLabel::setText pair, and the same texts put into the
+// window's two result fields alone. Run with QT_QPA_PLATFORM=offscreen.
 
 #include "application.h"
 #include "info_unit.h"
@@ -13,6 +14,9 @@
 #include <QSignalBlocker>
 
 #include <benchmark/benchmark.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -77,6 +81,26 @@ void LineEditAndLabelFloor(benchmark::State& state)
     }
 }
 BENCHMARK(LineEditAndLabelFloor);
+
+// The toolkit's part of a handler run alone: the same texts the handler shows, put into the
+// window's own two result fields (the caption stays as it is, as in the handler).
+void ResultFieldsFloor(benchmark::State& state)
+{
+    // What AnKostEDChange shows for kTexts, taken from the handler itself once.
+    std::vector<std::pair<QString, QString>> shown;
+    for (const QString& text : kTexts) {
+        VemroForm->AnKostED->setText(text);
+        shown.emplace_back(VemroForm->AnKost2ED->text(), VemroForm->ErgebnisED->text());
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [echo, fee] = shown[i++ % shown.size()];
+        VemroForm->AnKost2ED->setText(echo);
+        VemroForm->ErgebnisED->setText(fee);
+        benchmark::DoNotOptimize(VemroForm->ErgebnisED->text());
+    }
+}
+BENCHMARK(ResultFieldsFloor);
 
 } // namespace
 
