@@ -7,15 +7,10 @@
 
 namespace vemro::tools {
 
-namespace {
-
-// "Tabelle 4 (§ 16 - Gebäude)".
 std::string tableName(int tabNr)
 {
     return "Tabelle " + std::to_string(tabNr) + " (" + sectionOfTable(tabNr).name + ")";
 }
-
-} // namespace
 
 std::vector<std::string> checkTables(const TableStore& store)
 {

@@ -13,4 +13,7 @@ namespace vemro::tools {
 // from row to row, each zone's maximum fee not below its minimum.
 std::vector<std::string> checkTables(const TableStore& store);
 
+// How the findings name a table: "Tabelle 4 (§ 16 - Gebäude)".
+std::string tableName(int tabNr);
+
 } // namespace vemro::tools

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "table_import.h"
+#include "data_check.h"
 #include "line_reader.h"
 #include "quoted_text.h"
-#include "sections.h"
+#include "tabelle.h"
 #include "tool_error.h"
 
 #include <algorithm>
@@ -199,7 +200,7 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
         }
     }
     // What the checks of a data file find, by row and column.
-    const std::string name = "Tabelle " + std::to_string(tabNr) + " (" + sectionOfTable(tabNr).name + ")";
+    const std::string name = tableName(tabNr);
     for (std::size_t r = 1; r < result.rows.size(); ++r)
         for (std::size_t c = 0; c < result.rows[r].values.size(); ++c)
             if (result.rows[r].values[c] <= result.rows[r - 1].values[c])

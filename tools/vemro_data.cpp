@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,13 +112,21 @@ int check(const std::vector<std::string>& args)
     return findings.empty() ? 0 : kExitFindings;
 }
 
+// `arg` as a whole number in decimal digits, if it is one.
+std::optional<int> wholeNumber(const std::string& arg)
+{
+    int number = 0;
+    const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), number);
+    if (ec != std::errc() || end != arg.data() + arg.size())
+        return std::nullopt;
+    return number;
+}
+
 // The list index of the section of the paragraph `arg`.
 int sectionArgument(const std::string& arg)
 {
-    int paragraph = 0;
-    const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), paragraph);
-    if (ec == std::errc() && end == arg.data() + arg.size())
-        if (const auto section = sectionOfParagraph(paragraph))
+    if (const auto paragraph = wholeNumber(arg))
+        if (const auto section = sectionOfParagraph(*paragraph))
             return *section;
     throw ToolError("unbekannter Paragraph " + quotedInput(arg) + " (16, 65, 78 oder 83)");
 }
@@ -160,8 +169,8 @@ int importCommand(const std::vector<std::string>& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--table" && i + 1 < args.size()) {
             const std::string& n = args[++i];
-            const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), tabNr);
-            if (ec != std::errc() || end != n.data() + n.size() || tabNr < 1 || tabNr > kTableCount)
+            tabNr = wholeNumber(n).value_or(0);
+            if (tabNr < 1 || tabNr > kTableCount)
                 throw ToolError("unbekannte Tabelle " + quotedInput(n) + " (1 bis 4)");
         } else if (args[i] == "--partial") {
             partial = true;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -40,6 +41,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QLabel::resizeEvent(event);
+        if (event->size().height() == event->oldSize().height())
+            return; // a maximised window widens the bar only
         QFont font = parentWidget()->font();
         while (font.pixelSize() > 1 && QFontMetrics(font).height() > contentsRect().height())
             font.setPixelSize(font.pixelSize() - 1);
@@ -205,8 +208,9 @@ FormScale buildForm(QWidget* form, QWidget* parent, const FormLayout& layout)
 {
     const QString family = text(layout.fontFamily);
     const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-    const FormScale scale = FormScale::forFormFont(family, layout.fontCharacterHeight, layout.referenceTextHeight, dpi);
-    form->setFont(FormScale::formFont(family, layout.fontCharacterHeight, dpi));
+    const CharacterHeightFont formFont = FormScale::formFont(family, layout.fontCharacterHeight, dpi);
+    const FormScale scale(formFont.cellHeight, layout.referenceTextHeight);
+    form->setFont(formFont.font);
     buildControls(parent, layout.controls, scale, layout.tabOrder);
     return scale;
 }

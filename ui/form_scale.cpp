@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "form_scale.h"
-#include "character_height_font.h"
 
 #include <algorithm>
 
@@ -9,8 +8,7 @@ namespace {
 
 constexpr int kLayoutDotsPerInch = 96;
 
-} // namespace
-
+// value × numerator ÷ denominator, rounded like Windows' MulDiv: halves away from zero.
 int mulDiv(int value, int numerator, int denominator)
 {
     const long long product = static_cast<long long>(value) * numerator;
@@ -18,15 +16,16 @@ int mulDiv(int value, int numerator, int denominator)
     return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
 }
 
-FormScale FormScale::forFormFont(const QString& family, int characterHeight, int referenceHeight, int dotsPerInch)
+} // namespace
+
+CharacterHeightFont FormScale::formFont(const QString& family, int characterHeight, int dotsPerInch)
 {
-    const int atDensity = mulDiv(characterHeight, dotsPerInch, kLayoutDotsPerInch);
-    return FormScale(fontOfCharacterHeight(family, atDensity).cellHeight, referenceHeight);
+    return fontOfCharacterHeight(family, mulDiv(characterHeight, dotsPerInch, kLayoutDotsPerInch));
 }
 
-QFont FormScale::formFont(const QString& family, int characterHeight, int dotsPerInch)
+FormScale FormScale::forFormFont(const QString& family, int characterHeight, int referenceHeight, int dotsPerInch)
 {
-    return fontOfCharacterHeight(family, mulDiv(characterHeight, dotsPerInch, kLayoutDotsPerInch)).font;
+    return FormScale(formFont(family, characterHeight, dotsPerInch).cellHeight, referenceHeight);
 }
 
 int FormScale::operator()(int value) const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "character_height_font.h"
+
 #include <QFont>
 #include <QRect>
 #include <QSize>
@@ -16,12 +18,12 @@ class FormScale {
 public:
     FormScale(int measured, int reference) : measured_(measured), reference_(reference) {}
 
-    // The scale of a form whose font is `family` of `characterHeight` pixels at 96 dpi,
-    // laid out where that font's cell was `referenceHeight` pixels high, on a screen of
-    // `dotsPerInch`.
+    // The form's font, `family` of `characterHeight` pixels at 96 dpi, at the density of a
+    // screen of `dotsPerInch`, with its cell height.
+    static CharacterHeightFont formFont(const QString& family, int characterHeight, int dotsPerInch);
+    // The scale of a form with that font, laid out where the font's cell was
+    // `referenceHeight` pixels high.
     static FormScale forFormFont(const QString& family, int characterHeight, int referenceHeight, int dotsPerInch);
-    // The form's font itself at that density.
-    static QFont formFont(const QString& family, int characterHeight, int dotsPerInch);
 
     // value × measured ÷ reference, rounded to the nearest pixel.
     int operator()(int value) const;
@@ -34,8 +36,5 @@ private:
     int measured_;
     int reference_;
 };
-
-// value × numerator ÷ denominator, rounded like Windows' MulDiv: halves away from zero.
-int mulDiv(int value, int numerator, int denominator);
 
 } // namespace vemro::ui

@@ -52,11 +52,10 @@ TFormInfo::TFormInfo(QWidget* owner)
 
 int TFormInfo::showModal()
 {
-    // Qt centres a dialog over its owner each time it is shown again; put it back where
-    // the user left it.
+    // A window shown again goes where the window system puts it; put it back where the
+    // user left it.
     if (lastPosition_)
         move(*lastPosition_);
-    ButtonOK->setFocus();
     const RestoreActivation restore;
     return exec();
 }

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace vemro::ui {
@@ -13,37 +14,29 @@ namespace {
 constexpr const char* kFontFolder = "/usr/share/wine/fonts/";
 constexpr const char* kFontFiles[] = {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"};
 
-const FcChar8* fcText(const std::string& s)
-{
-    return reinterpret_cast<const FcChar8*>(s.c_str());
-}
-
 // fontconfig describes a bitmap-only font file in one pattern that lists all its
 // strikes' pixel sizes, and Qt reads only the first of them: MS Sans Serif would then be
 // its 8-point face at every size. One more pattern per further strike, with that strike's
-// size alone, makes every strike a size of its own.
-void addOnePatternPerStrike(FcConfig* config, const std::string& file)
+// size alone, makes every strike a size of its own. `added` is the pattern fontconfig
+// made of the file, which stays in the set with the first strike.
+void addOnePatternPerStrike(FcFontSet* appFonts, const FcPattern* added)
 {
-    int faces = 0;
-    FcPattern* scanned = FcFreeTypeQuery(fcText(file), 0, nullptr, &faces);
-    if (!scanned)
-        return;
     FcBool scalable = FcTrue;
-    FcPatternGetBool(scanned, FC_SCALABLE, 0, &scalable);
+    FcPatternGetBool(added, FC_SCALABLE, 0, &scalable);
+    if (scalable)
+        return;
     std::vector<double> sizes;
     FcValue value;
-    for (int i = 0; FcPatternGet(scanned, FC_PIXEL_SIZE, i, &value) == FcResultMatch; ++i)
+    for (int i = 0; FcPatternGet(added, FC_PIXEL_SIZE, i, &value) == FcResultMatch; ++i)
         if (value.type == FcTypeDouble)
             sizes.push_back(value.u.d);
-    FcFontSet* appFonts = FcConfigGetFonts(config, FcSetApplication);
-    for (std::size_t i = 1; !scalable && appFonts && i < sizes.size(); ++i) {
-        FcPattern* strike = FcPatternDuplicate(scanned);
+    for (std::size_t i = 1; i < sizes.size(); ++i) {
+        FcPattern* strike = FcPatternDuplicate(added);
         FcPatternDel(strike, FC_PIXEL_SIZE);
         FcPatternAddDouble(strike, FC_PIXEL_SIZE, sizes[i]);
         if (!FcFontSetAdd(appFonts, strike))
             FcPatternDestroy(strike);
     }
-    FcPatternDestroy(scanned);
 }
 
 } // namespace
@@ -56,9 +49,15 @@ void registerWindowsFonts()
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error))
             continue;
-        // The file itself brings its first strike (or its outlines).
-        if (FcConfigAppFontAddFile(config, fcText(file)))
-            addOnePatternPerStrike(config, file);
+        const FcFontSet* before = FcConfigGetFonts(config, FcSetApplication);
+        const int known = before ? before->nfont : 0;
+        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str())))
+            continue;
+        // The patterns fontconfig just read from the file, without reading it again.
+        FcFontSet* appFonts = FcConfigGetFonts(config, FcSetApplication);
+        const int added = appFonts->nfont;
+        for (int i = known; i < added; ++i)
+            addOnePatternPerStrike(appFonts, appFonts->fonts[i]);
     }
 }
 
