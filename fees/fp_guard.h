@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Floating-point failure detection by the status flags of the x87 unit and of SSE.
+// Floating-point failure detection by the status flags of the x87 unit.
+//
+// Only for code that computes in long double alone: on x86-64 its arithmetic, its comparisons
+// and its conversions from and to double all run on the x87 unit, so the x87 flags see every
+// failure. Each flag read waits for the unit to finish its work and costs about as much as the
+// whole interpolation; the SSE flags (MXCSR) are therefore not read as well.
 //
 // g++ moves floating-point arithmetic across the flag reads and folds constant expressions at
 // compile time, so flags alone are not enough at -O2. The pattern that holds: construct the
@@ -30,6 +35,14 @@ public:
 template <typename T> inline void fence(T& value)
 {
     asm volatile("" : "+m"(value) : : "memory");
+}
+
+// Makes the compiler forget where an extended value came from, without a trip through
+// memory (storing and loading 80 bits costs more than the comparison it guards): a double
+// widened to long double stays on the x87 unit instead of being compared as a double.
+inline void forgetOrigin(long double& value)
+{
+    asm volatile("" : "+t"(value));
 }
 
 class FpGuard {

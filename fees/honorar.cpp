@@ -45,16 +45,20 @@ TableBounds tableBounds(const FeeTable& table, int rows)
 bool costsOutside(double costs, const TableBounds& bounds)
 {
     // The second comparison must not run when the first one decides: a NaN upper bound
-    // fails only for costs that are not below the lower one.
+    // fails only for costs that are not below the lower one. The costs are compared in
+    // long double, which holds every double exactly, so that the comparisons run on the x87
+    // unit whose flags the guard reads.
     FpGuard guard;
     double low = bounds.low, high = bounds.high;
     fence(costs);
     fence(low);
-    bool outside = costs < low;
+    long double value = costs;
+    forgetOrigin(value);
+    bool outside = value < low;
     fence(outside);
     if (!outside) {
         fence(high);
-        outside = costs > high;
+        outside = value > high;
         fence(outside);
     }
     guard.check();
