@@ -16,7 +16,7 @@ export QT_QPA_PLATFORM=xcb
 cp "$build/data/Vemro.dat" "$work/"
 
 # Stamps every top-level window mapped on the display with the time it was seen.
-xev -root -event substructure | while read -r line; do
+xev -root -event substructure 2>/dev/null | while read -r line; do
     case $line in MapNotify*) echo "$(date +%s%N)" >>"$work/maps" ;; esac
 done &
 pids+=($!)
@@ -40,15 +40,26 @@ measure() { # command… → "milliseconds kilobytes"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
-# VEMRO, the empty window the goals are set against, and a window with one line of text.
-for program in vemro minimal minimal-text; do
-    case $program in
-    vemro) command=("$build/app/vemro") ;;
-    minimal) command=("$build/bench/minimal_window") ;;
-    minimal-text) command=("$build/bench/minimal_window" text) ;;
+# VEMRO, the empty window the goals are set against, and a window with one line of text,
+# taken in turns so that the shared machine's changing load falls on all three alike.
+programs=(vemro minimal minimal-text)
+measure_program() {
+    case $1 in
+    vemro) measure "$build/app/vemro" ;;
+    minimal) measure "$build/bench/minimal_window" ;;
+    minimal-text) measure "$build/bench/minimal_window" text ;;
     esac
-    measure "${command[@]}" >/dev/null # warm the caches
-    for _ in $(seq "$runs"); do measure "${command[@]}"; done >"$work/$program"
+}
+for program in "${programs[@]}"; do
+    : >"$work/$program"
+    measure_program "$program" >/dev/null # warm the caches
+done
+for _ in $(seq "$runs"); do
+    for program in "${programs[@]}"; do
+        measure_program "$program" >>"$work/$program"
+    done
+done
+for program in "${programs[@]}"; do
     printf '%-13s start-up %6s ms   peak memory %7s kB   (median of %d runs)\n' "$program" \
         "$(cut -d' ' -f1 "$work/$program" | median)" "$(cut -d' ' -f2 "$work/$program" | median)" "$runs"
 done
