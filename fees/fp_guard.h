@@ -5,8 +5,8 @@
 //
 // Only for code that computes in long double alone: on x86-64 its arithmetic, its comparisons
 // and its conversions from and to double all run on the x87 unit, so the x87 flags see every
-// failure. Each flag read waits for the unit to finish its work and costs about as much as the
-// whole interpolation; the SSE flags (MXCSR) are therefore not read as well.
+// failure. Each flag read waits for the unit to finish all work before it, which costs a
+// quarter of a whole fee interpolation; the SSE flags (MXCSR) are therefore not read as well.
 //
 // g++ moves floating-point arithmetic across the flag reads and folds constant expressions at
 // compile time, so flags alone are not enough at -O2. The pattern that holds: construct the
