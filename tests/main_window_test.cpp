@@ -205,6 +205,8 @@ private slots:
         QTest::newRow("MS Sans Serif, 144 dpi") << "MS Sans Serif" << 13 << 144 << 20;
 #ifndef Q_OS_WIN // Wine's font mapper answers character height 11 with the 10-point face
         QTest::newRow("MS Sans Serif 8 pt") << "MS Sans Serif" << 11 << 96 << 13;
+        // Height 12 lies halfway between the ems of the 8- and the 10-point face.
+        QTest::newRow("MS Sans Serif between two faces") << "MS Sans Serif" << 12 << 96 << 13;
 #endif
         // Tahoma's Windows ascent and descent are 2049 and 423 of 2048 units.
         QTest::newRow("Tahoma, 96 dpi") << "Tahoma" << 11 << 96 << 13;

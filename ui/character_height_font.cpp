@@ -51,19 +51,30 @@ CharacterHeightFont fontOfCharacterHeight(const QString& family, int characterHe
     font.setBold(bold);
     font.setUnderline(underline);
     font.setPixelSize(characterHeight);
-    const QFontInfo info(font);
-    if (QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()))
+    // Each pixel size asked for loads the strike that answers it, so an installed family is
+    // looked up in the font database rather than by asking for a font at some size.
+    bool scalable = false;
+    if (!QFontDatabase::styles(family).isEmpty()) {
+        scalable = QFontDatabase::isSmoothlyScalable(family);
+    } else {
+        const QFontInfo info(font); // the family that stands in for it
+        scalable = QFontDatabase::isSmoothlyScalable(info.family(), info.styleName());
+    }
+    if (scalable)
         return {font, scalableCellHeight(font, characterHeight)};
 
     // A bitmap font's strikes: the toolkit answers each pixel size with the nearest
     // strike. A strike's cell is at least its em, and its internal leading less than half
     // its em, so the strikes of interest answer sizes from the height to 1.5 times it.
+    // They are tried from the largest down: the larger strikes are the ones a form uses
+    // (its font and the larger captions), the smaller ones would be loaded only to be
+    // measured. Of equally near strikes the smaller one is taken.
     QFont best = font;
     int bestDistance = -1;
-    for (int size = characterHeight; size <= characterHeight + characterHeight / 2 + 1; ++size) {
+    for (int size = characterHeight + characterHeight / 2 + 1; size >= characterHeight; --size) {
         const QFont candidate = atPixelSize(font, size);
         const int distance = std::abs(QFontMetrics(candidate).ascent() - characterHeight);
-        if (bestDistance < 0 || distance < bestDistance) {
+        if (bestDistance < 0 || distance <= bestDistance) {
             best = atPixelSize(font, QFontInfo(candidate).pixelSize());
             bestDistance = distance;
         }
