@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The data tool's CSV reading and its checks of a table store.
+// The data tool's CSV reading, its checks of a table store and where it writes.
 
 #include "data_check.h"
 #include "fee_explanation.h"
 #include "fixture_tables.h"
+#include "output_file.h"
 #include "quoted_text.h"
 #include "table_csv.h"
 #include "table_plot.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -32,6 +35,34 @@ std::string csvOf(const TableStore& store)
 void writeText(const std::string& path, const std::string& text)
 {
     std::ofstream(path) << text;
+}
+
+std::string readText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The system's own paths (the hostile cases are tests/data_tool_hostile.sh).
+TEST(WriteOutput, CreatesAndReplacesFilesRefusesAnInputAndStreamsToNul)
+{
+    fixture::TemporaryWorkingDir dir;
+    writeOutput("neu.svg", "erste");
+    EXPECT_EQ(readText("neu.svg"), "erste");
+    writeOutput("neu.svg", "zweite, länger");
+    EXPECT_EQ(readText("neu.svg"), "zweite, länger");
+
+    writeText("tafel.csv", "Eingabe");
+    EXPECT_THROW(writeOutput("tafel.csv", "Ausgabe", {"andere.csv", "tafel.csv"}), ToolError);
+    EXPECT_EQ(readText("tafel.csv"), "Eingabe");
+
+#ifdef _WIN32
+    // Elsewhere a device is tried in a folder of the test's own (tests/data_tool_hostile.sh):
+    // a tool that replaced it would replace the system's.
+    writeOutput("NUL", "verworfen");
+#endif
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2)
+        << "a temporary file was left behind";
 }
 
 TEST(TableCsv, WhatIsWrittenReadsBackBitForBit)

@@ -63,24 +63,9 @@ bool identityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& info)
     return known;
 }
 
-// A disk file is replaced atomically; a device (NUL, CON) or a pipe is written as a stream.
-bool isStream(const std::string& path)
+// Writes `bytes` to the open `file` (a device or a pipe) and closes it.
+void writeStream(HANDLE file, std::string_view bytes, const std::string& path)
 {
-    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    const bool stream = ::GetFileType(file) != FILE_TYPE_DISK;
-    ::CloseHandle(file);
-    return stream;
-}
-
-void writeStream(const std::string& path, std::string_view bytes)
-{
-    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        fail(path, ::GetLastError());
     try {
         writeAll(file, bytes, path);
     } catch (...) {
@@ -137,10 +122,18 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
                 in.nFileIndexHigh == output.nFileIndexHigh && in.nFileIndexLow == output.nFileIndexLow)
                 throw ToolError(path + ": ist zugleich die Eingabe " + input + "; nichts geschrieben");
         }
-    if (isStream(path))
-        writeStream(path, bytes);
-    else
-        replaceAtomically(path, bytes);
+    // A device (NUL, CON) or a pipe is written as a stream, through the handle that showed
+    // it is one; a disk file, existing or new, is replaced atomically.
+    const HANDLE existing = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                          OPEN_EXISTING, 0, nullptr);
+    if (existing != INVALID_HANDLE_VALUE) {
+        if (::GetFileType(existing) != FILE_TYPE_DISK) {
+            writeStream(existing, bytes, path);
+            return;
+        }
+        ::CloseHandle(existing);
+    }
+    replaceAtomically(path, bytes);
 }
 
 void writeStandardOutput(std::string_view text)

@@ -18,9 +18,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-constexpr std::string_view kHeader =
-    "tabelle,kosten,z1_von,z1_bis,z2_von,z2_bis,z3_von,z3_bis,z4_von,z4_bis,z5_von,z5_bis";
-
 std::vector<std::string_view> splitFields(std::string_view line)
 {
     std::vector<std::string_view> fields;
@@ -74,7 +71,7 @@ TableStore readTableCsv(const std::vector<std::string>& files)
                 line.erase(0, kByteOrderMark.size());
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
-            if (line.empty() || line.front() == '#' || line == kHeader)
+            if (line.empty() || line.front() == '#' || line == kCsvHeader)
                 continue;
             const auto where = [&] { return file + ":" + std::to_string(lineNo) + ": "; };
             const auto fields = splitFields(line);
@@ -115,7 +112,7 @@ TableStore readTableCsv(const std::vector<std::string>& files)
 
 void writeTableCsv(std::ostream& out, const TableStore& store)
 {
-    out << kHeader << '\n';
+    out << kCsvHeader << '\n';
     for (int t = 0; t < kTableCount; ++t)
         for (int r = 0; r < kTableShapes[t].rows; ++r) {
             out << t + 1;

@@ -11,9 +11,14 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vemro::tools {
+
+// The header line, without its line break.
+inline constexpr std::string_view kCsvHeader =
+    "tabelle,kosten,z1_von,z1_bis,z2_von,z2_bis,z3_von,z3_bis,z4_von,z4_bis,z5_von,z5_bis";
 
 // Reads the four tables from `files`. Raises ToolError naming file and line on anything
 // that does not fit the layout: unknown table, wrong value count, bad number, a table

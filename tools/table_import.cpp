@@ -4,6 +4,7 @@
 #include "line_reader.h"
 #include "quoted_text.h"
 #include "tabelle.h"
+#include "table_csv.h"
 #include "tool_error.h"
 
 #include <algorithm>
@@ -226,7 +227,7 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
 
 std::string importedCsv(int tabNr, const std::vector<ImportedRow>& rows)
 {
-    std::string csv = "tabelle,kosten,z1_von,z1_bis,z2_von,z2_bis,z3_von,z3_bis,z4_von,z4_bis,z5_von,z5_bis\n";
+    std::string csv = std::string(kCsvHeader) + '\n';
     for (const ImportedRow& row : rows) {
         csv += std::to_string(tabNr);
         for (int c = 0; c < kMaxValues; ++c)

@@ -53,6 +53,15 @@ const char kUsage[] = "Aufruf:\n"
                       "  vemro-data import --table N [--partial] DATEI -o TABELLE.csv\n"
                       "      eine kopierte Honorartafel (DATEI - für die Standardeingabe) als CSV für build\n";
 
+// Each of `texts` on a line of its own.
+std::string lines(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += text + '\n';
+    return joined;
+}
+
 TableStore loadDataFile(const std::string& path)
 {
     TableStore store{};
@@ -103,12 +112,8 @@ int check(const std::vector<std::string>& args)
     if (!error && size != kDataFileBytes)
         findings.insert(findings.begin(), path + ": " + std::to_string(size) + " Bytes statt " +
                                               std::to_string(kDataFileBytes) + " (der Rest wird nicht gelesen)");
-    std::string report;
-    for (const std::string& f : findings)
-        report += f + '\n';
-    if (findings.empty())
-        report = path + ": in Ordnung (" + std::to_string(kDataFileValues) + " Werte)\n";
-    writeStandardOutput(report);
+    writeStandardOutput(findings.empty() ? path + ": in Ordnung (" + std::to_string(kDataFileValues) + " Werte)\n"
+                                         : lines(findings));
     return findings.empty() ? 0 : kExitFindings;
 }
 
@@ -194,10 +199,7 @@ int importCommand(const std::vector<std::string>& args)
         result = importTable(in, input, tabNr, partial);
     }
     if (!result.findings.empty()) {
-        std::string report;
-        for (const std::string& f : result.findings)
-            report += f + '\n';
-        writeStandardOutput(report + "nichts geschrieben\n");
+        writeStandardOutput(lines(result.findings) + "nichts geschrieben\n");
         return kExitFindings;
     }
     writeOutput(output, importedCsv(tabNr, result.rows),

@@ -52,12 +52,12 @@ void FixedSizeWindow::resizeEvent(QResizeEvent* event)
 void FixedSizeWindow::restoreSize()
 {
     // The window system's idea of the size, not the one last asked for.
-    const QWindow* window = windowHandle();
+    QWindow* window = windowHandle();
     if (sizedBySystem() || !window || window->size() == normalSize()) {
         restoreTimer_.stop();
         return;
     }
-    windowHandle()->resize(normalSize());
+    window->resize(normalSize());
 }
 
 } // namespace vemro::ui
