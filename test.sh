@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-for preset in release asan; do
+for preset in release asan clang; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"
     ctest --preset "$preset"

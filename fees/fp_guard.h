@@ -3,12 +3,13 @@
 
 // Floating-point failure detection by the status flags of the x87 unit.
 //
-// Only for code that computes in long double alone: on x86-64 its arithmetic, its comparisons
-// and its conversions from and to double all run on the x87 unit, so the x87 flags see every
-// failure. Each flag read waits for the unit to finish all work before it, which costs a
-// quarter of a whole fee interpolation; the SSE flags (MXCSR) are therefore not read as well.
+// Only for code that computes in long double alone: on x86-64 its arithmetic and its
+// conversions from and to double all run on the x87 unit, so the x87 flags see every failure;
+// its comparisons must be the x87Less/x87Greater below, which name the instruction. Each
+// flag read waits for the unit to finish all work before it, which costs a quarter of a
+// whole fee interpolation; the SSE flags (MXCSR) are therefore not read as well.
 //
-// g++ moves floating-point arithmetic across the flag reads and folds constant expressions at
+// Compilers move floating-point arithmetic across the flag reads and folds constant expressions at
 // compile time, so flags alone are not enough at -O2. The pattern that holds: construct the
 // guard (its flag access is a compiler barrier, so values read from memory after it are read
 // after it), pass every input the compiler may already hold in a register through fence(),
@@ -37,12 +38,26 @@ template <typename T> inline void fence(T& value)
     asm volatile("" : "+m"(value) : : "memory");
 }
 
-// Makes the compiler forget where an extended value came from, without a trip through
-// memory (storing and loading 80 bits costs more than the comparison it guards): a double
-// widened to long double stays on the x87 unit instead of being compared as a double.
-inline void forgetOrigin(long double& value)
+// Ordered comparisons on the x87 unit, written as the instruction itself: fcomi raises
+// "invalid" for a NaN operand, quiet or signalling, and the guard must see that. Written as
+// `<` or `>` the compiler picks the instruction, and clang++ picks the non-signalling
+// fucomi (or compares in SSE, whose flags the guard does not read), so a NaN bound would
+// pass unseen. An unordered comparison is false, as in C++.
+inline bool x87Greater(long double a, long double b)
 {
-    asm volatile("" : "+t"(value));
+    bool above;
+    asm volatile("fcomi %%st(1), %%st" : "=@cca"(above) : "t"(a), "u"(b) : "cc");
+    return above;
+}
+inline bool x87GreaterOrEqual(long double a, long double b)
+{
+    bool aboveOrEqual; // fcomi sets the carry flag for "below" and for "unordered"
+    asm volatile("fcomi %%st(1), %%st" : "=@ccae"(aboveOrEqual) : "t"(a), "u"(b) : "cc");
+    return aboveOrEqual;
+}
+inline bool x87Less(long double a, long double b)
+{
+    return x87Greater(b, a);
 }
 
 class FpGuard {

@@ -46,19 +46,17 @@ bool costsOutside(double costs, const TableBounds& bounds)
 {
     // The second comparison must not run when the first one decides: a NaN upper bound
     // fails only for costs that are not below the lower one. The costs are compared in
-    // long double, which holds every double exactly, so that the comparisons run on the x87
-    // unit whose flags the guard reads.
+    // long double, which holds every double exactly, on the x87 unit whose flags the guard
+    // reads.
     FpGuard guard;
     double low = bounds.low, high = bounds.high;
     fence(costs);
     fence(low);
-    long double value = costs;
-    forgetOrigin(value);
-    bool outside = value < low;
+    bool outside = x87Less(costs, low);
     fence(outside);
     if (!outside) {
         fence(high);
-        outside = value > high;
+        outside = x87Greater(costs, high);
         fence(outside);
     }
     guard.check();
@@ -87,7 +85,7 @@ FeeInterpolation interpolateFee(const FeeTable& table, double anKost, int zoneIn
     std::size_t k = 1;
     for (;;) {
         const long double rowCosts = table[k][0];
-        if (!(rowCosts - costs <= kMinusOneBillionth))
+        if (!x87GreaterOrEqual(kMinusOneBillionth, rowCosts - costs)) // not rowCosts − costs <= −1e−9
             break;
         if (++k == table.size())
             throw std::logic_error("HonorarBerechnen ohne bestandene Bereichsprüfung");
