@@ -10,6 +10,7 @@
 #include "tooltip_style.h"
 #include "vemro_unit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -261,6 +262,35 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), VemroForm->ErgebnisED);
         QCOMPARE(VemroForm->ErgebnisED->selectedText(), VemroForm->ErgebnisED->text());
         QVERIFY(!VemroForm->ErgebnisED->text().isEmpty());
+    }
+
+    // The tab stop moves with the selection, whether a click or an arrow key made it.
+    void tabStopFollowsTheSelectedItem()
+    {
+        RadioGroup* zones = VemroForm->HonorarzoneRG;
+        const auto tabFromTheSectionList = [] {
+            VemroForm->LeistungCB->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            return QApplication::focusWidget();
+        };
+        QTest::mouseClick(zones->item(2), Qt::LeftButton, {}, QPoint(10, 13));
+        QCOMPARE(zones->itemIndex(), 2);
+        QCOMPARE(tabFromTheSectionList(), zones->item(2));
+
+        QTest::keyClick(zones->item(2), Qt::Key_Down);
+        QCOMPARE(zones->itemIndex(), 3);
+        QCOMPARE(tabFromTheSectionList(), zones->item(3));
+    }
+
+    void dropDownRowsAreSixteenPixelsHigh()
+    {
+        QComboBox* sections = VemroForm->LeistungCB;
+        sections->showPopup();
+        QAbstractItemView* list = sections->view();
+        QTRY_VERIFY(list->isVisible());
+        for (int row = 0; row < sections->count(); ++row)
+            QCOMPARE(list->visualRect(sections->model()->index(row, 0)).height(), 16);
+        sections->hidePopup();
     }
 
     void enteringTheCostsFieldSelectsItsText()

@@ -147,6 +147,55 @@ TEST(ImportTable, ReportsEveryTypoWithItsRow)
                 }
 }
 
+// Rows of table 3 that run together (dots, no cell separator), where the structure alone
+// decides: each case's page, and the rows it must give (none: a finding instead).
+TEST(ImportTable, KeepsOnlySplitsThatFitAndNeverChoosesAmongSeveral)
+{
+    const struct {
+        const char* what;
+        const char* page;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"two splits fit: 90 939 2757… or 909 39 2757…", "909392.7572.7572.9502.9503.538\n", {}},
+        {"the other split's zone 2 starts above zone 1's maximum",
+         "3408388381.3151.3151.511\n",
+         {{3, 40, 838, 838, 1315, 1315, 1511}}},
+        {"the other split of the second row repeats or falls below the row before",
+         "96851511.2161.2161.342\n962421.2551.2551.3191.3192.452\n",
+         {{96, 8, 51, 51, 1216, 1216, 1342}, {962, 42, 1255, 1255, 1319, 1319, 2452}}},
+    };
+    for (const auto& c : cases) {
+        const Import result = imported(c.page, 3);
+        std::vector<Row> rows;
+        for (const ImportedRow& r : result.rows)
+            rows.push_back(r.values);
+        EXPECT_EQ(rows, c.rows) << c.what;
+        EXPECT_EQ(result.findings.empty(), !c.rows.empty()) << c.what;
+        if (c.rows.empty() && !result.findings.empty())
+            EXPECT_NE(result.findings[0].find("lässt sich auf 2 Arten teilen"), std::string::npos)
+                << result.findings[0];
+    }
+}
+
+// One row more than the table has is as wrong as one too few, unless the page is partial.
+TEST(ImportTable, TooManyRowsAreAFinding)
+{
+    std::vector<Row> rows;
+    for (std::int64_t r = 1; r <= 30; ++r) {
+        Row row{25000 * r};
+        for (std::int64_t zone = 0; zone <= 5; ++zone) // zone z's maximum is zone z + 1's minimum
+            for (int twice = 0; twice < (zone == 0 || zone == 5 ? 1 : 2); ++twice)
+                row.push_back(2000 * r + 500 * zone);
+        rows.push_back(row);
+    }
+    const std::string page = pageOf(rows, kForms[0].render);
+    const Import whole = imported(page, 4, false);
+    ASSERT_EQ(whole.findings.size(), 1u);
+    EXPECT_NE(whole.findings[0].find("hat 29 Zeilen, gefunden 30 (gelesen bis Kosten 750000)"), std::string::npos)
+        << whole.findings[0];
+    EXPECT_TRUE(imported(page, 4, true).findings.empty());
+}
+
 TEST(ImportTable, NamesWhatIsMissingAndWritesTheCsvThatBuildReads)
 {
     const std::vector<Row> rows = publishedRows("paragraph16-published-rows.csv");
