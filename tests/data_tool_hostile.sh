@@ -3,9 +3,9 @@
 # vemro-data against hostile files: planted temporary names, links, devices, FIFOs, an
 # output that is an input, full disks, endless lines, terminal escapes. Each row runs one
 # command and checks its exit status, its message and what it left on the disk.
-# Usage: data_tool_hostile.sh VEMRO_DATA VEMRO_DAT
+# Usage: data_tool_hostile.sh VEMRO_DATA VEMRO_DAT [SYSCALL_LOG_PRELOAD]
 set -uo pipefail
-tool=$(realpath "$1") data=$(realpath "$2")
+tool=$(realpath "$1") data=$(realpath "$2") preload=${3:+$(realpath "$3")}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -43,6 +43,27 @@ expect 0 "" "$tool" build good.csv -o out.dat
 [ "$(cat victim)" = keep ] || fail "the link's target was overwritten"
 [ -L out.dat.tmp ] || fail "the planted link was consumed"
 same_bytes out.dat; leftovers
+
+row="an output with a second hard link"; fresh
+"$tool" build good.csv -o out.dat && ln out.dat other-name.dat && printf 'old' >other-name.dat
+expect 0 "" "$tool" build good.csv -o out.dat
+[ "$(cat other-name.dat)" = old ] || fail "the file was rewritten in place: its other name changed too"
+same_bytes out.dat; leftovers
+
+if [ -n "$preload" ]; then
+    row="the new file reaches the disk before it takes the output's name"; fresh
+    for existing in no yes; do
+        [ "$existing" = yes ] && cp good.csv out.dat
+        rm -f calls.log
+        expect 0 "" env LD_PRELOAD="$preload" VEMRO_SYSCALL_LOG="$work/calls.log" "$tool" build good.csv -o out.dat
+        temporary=$(awk '$1 == "rename" { print $2; exit }' calls.log)
+        flushed=$(awk -v t="${temporary##*/}" '$1 == "fsync" && $2 ~ ("/" t "$") { print NR; exit }' calls.log)
+        renamed=$(awk '$1 == "rename" { print NR; exit }' calls.log)
+        [ -n "$temporary" ] && [ -n "$flushed" ] && [ "$flushed" -lt "$renamed" ] ||
+            fail "output existing: $existing: no flush of the new file before the rename: $(tr '\n' ';' <calls.log)"
+        same_bytes out.dat
+    done
+fi
 
 row="a user's own file at the old temporary name"; fresh
 echo mine >out.dat.tmp

@@ -171,9 +171,10 @@ TEST(ImportTable, KeepsOnlySplitsThatFitAndNeverChoosesAmongSeveral)
             rows.push_back(r.values);
         EXPECT_EQ(rows, c.rows) << c.what;
         EXPECT_EQ(result.findings.empty(), !c.rows.empty()) << c.what;
-        if (c.rows.empty() && !result.findings.empty())
+        if (c.rows.empty() && !result.findings.empty()) {
             EXPECT_NE(result.findings[0].find("lässt sich auf 2 Arten teilen"), std::string::npos)
                 << result.findings[0];
+        }
     }
 }
 

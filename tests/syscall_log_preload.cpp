@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// Preloaded into vemro-data by the hostile-file test: logs each fsync (with the name of
+// the file it flushes) and each rename to the file named in VEMRO_SYSCALL_LOG, so that the
+// test can see that the new file reached the disk before it took the output's name.
+
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void logLine(const std::string& line)
+{
+    const char* path = std::getenv("VEMRO_SYSCALL_LOG");
+    if (!path)
+        return;
+    const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    const std::string text = line + "\n";
+    [[maybe_unused]] const ssize_t written = ::write(fd, text.data(), text.size());
+    ::close(fd);
+}
+
+std::string nameOf(int fd)
+{
+    char name[4096];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), name, sizeof name);
+    return n > 0 ? std::string(name, static_cast<std::size_t>(n)) : "?";
+}
+
+template <typename F> F next(const char* name)
+{
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    logLine("fsync " + nameOf(fd));
+    return next<int (*)(int)>("fsync")(fd);
+}
+
+extern "C" int rename(const char* from, const char* to)
+{
+    logLine(std::string("rename ") + from + " " + to);
+    return next<int (*)(const char*, const char*)>("rename")(from, to);
+}
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    logLine(std::string("rename ") + from + " " + to);
+    return next<int (*)(int, const char*, int, const char*)>("renameat")(fromFolder, from, toFolder, to);
+}
