@@ -1,37 +1,106 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the scripts that run VEMRO under a private X server. Gives a temporary folder
-# $work, the process list $pids (all ended, and $work removed, when the script exits) and:
-#   start_x_server [--window-manager] [--dpi N]
-#                     starts Xvfb on a free display, exports DISPLAY, optionally with the
-#                     Openbox window manager and a screen density other than 96 dpi
-#                     (the Xft.dpi resource, which Qt reads).
-work=$(mktemp -d)
+# Sourced by the scripts that run VEMRO under a private X server. Gives a working folder
+# $work, the process list $pids (all ended, and $work removed, when the script exits, after
+# whatever exit trap the caller had set) and:
+#   start_x_server [--window-manager [openbox|i3]] [--dpi N]
+#                     starts Xvfb on a free display, exports DISPLAY, optionally with a
+#                     window manager (Openbox, or the tiling i3) and a screen density
+#                     other than 96 dpi (the Xft.dpi resource, which Qt reads).
+#   find_window PATTERN [EXCLUDED]
+#                     the first visible window whose name matches PATTERN (and is not
+#                     EXCLUDED), waiting up to 20 seconds; windows that go away while they
+#                     are listed are passed over.
+#   x_query COMMAND…  an X client's query of a window, asked again for up to two seconds
+#                     while the window is not there (yet, or any more).
+# A test run by CTest gets its working folder from VEMRO_TEST_WORK, which a clean-up test
+# removes even when the test was killed by its time-out.
+if [ -n "${VEMRO_TEST_WORK:-}" ]; then
+    rm -rf "$VEMRO_TEST_WORK" && mkdir -p "$VEMRO_TEST_WORK" && work=$VEMRO_TEST_WORK
+else
+    work=$(mktemp -d)
+fi
 pids=()
+x_session_previous_exit_trap=$(trap -p EXIT)
 end_x_session() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$work"
+    if [ -n "$x_session_previous_exit_trap" ]; then
+        eval "set -- $x_session_previous_exit_trap" # trap -- 'COMMAND' EXIT
+        eval "$3"
+    fi
 }
 trap end_x_session EXIT
+# The exit trap also runs when the script is ended by a signal.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 start_x_server() {
-    local window_manager=no dpi=
+    local window_manager= dpi=
     while [ $# -gt 0 ]; do
         case $1 in
-        --window-manager) window_manager=yes ;;
+        --window-manager)
+            window_manager=openbox
+            case ${2:-} in openbox | i3) window_manager=$2; shift ;; esac
+            ;;
         --dpi) dpi=$2; shift ;;
         esac
         shift
     done
     exec 3>"$work/display"
     Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    local xvfb=$!
+    pids+=("$xvfb")
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.1
+    done
     exec 3>&-
+    if ! [ -s "$work/display" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$work/xvfb.log" >&2
+        exit 1
+    fi
     export DISPLAY=":$(head -n1 "$work/display")"
     if [ -n "$dpi" ]; then echo "Xft.dpi: $dpi" | xrdb -nocpp -merge; fi
-    if [ "$window_manager" = yes ]; then
-        openbox >"$work/openbox.log" 2>&1 &
-        pids+=($!)
-        sleep 0.5
-    fi
+    case $window_manager in
+    openbox) openbox >"$work/window-manager.log" 2>&1 & ;;
+    i3)
+        # No configuration file would start i3's first-run wizard.
+        printf 'font pango:DejaVu Sans 8\nfocus_follows_mouse no\n' >"$work/i3.config"
+        i3 -c "$work/i3.config" >"$work/window-manager.log" 2>&1 &
+        ;;
+    *) return 0 ;;
+    esac
+    pids+=($!)
+    # A window manager announces itself on the root window once it manages the screen.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "the window manager $window_manager did not start:" >&2
+    cat "$work/window-manager.log" >&2
+    exit 1
+}
+
+find_window() {
+    local id
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+            [ "$id" = "${2:-}" ] && continue
+            xwininfo -id "$id" >/dev/null 2>&1 && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+x_query() {
+    local out
+    for _ in $(seq 20); do
+        out=$("$@" 2>/dev/null) && { printf '%s\n' "$out"; return 0; }
+        sleep 0.1
+    done
+    "$@"
 }

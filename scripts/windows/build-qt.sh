@@ -17,42 +17,62 @@ options=(
     -no-feature-tabletevent -no-feature-sql -no-feature-network -no-feature-printsupport
     -no-feature-concurrent -qt-zlib -qt-libpng -no-libjpeg -qt-pcre -qt-freetype -qt-harfbuzz -no-icu
 )
-key=$(printf '%s\n' "$qt_version" "$compiler" "${options[@]}" | sha256sum | cut -c1-16)
+# The key also covers this script and the toolchain file: a change to how Qt is built
+# builds it again.
+key=$(printf '%s\n' "$qt_version" "$compiler" "${options[@]}" "$(cat "$0" "$here/mingw-toolchain.cmake")" |
+    sha256sum | cut -c1-16)
 prefix=$cache/qt-windows-$key
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
+[ -f "$prefix/.complete" ] && { echo "$prefix"; exit 0; }
+
+# Clones building at the same time take turns: the second finds the first one's result.
+mkdir -p "$cache"
+exec 9>"$cache/qt-windows-$key.lock"
+flock 9
+[ -f "$prefix/.complete" ] && { echo "$prefix"; exit 0; }
 
 work=$cache/qt-windows-build-$key
 rm -rf "$work/build" "$prefix"
 mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/source"
 
 # Debian's source package through a private apt configuration: its own source list, built
-# from the archive address of the machine's own apt sources, and its own lists folder. The
-# machine's apt configuration is left as it is.
-archive_address() { # the first archive of the machine's sources, in either format
+# from the archives and suites of the machine's own apt sources (the release, its updates and
+# its security fixes, as far as the machine uses them: the installed Qt may come from any),
+# and its own lists folder. The machine's apt configuration is left as it is.
+suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+debian_suites() { # "ARCHIVE SUITE" for each suite of this release in the machine's sources
     local f
     for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] && sed -n 's/^URIs: *//p' "$f"
+        [ -f "$f" ] && awk -v RS= '/(^|\n)Types:[^\n]*deb/ {
+            uris = ""; suites = ""
+            n = split($0, lines, "\n")
+            for (i = 1; i <= n; i++) {
+                if (lines[i] ~ /^URIs:/) { uris = lines[i]; sub(/^URIs: */, "", uris) }
+                if (lines[i] ~ /^Suites:/) { suites = lines[i]; sub(/^Suites: */, "", suites) }
+            }
+            nu = split(uris, u, " "); ns = split(suites, s, " ")
+            for (i = 1; i <= nu; i++) for (j = 1; j <= ns; j++) print u[i], s[j]
+        }' "$f"
     done
-    [ -f /etc/apt/sources.list ] && awk '$1 == "deb" && $2 !~ /^\[/ {print $2} $1 == "deb" && $2 ~ /^\[/ {print $3}' \
+    [ -f /etc/apt/sources.list ] && awk '$1 == "deb" { if ($2 ~ /^\[/) print $3, $4; else print $2, $3 }' \
         /etc/apt/sources.list
     return 0
 }
-archive=$(archive_address | awk '{print $1; exit}')
-[ -n "$archive" ] || { echo "no Debian archive in the machine's apt sources" >&2; exit 1; }
-suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-echo "deb-src $archive $suite main" >"$work/apt/sources.list"
+debian_suites | awk -v release="$suite" '$2 == release || index($2, release "-") == 1 { print "deb-src", $1, $2, "main" }' |
+    sort -u >"$work/apt/sources.list"
+[ -s "$work/apt/sources.list" ] || { echo "no $suite archive in the machine's apt sources" >&2; exit 1; }
 apt_options=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=-"
     -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache::Archives=$work/apt/archives"
     -o "Debug::NoLocking=1")
-src=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qtbase*' | head -n1)
-if [ -z "$src" ]; then
+src=$work/source/qtbase
+if [ ! -d "$src" ]; then
     apt-get "${apt_options[@]}" update -q >&2
     (cd "$work/source" && apt-get "${apt_options[@]}" source --download-only "qt6-base=$qt_version" >&2)
-    tar -C "$work/source" -xf "$work"/source/qt6-base_*.orig.tar.*
-    src=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qtbase*' | head -n1)
+    # Unpacked beside, then moved into place: a half-unpacked tree is never taken for a whole one.
+    rm -rf "$work/source/unpacking"
+    mkdir "$work/source/unpacking"
+    tar -C "$work/source/unpacking" -xf "$work"/source/qt6-base_*.orig.tar.*
+    mv "$(find "$work/source/unpacking" -mindepth 1 -maxdepth 1 -type d -name 'qtbase*' | head -n1)" "$src"
+    rm -rf "$work/source/unpacking"
 fi
 
 mkdir -p "$work/build"

@@ -20,7 +20,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0" # see r
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 geometry() { # window → "x y width height" of its client area on the screen
-    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    x_query xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
                              /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 size() { geometry "$1" | cut -d' ' -f3-; }
@@ -32,12 +32,18 @@ start() { # [options…]: starts VEMRO, sets $app and $window
     (cd "$work" && exec "$vemro" "$@") >>"$work/vemro.log" 2>&1 &
     app=$!
     pids+=("$app")
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
-    [ -n "$window" ] || { echo "FAIL: no window captioned VEMRO"; cat "$work/vemro.log"; exit 1; }
+    window=$(find_window '^VEMRO$') || { echo "FAIL: no window captioned VEMRO"; cat "$work/vemro.log"; exit 1; }
     xdotool windowactivate --sync "$window"
     sleep 0.5
 }
-stop() { kill "$app"; wait "$app" 2>/dev/null || true; }
+stop() { kill "$app"; wait "$app" 2>/dev/null || true; gone "$window" || true; }
+gone() { # window: true when it is no longer shown, within two seconds
+    for _ in $(seq 20); do
+        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+        sleep 0.1
+    done
+    return 1
+}
 # The top of the client area (menu, section list, radio groups), which holds no caret.
 shoot_top() { import -window "$window" -crop 618x150+0+0 +repage "$work/$1"; }
 
@@ -70,7 +76,7 @@ toggle_maximised() {
     sleep 0.8
 }
 toggle_maximised
-xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "not maximised"
+x_query xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "not maximised"
 read -r _ _ width _ < <(geometry "$window")
 [ "$width" -gt 618 ] || fail "maximised window is only $width pixels wide"
 toggle_maximised
@@ -81,11 +87,11 @@ open_info() {
     xdotool mousemove --window "$window" 18 10 click 1
     sleep 0.4
     xdotool mousemove --window "$window" 30 32 click 1
-    info=$(timeout 10 xdotool search --sync --onlyvisible --name '^Info$' | head -n1)
+    info=$(find_window '^Info$') || { echo "FAIL: Hilfe → Info opened no window"; exit 1; }
     sleep 0.5
 }
 open_info
-props=$(xprop -id "$info")
+props=$(x_query xprop -id "$info")
 grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY' <<<"$props" || fail "info window is no tool window"
 grep -q '^_NET_WM_ICON(' <<<"$props" && fail "info window carries an icon"
 grep -q "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$window")" <<<"$props" ||
@@ -94,7 +100,7 @@ read -r flags functions decorations _ < <(sed -n 's/^_MOTIF_WM_HINTS(_MOTIF_WM_H
 # Motif: functions 8 minimise, 16 maximise (1 means all); decorations 32 and 64 their buttons.
 [ $((flags & 1)) = 1 ] && [ $((functions & 0x19)) = 0 ] || fail "info window may be minimised or maximised"
 [ $((flags & 2)) = 2 ] && [ $((decorations & 0x61)) = 0 ] || fail "info window asks for minimise or maximise buttons"
-xprop -id "$info" WM_NORMAL_HINTS | grep -q 'user specified location' &&
+x_query xprop -id "$info" WM_NORMAL_HINTS | grep -q 'user specified location' &&
     fail "info window's first showing was not left to the window manager"
 [ "$(size "$info")" = "430 268" ] || fail "info window is $(size "$info"), not 430 268"
 
@@ -103,11 +109,11 @@ xdotool windowmove "$info" 40 50
 sleep 0.5
 moved=$(geometry "$info")
 xdotool key Return
-sleep 0.5
+gone "$info" || fail "Return left the info window open"
 open_info
 [ "$(geometry "$info")" = "$moved" ] || fail "info window reopened at $(geometry "$info"), not at $moved"
 xdotool key Return
-sleep 0.3
+gone "$info" || fail "Return left the info window open"
 
 xdotool windowactivate --sync "$window" key alt+F4
 status=0
@@ -118,15 +124,18 @@ mkdir "$work/fifo" && mkfifo "$work/fifo/Vemro.dat"
 (cd "$work/fifo" && exec "$vemro") >>"$work/vemro.log" 2>&1 &
 app=$!
 pids+=("$app")
-box=$(timeout 20 xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
-if [ -z "$box" ]; then
+if ! box=$(find_window '^VEMRO$'); then
     fail "with a FIFO as Vemro.dat no window came up"
 else
-    xprop -id "$box" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG || fail "the first window is no error box"
+    x_query xprop -id "$box" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG || fail "the first window is no error box"
     xdotool windowactivate --sync "$box" key Return
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
-    xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_NORMAL ||
+    gone "$box" || fail "Return left the error box open"
+    if ! window=$(find_window '^VEMRO$' "$box"); then
         fail "after the error box no main window came up"
+    else
+        x_query xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_NORMAL ||
+            fail "after the error box the window is no main window"
+    fi
 fi
 stop
 
