@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "number_text.h"
 #include "fp_guard.h"
+#include "utf8.h"
 
 #include <array>
 #include <charconv>
@@ -18,30 +19,13 @@ constexpr char32_t kEndOfText = 0xFFFFFFFE;
 // Decodes one UTF-8 code point at `pos` and advances it; kInvalidCodePoint on bad bytes.
 char32_t nextCodePoint(std::string_view text, std::size_t& pos)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(pos);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || pos + static_cast<std::size_t>(length) > text.size()) {
+    const Utf8Character c = firstUtf8Character(text.substr(pos));
+    if (c.length == 0) {
         pos = text.size();
         return kInvalidCodePoint;
     }
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        const unsigned char c = byte(pos + static_cast<std::size_t>(i));
-        if ((c & 0xC0) != 0x80) {
-            pos = text.size();
-            return kInvalidCodePoint;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    // Overlong forms ("\xC0\xB0" for "0"), surrogates and values beyond Unicode are not text.
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        pos = text.size();
-        return kInvalidCodePoint;
-    }
-    pos += static_cast<std::size_t>(length);
-    return cp;
+    pos += c.length;
+    return c.codePoint;
 }
 
 // The only code point of `text`, or nothing when it has none or more than one.
@@ -54,25 +38,6 @@ std::optional<char32_t> singleCodePoint(std::string_view text)
     if (cp == kInvalidCodePoint || pos != text.size())
         return std::nullopt;
     return cp;
-}
-
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // Largest power of ten in the extended range (the largest extended value is ~1.19e4932).

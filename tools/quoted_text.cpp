@@ -1,39 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "quoted_text.h"
+#include "utf8.h"
 
 namespace vemro::tools {
 namespace {
-
-// The length of the well-formed UTF-8 sequence at the start of `s`, 0 if there is none:
-// no overlong forms, no surrogates, nothing above U+10FFFF.
-std::size_t utf8Length(std::string_view s)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (s.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    return length;
-}
 
 // C0 controls, DEL and the C1 controls U+0080 … U+009F.
 bool isControl(std::string_view character)
@@ -65,7 +35,7 @@ std::string quotedInput(std::string_view text, std::size_t maxCharacters)
             out += "\"…";
             return out;
         }
-        const std::size_t length = utf8Length(text);
+        const std::size_t length = firstUtf8Character(text).length;
         const std::string_view character = text.substr(0, length == 0 ? 1 : length);
         if (length == 0 || isControl(character) || character == "\\" || character == "\"")
             appendEscaped(out, character);

@@ -6,6 +6,7 @@
 #include "number_text.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -122,6 +123,23 @@ void checkFormat(double value, const Separators& s)
     require(wellFormed(text, s), "formatted text well formed");
 }
 
+// Values, not only shapes: a formatted amount reads back within half a hundredth (and the
+// rounding of the read value to binary64), and the text of k/100 is k's digits exactly.
+void checkValue(double value, std::int64_t k)
+{
+    const Separators plain = Separators::fromLocaleStrings(",", ""); // no grouping, which parsing does not read
+    if (std::isfinite(value) && std::fabs(value) < 1e18) {
+        const double back = vemro::parseAmount(vemro::formatAmount(value, plain), plain);
+        require(std::fabs(back - value) <= 0.005 + std::fabs(value) * 0x1p-52, "formatted amount reads back");
+    }
+    k %= std::int64_t{1} << 50; // k / 100 below 2^44, where binary64 is finer than a thousandth
+    const std::string digits = std::to_string(k < 0 ? -k : k);
+    const std::string padded = std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
+    const std::string expected =
+        (k < 0 ? "-" : "") + padded.substr(0, padded.size() - 2) + "," + padded.substr(padded.size() - 2);
+    require(vemro::formatAmount(static_cast<double>(k) / 100, plain) == expected, "k / 100 formats as k's digits");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -140,6 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::uint64_t bits;
         std::memcpy(&bits, data + 1, sizeof bits);
         checkFormat(std::bit_cast<double>(bits), s);
+        checkValue(std::bit_cast<double>(bits), static_cast<std::int64_t>(bits));
     }
     return 0;
 }

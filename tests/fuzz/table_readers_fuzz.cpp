@@ -11,37 +11,17 @@
 #include "tool_error.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace vemro;
 
-std::string folder;
-
-void removeFolder()
-{
-    std::filesystem::remove_all(folder);
-}
-
-// The files the readers read, in a folder of their own that goes at exit.
-const std::string& inputPath()
-{
-    static const std::string path = [] {
-        std::string name = (std::filesystem::temp_directory_path() / "vemro-readers-fuzz-XXXXXX").string();
-        if (!::mkdtemp(name.data()))
-            std::abort();
-        folder = name;
-        std::atexit(removeFolder);
-        return folder + "/input";
-    }();
-    return path;
-}
+// The files the readers read, in the working folder, which the test gives each run and
+// removes after it, also after a crash.
+const std::string kInputPath = "readers-input";
 
 void writeFile(const std::string& path, const std::string& bytes)
 {
@@ -53,7 +33,7 @@ std::vector<unsigned char> throughCsv(const TableStore& store)
 {
     std::ostringstream csv;
     tools::writeTableCsv(csv, store);
-    const std::string path = inputPath() + ".csv";
+    const std::string path = kInputPath + ".csv";
     writeFile(path, csv.str());
     return dataFileBytes(tools::readTableCsv({path}));
 }
@@ -63,12 +43,12 @@ std::vector<unsigned char> throughCsv(const TableStore& store)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    writeFile(inputPath(), input);
+    writeFile(kInputPath, input);
 
     TableStore store{};
     bool loaded = true;
     try {
-        readTables(inputPath().c_str(), store);
+        readTables(kInputPath.c_str(), store);
     } catch (const InOutError&) {
         loaded = false; // a short file: the values read so far stay, the rest are 0
     }
@@ -79,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap(); // dump → build changed the tables
 
     try {
-        const TableStore fromCsv = tools::readTableCsv({inputPath()});
+        const TableStore fromCsv = tools::readTableCsv({kInputPath});
         if (throughCsv(fromCsv) != dataFileBytes(fromCsv))
             __builtin_trap();
     } catch (const tools::ToolError&) {

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// UTF-8, decoded and encoded: the one decoder of the program, for the number text and for
+// the data tool's quoting of what it read.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vemro {
+
+// One character at the start of a text: its code point and the number of bytes it takes;
+// length 0 when the text does not start with a well-formed sequence (overlong forms,
+// surrogates and values beyond U+10FFFF are not well formed).
+struct Utf8Character {
+    char32_t codePoint = 0;
+    std::size_t length = 0;
+};
+Utf8Character firstUtf8Character(std::string_view text);
+
+// Appends the encoding of a code point (one that is not a surrogate, at most U+10FFFF).
+void appendUtf8(std::string& out, char32_t codePoint);
+
+} // namespace vemro
