@@ -127,17 +127,36 @@ double parseAmount(std::string_view text, const Separators& separators)
         advance();
     }
 
+    // The digits are gathered as one whole number, digits × 10 + digit. Zeros are multiplied
+    // in only when a later digit needs them, so that trailing zeros of any number (the field
+    // holds 32,767 characters) never leave the extended range on their way; should the whole
+    // number leave it, its further digits lie thousands of decimal places below its first
+    // and count only as powers of ten.
     long double digits = 0;
-    std::int64_t decimals = 0;
-    bool seenSeparator = false, seenMantissa = false;
+    std::int64_t decimals = 0;  // digits after the separator
+    std::int64_t unapplied = 0; // trailing digits not yet in `digits`: zeros, or any once saturated
+    bool saturated = false, seenSeparator = false, seenMantissa = false;
     for (;; advance()) {
         if (isDigit(c)) {
-            digits = digits * 10;
-            digits = digits + static_cast<int>(c - U'0');
-            if (std::isinf(digits))
-                throw InvalidNumber(text);
+            const int digit = static_cast<int>(c - U'0');
             decimals += seenSeparator;
             seenMantissa = true;
+            if (saturated || (digit == 0 && digits != 0)) {
+                ++unapplied;
+                continue;
+            }
+            long double next = digits;
+            for (std::int64_t k = 0; k < unapplied && !std::isinf(next); ++k)
+                next = next * 10;
+            next = next * 10;
+            next = next + digit;
+            if (std::isinf(next)) {
+                saturated = true;
+                ++unapplied;
+                continue;
+            }
+            digits = next;
+            unapplied = 0;
         } else if (c == separators.decimal && !seenSeparator) {
             seenSeparator = seenMantissa = true;
         } else {
@@ -170,8 +189,16 @@ double parseAmount(std::string_view text, const Separators& separators)
 
     double value = 0;
     if (digits != 0) {
+        std::int64_t power = exponent - decimals;
+        long double whole = digits;
+        for (std::int64_t k = 0; k < unapplied && !saturated; ++k)
+            whole = whole * 10;
+        if (saturated || std::isinf(whole))
+            power += unapplied; // the same value, scaled at once
+        else
+            digits = whole;
         fence(digits);
-        const long double scaled = scaleByPowerOfTen(digits, exponent - decimals);
+        const long double scaled = scaleByPowerOfTen(digits, power);
         value = static_cast<double>(scaled);
         fence(value);
         if (std::isinf(value))

@@ -152,4 +152,26 @@ TEST(ParseAmount, SurvivesTextsBeyondTheExtendedRange)
     EXPECT_DOUBLE_EQ(parseAmount(",01" + std::string(4931, '0'), kGerman), 0.01);
 }
 
+// The costs field holds 32,767 characters: any of them that denote a value in range read
+// as that value's short form does, however many zeros lead, trail or come between.
+TEST(ParseAmount, LongTextsInRangeReadAsTheirShortForms)
+{
+    const double fee = parseAmount("325000", kGerman);
+    const auto zeros = [](std::size_t n) { return std::string(n, '0'); };
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"4,930 zeros after the separator", "325000," + zeros(4930)},
+        {"the field full of zeros after the separator", "325000," + zeros(32760)},
+        {"the field full of leading zeros", zeros(32761) + "325000"},
+        {"a digit 5,000 places below the first", "325000," + zeros(5000) + "1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseAmount(c.text, kGerman), fee) << c.what;
+    // Out of range stays out, also where the exponent would scale most of it back.
+    EXPECT_THROW(parseAmount("1" + zeros(4940), kGerman), InvalidNumber);
+    EXPECT_THROW(parseAmount("325" + zeros(5000) + "E-499", kGerman), InvalidNumber);
+}
+
 } // namespace
