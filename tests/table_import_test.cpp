@@ -107,7 +107,7 @@ TEST(ImportTable, ReadsThePublishedRowsInEveryForm)
             ASSERT_EQ(result.rows.size(), rows.size()) << form.name;
             for (std::size_t r = 0; r < rows.size(); ++r) {
                 EXPECT_EQ(result.rows[r].values, rows[r]) << form.name << ", row " << r + 1;
-                EXPECT_EQ(result.rows[r].line, static_cast<int>(r) + 5) << form.name; // after four lines of noise
+                EXPECT_EQ(result.rows[r].line, r + 5) << form.name; // after four lines of noise
             }
         }
     }
@@ -175,6 +175,38 @@ TEST(ImportTable, KeepsOnlySplitsThatFitAndNeverChoosesAmongSeveral)
             EXPECT_NE(result.findings[0].find("lässt sich auf 2 Arten teilen"), std::string::npos)
                 << result.findings[0];
         }
+    }
+}
+
+// Copies from web pages carry invisible characters: a byte-order mark, zero-width spaces,
+// soft hyphens. They are nothing; a line that starts like a row but holds other characters
+// is named, also on a partial page, so that no row is lost without a word.
+TEST(ImportTable, InvisibleCharactersAreNothingAndNoRowIsLostSilently)
+{
+    const std::vector<Row> rows = publishedRows("paragraph78-published-rows.csv");
+    std::vector<std::string> lines;
+    for (const Row& r : rows)
+        lines.push_back(kForms[0].render(r));
+    lines[0] = "\xEF\xBB\xBF" + lines[0];
+    lines[1].insert(3, "\xE2\x80\x8B");
+    lines[2].insert(1, "\xC2\xAD");
+    std::string page;
+    for (const std::string& l : lines)
+        page += l + "\n";
+    const Import clean = imported(page, 2);
+    EXPECT_TRUE(clean.findings.empty()) << clean.findings.front();
+    ASSERT_EQ(clean.rows.size(), rows.size());
+
+    lines[1].insert(lines[1].size() - 2, "*");
+    page.clear();
+    for (const std::string& l : lines)
+        page += l + "\n";
+    for (const bool partial : {true, false}) {
+        const Import result = imported(page, 2, partial);
+        ASSERT_FALSE(result.findings.empty());
+        EXPECT_TRUE(result.findings[0].starts_with("t.txt:2: Zeile ")) << result.findings[0];
+        EXPECT_NE(result.findings[0].find("sieht wie eine Tafelzeile aus, enthält aber \"*\""), std::string::npos)
+            << result.findings[0];
     }
 }
 

@@ -13,8 +13,10 @@ namespace vemro::tools {
 // "-" is standard output. A regular file, or a symbolic link to one, is replaced
 // atomically: the new contents go to a file of a unique name created in the target's
 // folder, which is flushed to the disk and renamed over the target, and the folder is
-// flushed too; the old file's permission bits are kept, a new file gets the usual ones.
-// A link keeps pointing where it did. Anything else that exists (a device, a FIFO) is
+// flushed too; the old file's permission bits are kept, and its owner and group where the
+// process may set them (else a warning says so), a new file gets the usual ones. A signal
+// that ends the tool meanwhile removes the new file. Everything happens relative to the
+// target's folder, however deep it lies. A link keeps pointing where it did. Anything else that exists (a device, a FIFO) is
 // written as a stream. An output that is the same file as one of `inputs` is refused
 // before anything is written.
 void writeOutput(const std::string& path, std::string_view bytes, const std::vector<std::string>& inputs = {});

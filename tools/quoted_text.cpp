@@ -46,4 +46,13 @@ std::string quotedInput(std::string_view text, std::size_t maxCharacters)
     return out + "\"";
 }
 
+std::string shownFileName(std::string_view path)
+{
+    const std::string quoted = quotedInput(path, path.size());
+    // Quoting changed nothing but add the quotes: the name is plain text.
+    if (quoted.size() == path.size() + 2 && quoted.compare(1, path.size(), path) == 0)
+        return std::string(path);
+    return quoted;
+}
+
 } // namespace vemro::tools

@@ -10,8 +10,10 @@ std::string systemReason(int err)
     switch (err) {
     case ENOSPC:
         return "kein Platz mehr auf dem Datenträger";
+#ifdef EDQUOT
     case EDQUOT:
         return "Speicherkontingent erschöpft";
+#endif
     case EACCES:
     case EPERM:
         return "keine Berechtigung";
@@ -37,6 +39,8 @@ std::string systemReason(int err)
         return "Gerät oder Datei belegt";
     case EXDEV:
         return "anderes Dateisystem";
+    case EBADF:
+        return "nicht geöffnet";
     default:
         return "Systemfehler " + std::to_string(err);
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "table_csv.h"
+#include "input_file.h"
 #include "line_reader.h"
 #include "quoted_text.h"
 #include "tool_error.h"
@@ -9,7 +10,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <ostream>
 #include <string_view>
 
@@ -61,11 +61,11 @@ TableStore readTableCsv(const std::vector<std::string>& files)
     TableStore store{};
     std::array<int, kTableCount> rows{};
     for (const std::string& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            throw ToolError(file + ": Datei kann nicht gelesen werden");
+        InputFile input(file);
+        const std::string& name = input.name();
         std::string line;
-        for (int lineNo = 1; readBoundedLine(in, line, file + ":" + std::to_string(lineNo) + ": "); ++lineNo) {
+        for (std::uint64_t lineNo = 1; readBoundedLine(input.stream(), line, name + ":" + std::to_string(lineNo) + ": ");
+             ++lineNo) {
             // Spreadsheet programs start their UTF-8 files with a byte-order mark.
             if (lineNo == 1 && line.starts_with(kByteOrderMark))
                 line.erase(0, kByteOrderMark.size());
@@ -73,7 +73,7 @@ TableStore readTableCsv(const std::vector<std::string>& files)
                 line.pop_back();
             if (line.empty() || line.front() == '#' || line == kCsvHeader)
                 continue;
-            const auto where = [&] { return file + ":" + std::to_string(lineNo) + ": "; };
+            const auto where = [&] { return name + ":" + std::to_string(lineNo) + ": "; };
             const auto fields = splitFields(line);
             int table = 0;
             const auto r = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), table);
@@ -100,8 +100,6 @@ TableStore readTableCsv(const std::vector<std::string>& files)
             }
             ++row;
         }
-        if (in.bad())
-            throw ToolError(file + ": Lesefehler");
     }
     for (int t = 0; t < kTableCount; ++t)
         if (rows[t] != kTableShapes[t].rows)

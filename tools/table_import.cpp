@@ -26,13 +26,24 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Tabs, "|" and the no-break spaces of web pages become blanks; "€" and "Euro" go.
+// A table has at most 33 rows, and a copied page of it a few kilobytes: input beyond these
+// bounds is no copy of a table, and reading it on would only fill the memory.
+constexpr std::size_t kMaxRowLines = 1000;
+constexpr std::uint64_t kMaxInputBytes = 16 << 20;
+
+// Tabs, "|" and the no-break spaces of web pages become blanks; the invisible format
+// characters that copies from web pages carry (zero-width space, joiners, soft hyphen,
+// byte-order mark) are nothing; "€" and "Euro" go.
 std::string normalised(const std::string& line)
 {
     std::string text = line;
     for (const char* noise : {"\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89"})
         for (std::size_t at; (at = text.find(noise)) != std::string::npos;)
             text.replace(at, std::string(noise).size(), " ");
+    for (const char* invisible :
+         {"\xE2\x80\x8B", "\xE2\x80\x8C", "\xE2\x80\x8D", "\xE2\x81\xA0", "\xEF\xBB\xBF", "\xC2\xAD"})
+        for (std::size_t at; (at = text.find(invisible)) != std::string::npos;)
+            text.erase(at, std::string(invisible).size());
     for (const char* noise : {"\xE2\x82\xAC", "Euro", "EUR"})
         for (std::size_t at; (at = text.find(noise)) != std::string::npos;)
             text.erase(at, std::string(noise).size());
@@ -44,20 +55,17 @@ std::string normalised(const std::string& line)
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
-// A line that may be a row: it starts with a digit, holds only digits, group and cell
-// separators, and at least one digit per value.
-bool looksLikeRow(const std::string& text, int values)
+// A line that starts like a row: with a digit, and at least one digit per value.
+bool startsLikeRow(const std::string& text, int values)
 {
-    if (text.empty() || !isDigit(text[0]))
-        return false;
-    int digits = 0;
-    for (const char c : text) {
-        if (isDigit(c))
-            ++digits;
-        else if (c != '.' && c != ' ')
-            return false;
-    }
-    return digits >= values;
+    return !text.empty() && isDigit(text[0]) && std::count_if(text.begin(), text.end(), isDigit) >= values;
+}
+
+// The first character of a row-like line that no row holds (digits, group and cell
+// separators), or the end.
+std::size_t foreignCharacter(const std::string& text)
+{
+    return text.find_first_not_of("0123456789. ");
 }
 
 // The rules a row's own values must keep, checked as soon as value `i` is known:
@@ -146,7 +154,7 @@ std::string shown(const Values& v)
 }
 
 struct Candidate {
-    int line;
+    std::uint64_t line;
     std::string text;
     std::vector<Values> splits;
 };
@@ -159,14 +167,28 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
         throw ToolError("unbekannte Tabelle " + std::to_string(tabNr) + " (1 bis 4)");
     const TableShape& shape = kTableShapes[static_cast<std::size_t>(tabNr - 1)];
     std::vector<Candidate> candidates;
+    std::vector<std::string> foreign; // row-like lines with other characters, never passed over in silence
     std::string line;
-    for (int lineNo = 1; readBoundedLine(in, line, file + ":" + std::to_string(lineNo) + ": "); ++lineNo) {
+    std::uint64_t bytes = 0;
+    for (std::uint64_t lineNo = 1; readBoundedLine(in, line, file + ":" + std::to_string(lineNo) + ": "); ++lineNo) {
+        bytes += line.size() + 1;
+        if (bytes > kMaxInputBytes)
+            throw ToolError(file + ": mehr als " + std::to_string(kMaxInputBytes >> 20) +
+                            " MiB, das ist keine kopierte Honorartafel; nichts geschrieben");
         const std::string text = normalised(line);
-        if (looksLikeRow(text, shape.values))
+        if (!startsLikeRow(text, shape.values))
+            continue;
+        if (candidates.size() + foreign.size() == kMaxRowLines)
+            throw ToolError(file + ": mehr als " + std::to_string(kMaxRowLines) +
+                            " Zeilen, die wie Tafelzeilen aussehen, das ist keine Honorartafel; nichts geschrieben");
+        const std::size_t other = foreignCharacter(text);
+        if (other == std::string::npos)
             candidates.push_back({lineNo, line, splits(text, shape.values, shape.zones())});
+        else
+            foreign.push_back(file + ":" + std::to_string(lineNo) + ": Zeile " + quotedInput(line, kShownRowCharacters) +
+                              " sieht wie eine Tafelzeile aus, enthält aber " +
+                              quotedInput(text.substr(other), 1) + "; nicht übernommen");
     }
-    if (in.bad())
-        throw ToolError(file + ": Lesefehler");
 
     // Rows decide from the row before, once that is decided; a second pass lets a row
     // decided later decide the one before it.
@@ -184,6 +206,7 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
             }
         }
 
+    result.findings = std::move(foreign);
     for (const Candidate& c : candidates) {
         const std::string where = file + ":" + std::to_string(c.line) + ": ";
         if (c.splits.size() == 1) {
@@ -210,7 +233,7 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
                                           std::to_string(result.rows[r].values[c]) +
                                           " nicht größer als in der Zeile davor (" +
                                           std::to_string(result.rows[r - 1].values[c]) + ")");
-    if (candidates.empty())
+    if (candidates.empty() && result.findings.empty())
         throw ToolError(file + ": keine Tafelzeile gefunden");
     if (!partial && static_cast<int>(candidates.size()) != shape.rows) {
         const std::string after =

@@ -22,7 +22,7 @@
 namespace vemro::tools {
 
 struct ImportedRow {
-    int line = 0; // in the input, from 1
+    std::uint64_t line = 0; // in the input, from 1
     std::vector<std::int64_t> values;
 };
 

@@ -12,6 +12,7 @@
 #include "data_file_layout.h"
 #include "fee_explanation.h"
 #include "in_out_error.h"
+#include "input_file.h"
 #include "locale_separators.h"
 #include "outcome_texts.h"
 #include "output_file.h"
@@ -26,7 +27,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -68,7 +68,7 @@ TableStore loadDataFile(const std::string& path)
     try {
         readTables(path.c_str(), store);
     } catch (const InOutError& e) {
-        throw ToolError(path + ": " + e.what());
+        throw ToolError(shownFileName(path) + ": " + e.what());
     }
     return store;
 }
@@ -110,9 +110,9 @@ int check(const std::vector<std::string>& args)
     const TableStore store = loadDataFile(path);
     std::vector<std::string> findings = checkTables(store);
     if (!error && size != kDataFileBytes)
-        findings.insert(findings.begin(), path + ": " + std::to_string(size) + " Bytes statt " +
+        findings.insert(findings.begin(), shownFileName(path) + ": " + std::to_string(size) + " Bytes statt " +
                                               std::to_string(kDataFileBytes) + " (der Rest wird nicht gelesen)");
-    writeStandardOutput(findings.empty() ? path + ": in Ordnung (" + std::to_string(kDataFileValues) + " Werte)\n"
+    writeStandardOutput(findings.empty() ? shownFileName(path) + ": in Ordnung (" + std::to_string(kDataFileValues) + " Werte)\n"
                                          : lines(findings));
     return findings.empty() ? 0 : kExitFindings;
 }
@@ -189,17 +189,17 @@ int importCommand(const std::vector<std::string>& args)
     }
     if (tabNr == 0 || input.empty() || output.empty())
         throw ToolError(kUsage);
-    Import result;
-    if (input == "-") {
-        result = importTable(std::cin, "Standardeingabe", tabNr, partial);
-    } else {
-        std::ifstream in(input, std::ios::binary);
-        if (!in)
-            throw ToolError(input + ": Datei kann nicht gelesen werden");
-        result = importTable(in, input, tabNr, partial);
-    }
+    InputFile page(input);
+    const Import result = importTable(page.stream(), page.name(), tabNr, partial);
     if (!result.findings.empty()) {
-        writeStandardOutput(lines(result.findings) + "nichts geschrieben\n");
+        // A screenful of findings, and how many more there are.
+        constexpr std::size_t kShownFindings = 20;
+        std::vector<std::string> shown(result.findings.begin(),
+                                       result.findings.begin() +
+                                           static_cast<std::ptrdiff_t>(std::min(result.findings.size(), kShownFindings)));
+        if (result.findings.size() > kShownFindings)
+            shown.push_back("… und " + std::to_string(result.findings.size() - kShownFindings) + " weitere");
+        writeStandardOutput(lines(shown) + "nichts geschrieben\n");
         return kExitFindings;
     }
     writeOutput(output, importedCsv(tabNr, result.rows),

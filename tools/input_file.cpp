@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "input_file.h"
+#include "quoted_text.h"
+#include "system_reason.h"
+#include "tool_error.h"
+
+#include <cerrno>
+
+namespace vemro::tools {
+namespace {
+
+[[noreturn]] void cannotRead(const std::string& name, int err)
+{
+    throw ToolError(name + ": kann nicht gelesen werden (" + systemReason(err) + ")");
+}
+
+} // namespace
+
+InputFile::InputFile(const std::string& path)
+    : file_(path == "-" ? stdin : std::fopen(path.c_str(), "rb")), owned_(path != "-"),
+      name_(path == "-" ? "Standardeingabe" : shownFileName(path)), stream_(nullptr)
+{
+    if (!file_)
+        cannotRead(name_, errno);
+    buffer_ = std::make_unique<Buffer>(file_, name_);
+    stream_.rdbuf(buffer_.get());
+}
+
+InputFile::~InputFile()
+{
+    if (owned_)
+        std::fclose(file_);
+}
+
+InputFile::Buffer::int_type InputFile::Buffer::underflow()
+{
+    if (gptr() < egptr())
+        return traits_type::to_int_type(*gptr());
+    errno = 0;
+    const std::size_t n = std::fread(bytes_, 1, sizeof bytes_, file_);
+    if (n == 0) {
+        if (std::ferror(file_))
+            cannotRead(name_, errno);
+        return traits_type::eof();
+    }
+    setg(bytes_, bytes_, bytes_ + n);
+    return traits_type::to_int_type(*gptr());
+}
+
+} // namespace vemro::tools
