@@ -74,6 +74,42 @@ if [ -n "$preload" ]; then
     done
 fi
 
+if [ -n "$preload" ]; then
+    for signal in HUP INT TERM PIPE; do
+        row="SIG$signal during the flush"; fresh
+        cp good.csv out.dat
+        number=$(kill -l "$signal")
+        expect $((128 + number)) "" env LD_PRELOAD="$preload" VEMRO_SIGNAL_AT_FSYNC="$number" "$tool" build good.csv -o out.dat
+        cmp -s out.dat good.csv || fail "the output changed"
+        leftovers
+    done
+fi
+
+if [ "$(id -u)" = 0 ]; then
+    row="replacing another user's file keeps its owner, group and mode"; fresh
+    "$tool" build good.csv -o theirs.dat && chown 65534:65534 theirs.dat && chmod 600 theirs.dat
+    expect 0 "" "$tool" build good.csv -o theirs.dat
+    [ "$(stat -c '%u:%g %a' theirs.dat)" = "65534:65534 600" ] ||
+        fail "owner, group and mode are $(stat -c '%u:%g %a' theirs.dat), not 65534:65534 600"
+    row="an owner that cannot be kept is named, and the file still written"; fresh
+    chmod 755 "$work" && mkdir -m 777 shared && cp good.csv shared/
+    "$tool" build good.csv -o shared/theirs.dat && chown 65534:65534 shared/theirs.dat
+    expect 0 "theirs.dat: Eigentümer und Gruppe nicht übernommen \(keine Berechtigung\)" \
+        setpriv --reuid=65533 --regid=65533 --clear-groups "$tool" build shared/good.csv -o shared/theirs.dat
+    same_bytes shared/theirs.dat
+    chmod 700 "$work"
+fi
+
+row="a second build in a folder deeper than PATH_MAX"; fresh
+(
+    name=$(printf 'd%.0s' $(seq 250))
+    for _ in $(seq 20); do mkdir "$name" && cd "$name" || exit 1; done
+    for build in first second; do
+        timeout 10 "$tool" build "$work/good.csv" -o out.dat 2>"$work/err.txt" || exit 1
+    done
+    cmp -s out.dat "$data"
+) || fail "$(cat err.txt)"
+
 row="a user's own file at the old temporary name"; fresh
 echo mine >out.dat.tmp
 expect 0 "" "$tool" build good.csv -o out.dat
@@ -174,6 +210,46 @@ row="a byte-order mark"; fresh
 { printf '\357\273\277'; cat good.csv; } >bom.csv
 expect 0 "" "$tool" build bom.csv -o out.dat
 same_bytes out.dat
+
+# --- reading: errors are not the end of the input ----------------------------------
+row="read errors are named"; fresh
+mkdir folder
+for command in "build X -o out.csv" "import --table 2 X -o out.csv" "import --table 2 --partial X -o out.csv"; do
+    expect 2 "folder: kann nicht gelesen werden \(ist ein Ordner\)" "$tool" ${command/X/folder}
+    expect 2 "/proc/self/mem: kann nicht gelesen werden \(Ein-/Ausgabefehler\)" "$tool" ${command/X//proc/self/mem}
+    expect 2 "Standardeingabe: kann nicht gelesen werden \(Ein-/Ausgabefehler\)" "$tool" ${command/X/-} </proc/self/mem
+    expect 2 "Standardeingabe: kann nicht gelesen werden \(ist ein Ordner\)" "$tool" ${command/X/-} <folder
+    expect 2 "Standardeingabe: kann nicht gelesen werden \(nicht geöffnet\)" "$tool" ${command/X/-} <&-
+    [ -e out.csv ] && fail "$command wrote an output"
+done
+
+row="terminal escapes in file names"; fresh
+evil=$'evil\e]0;owned\a\e[2J'
+cp "$data" "$evil.dat"; printf '1,1\n' >"$evil.csv"; printf '25.565 x\n' >"$evil.txt"
+head -c 1 "$evil.dat" >"$evil-short.dat"
+for command in "check $evil.dat" "check $evil-short.dat" "dump $evil-short.dat" "explain $evil-short.dat 16 3 0 1" \
+    "build $evil.csv -o out.dat" "import --table 2 $evil.txt -o out.csv" "build good.csv -o $evil/out.dat"; do
+    read -ra words <<<"$command"
+    timeout 10 "$tool" "${words[@]}" >out.txt 2>err.txt
+    if LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' out.txt err.txt; then fail "${words[0]}: control characters reach the terminal"; fi
+    grep -q 'evil\\x1B\]0;owned\\x07\\x1B\[2J' err.txt out.txt || fail "${words[0]}: the name is not shown quoted: $(head -c 200 err.txt out.txt)"
+done
+
+if [ -n "$preload" ]; then # the release build: two gigabytes of line breaks take it 20 seconds
+    row="line numbers beyond 2^31"; fresh
+    { yes '' | head -n 2147483649; echo 'x,1'; } | timeout 120 "$tool" build - -o out.dat 2>err.txt
+    grep -q '^vemro-data: Standardeingabe:2147483650: unbekannte Tabelle "x"' err.txt || fail "message \"$(cat err.txt)\""
+fi
+
+row="import within bounds"; fresh
+yes '25.565 1.984 2.413' | head -c 22M >many-rows.txt
+expect 2 "mehr als 1000 Zeilen, die wie Tafelzeilen aussehen" "$tool" import --table 2 --partial many-rows.txt -o out.csv
+expect 2 "Standardeingabe: mehr als 16 MiB" bash -c "yes 'Text ohne Zahlen' | \"\$1\" import --table 2 - -o out.csv" _ "$tool"
+yes '250.000 540 621 621 734 734 896 896 1.010 1.010 9' | head -n 100 >findings.txt
+timeout 10 "$tool" import --table 2 --partial findings.txt -o out.csv >out.txt 2>err.txt
+[ "$(wc -l <out.txt)" -le 24 ] && grep -q "… und 80 weitere" out.txt ||
+    fail "findings not limited to a screenful: $(wc -l <out.txt) lines: $(tail -n 3 out.txt)"
+[ -e out.csv ] && fail "a file was written"
 
 mkfifo Vemro.dat
 for command in "check" "dump" "explain X 16 3 0 325000" "plot X -o out.svg"; do

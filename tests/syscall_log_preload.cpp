@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Preloaded into vemro-data by the hostile-file test: logs each fsync (with the name of
 // the file it flushes) and each rename to the file named in VEMRO_SYSCALL_LOG, so that the
-// test can see that the new file reached the disk before it took the output's name.
+// test can see that the new file reached the disk before it took the output's name; with
+// VEMRO_SIGNAL_AT_FSYNC set to a signal's number, the first fsync raises that signal, as
+// a user's interrupt or a hang-up would arrive during the flush.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -42,6 +45,8 @@ template <typename F> F next(const char* name)
 extern "C" int fsync(int fd)
 {
     logLine("fsync " + nameOf(fd));
+    if (const char* signal = std::getenv("VEMRO_SIGNAL_AT_FSYNC"))
+        std::raise(std::atoi(signal));
     return next<int (*)(int)>("fsync")(fd);
 }
 

@@ -4,7 +4,7 @@
 
 namespace vemro::tools {
 
-bool readBoundedLine(std::istream& in, std::string& line, const std::string& where)
+bool readBoundedLine(std::istream& in, std::string& line, const std::string& name, std::uint64_t lineNo)
 {
     line.clear();
     std::streambuf& buffer = *in.rdbuf();
@@ -12,7 +12,7 @@ bool readBoundedLine(std::istream& in, std::string& line, const std::string& whe
         if (c == '\n')
             return true;
         if (line.size() == kMaxLineLength)
-            throw ToolError(where + "Zeile länger als " + std::to_string(kMaxLineLength) + " Zeichen");
+            throw ToolError(name + ":" + std::to_string(lineNo) + ": Zeile länger als " + std::to_string(kMaxLineLength) + " Zeichen");
         line.push_back(static_cast<char>(c));
     }
     return !line.empty();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <string>
 
@@ -11,7 +12,7 @@ inline constexpr std::size_t kMaxLineLength = 64 * 1024;
 
 // Reads the next line of `in` into `line` without its line break; false at the end of the
 // input. A line longer than kMaxLineLength is refused as soon as it is, in bounded memory,
-// with a ToolError that begins with `where`.
-bool readBoundedLine(std::istream& in, std::string& line, const std::string& where);
+// with a ToolError that names the input `name` and the line `lineNo`.
+bool readBoundedLine(std::istream& in, std::string& line, const std::string& name, std::uint64_t lineNo);
 
 } // namespace vemro::tools

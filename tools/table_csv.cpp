@@ -64,8 +64,7 @@ TableStore readTableCsv(const std::vector<std::string>& files)
         InputFile input(file);
         const std::string& name = input.name();
         std::string line;
-        for (std::uint64_t lineNo = 1; readBoundedLine(input.stream(), line, name + ":" + std::to_string(lineNo) + ": ");
-             ++lineNo) {
+        for (std::uint64_t lineNo = 1; readBoundedLine(input.stream(), line, name, lineNo); ++lineNo) {
             // Spreadsheet programs start their UTF-8 files with a byte-order mark.
             if (lineNo == 1 && line.starts_with(kByteOrderMark))
                 line.erase(0, kByteOrderMark.size());

@@ -170,7 +170,7 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
     std::vector<std::string> foreign; // row-like lines with other characters, never passed over in silence
     std::string line;
     std::uint64_t bytes = 0;
-    for (std::uint64_t lineNo = 1; readBoundedLine(in, line, file + ":" + std::to_string(lineNo) + ": "); ++lineNo) {
+    for (std::uint64_t lineNo = 1; readBoundedLine(in, line, file, lineNo); ++lineNo) {
         bytes += line.size() + 1;
         if (bytes > kMaxInputBytes)
             throw ToolError(file + ": mehr als " + std::to_string(kMaxInputBytes >> 20) +
