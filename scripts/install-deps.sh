@@ -11,7 +11,7 @@ packages=(
     # fonts the windows ask for by name
     fonts-wine fonts-liberation
     # window tests under a real X server, screenshots
-    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick librsvg2-bin openbox
+    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick librsvg2-bin openbox i3-wm
     # accessibility test
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     # Windows resource check

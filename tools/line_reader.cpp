@@ -12,7 +12,8 @@ bool readBoundedLine(std::istream& in, std::string& line, const std::string& nam
         if (c == '\n')
             return true;
         if (line.size() == kMaxLineLength)
-            throw ToolError(name + ":" + std::to_string(lineNo) + ": Zeile länger als " + std::to_string(kMaxLineLength) + " Zeichen");
+            throw ToolError(name + ":" + std::to_string(lineNo) + ": Zeile länger als " +
+                            std::to_string(kMaxLineLength) + " Zeichen");
         line.push_back(static_cast<char>(c));
     }
     return !line.empty();

@@ -16,9 +16,9 @@ namespace vemro::tools {
 // flushed too; the old file's permission bits are kept, and its owner and group where the
 // process may set them (else a warning says so), a new file gets the usual ones. A signal
 // that ends the tool meanwhile removes the new file. Everything happens relative to the
-// target's folder, however deep it lies. A link keeps pointing where it did. Anything else that exists (a device, a FIFO) is
-// written as a stream. An output that is the same file as one of `inputs` is refused
-// before anything is written.
+// target's folder, however deep it lies. A link keeps pointing where it did. Anything else that exists (a device, a
+// FIFO) is written as a stream. An output that is the same file as one of `inputs` is refused before anything is
+// written.
 void writeOutput(const std::string& path, std::string_view bytes, const std::vector<std::string>& inputs = {});
 
 // Writes `text` to standard output and makes sure it arrived there.

@@ -185,8 +185,8 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
         if (other == std::string::npos)
             candidates.push_back({lineNo, line, splits(text, shape.values, shape.zones())});
         else
-            foreign.push_back(file + ":" + std::to_string(lineNo) + ": Zeile " + quotedInput(line, kShownRowCharacters) +
-                              " sieht wie eine Tafelzeile aus, enthält aber " +
+            foreign.push_back(file + ":" + std::to_string(lineNo) + ": Zeile " +
+                              quotedInput(line, kShownRowCharacters) + " sieht wie eine Tafelzeile aus, enthält aber " +
                               quotedInput(text.substr(other), 1) + "; nicht übernommen");
     }
 

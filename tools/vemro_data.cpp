@@ -112,8 +112,9 @@ int check(const std::vector<std::string>& args)
     if (!error && size != kDataFileBytes)
         findings.insert(findings.begin(), shownFileName(path) + ": " + std::to_string(size) + " Bytes statt " +
                                               std::to_string(kDataFileBytes) + " (der Rest wird nicht gelesen)");
-    writeStandardOutput(findings.empty() ? shownFileName(path) + ": in Ordnung (" + std::to_string(kDataFileValues) + " Werte)\n"
-                                         : lines(findings));
+    writeStandardOutput(findings.empty()
+                            ? shownFileName(path) + ": in Ordnung (" + std::to_string(kDataFileValues) + " Werte)\n"
+                            : lines(findings));
     return findings.empty() ? 0 : kExitFindings;
 }
 
@@ -194,9 +195,9 @@ int importCommand(const std::vector<std::string>& args)
     if (!result.findings.empty()) {
         // A screenful of findings, and how many more there are.
         constexpr std::size_t kShownFindings = 20;
-        std::vector<std::string> shown(result.findings.begin(),
-                                       result.findings.begin() +
-                                           static_cast<std::ptrdiff_t>(std::min(result.findings.size(), kShownFindings)));
+        std::vector<std::string> shown(
+            result.findings.begin(),
+            result.findings.begin() + static_cast<std::ptrdiff_t>(std::min(result.findings.size(), kShownFindings)));
         if (result.findings.size() > kShownFindings)
             shown.push_back("… und " + std::to_string(result.findings.size() - kShownFindings) + " weitere");
         writeStandardOutput(lines(shown) + "nichts geschrieben\n");

@@ -9,6 +9,8 @@ namespace vemro::ui {
 namespace {
 
 constexpr int kRestoreIntervalMs = 100;
+// Two seconds of asking: longer than a pause in a drag, short enough for an idle program.
+constexpr int kMaxRefusals = 20;
 
 } // namespace
 
@@ -44,8 +46,14 @@ void FixedSizeWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (!sizedBySystem() && clientSize_.isValid() && event->size() != normalSize()) {
-        resize(normalSize());
-        restoreTimer_.start();
+        if (event->size() != refusedSize_) {
+            refusedSize_ = event->size();
+            refusals_ = 0;
+        }
+        if (refusals_ < kMaxRefusals) {
+            resize(normalSize());
+            restoreTimer_.start();
+        }
     }
 }
 
@@ -54,6 +62,16 @@ void FixedSizeWindow::restoreSize()
     // The window system's idea of the size, not the one last asked for.
     QWindow* window = windowHandle();
     if (sizedBySystem() || !window || window->size() == normalSize()) {
+        restoreTimer_.stop();
+        refusedSize_ = QSize();
+        refusals_ = 0;
+        return;
+    }
+    if (window->size() != refusedSize_) {
+        refusedSize_ = window->size();
+        refusals_ = 0;
+    }
+    if (++refusals_ >= kMaxRefusals) {
         restoreTimer_.stop();
         return;
     }

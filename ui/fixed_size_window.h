@@ -25,11 +25,15 @@ private:
     QSize normalSize() const;
     bool sizedBySystem() const;
     // Asks for the normal size until the window has it. While the user drags the border,
-    // the window manager ignores the request; the next one after the drag takes.
+    // the window manager ignores the request; the next one after the drag takes. A window
+    // manager that keeps the window at one other size (a tiling one) has the last word:
+    // after a few refusals of the same size the window stops asking, until the size changes.
     void restoreSize();
 
     QSize clientSize_;
     QTimer restoreTimer_;
+    QSize refusedSize_;
+    int refusals_ = 0;
 };
 
 } // namespace vemro::ui

@@ -5,6 +5,7 @@
 # size while maximising and restoring work, the info window is a tool window placed by the
 # window manager the first time and brought back where it was moved to, and a FIFO named
 # Vemro.dat holds nothing up.
+# Under a tiling window manager the window accepts its cell after a few refusals.
 # Usage: window_manager_test.sh VEMRO VEMRO_DAT
 set -euo pipefail
 vemro=$(realpath "$1") data=$(realpath "$2")
@@ -137,6 +138,22 @@ else
             fail "after the error box the window is no main window"
     fi
 fi
+stop
+
+# Under a tiling window manager (i3), which keeps the window at its cell's size, the window
+# gives up asking for its own after a few refusals: an idle program stays idle.
+start_x_server --window-manager i3
+start
+wakeups() { # the program's context switches so far, all threads
+    cat /proc/"$app"/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }'
+}
+sleep 3
+before=$(wakeups)
+sleep 5
+idle=$(($(wakeups) - before))
+echo "under i3: $idle wake-ups in 5 idle seconds"
+[ "$idle" -lt 100 ] || fail "under i3 the idle program woke $idle times in 5 seconds"
+[ "$(size "$window")" != "$normal" ] || fail "i3 did not tile the window, so the test shows nothing"
 stop
 
 [ "$failures" = 0 ] || { cat "$work/vemro.log"; exit 1; }
