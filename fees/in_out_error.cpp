@@ -21,9 +21,18 @@ constexpr const char* kBadName = "Ungültiger Dateiname";
 constexpr const char* kTooManyOpen = "Zu viele geöffnete Dateien";
 constexpr const char* kAccessDenied = "Dateizugriff verweigert";
 
-std::string otherFailure(unsigned long err)
+std::string otherFailureText(unsigned long err)
 {
     return "E/A-Fehler " + std::to_string(err);
+}
+
+// Another failure keeps the system's number as its code, unless that number is one of the
+// program's own codes (EIO is 5 on Linux, Windows' error 100 is no end of the file): then
+// its negative, so that no failure passes for another.
+int otherFailureCode(unsigned long err)
+{
+    const bool programCode = (err >= 2 && err <= 5) || err == InOutError::kEndOfFile;
+    return programCode ? -static_cast<int>(err) : static_cast<int>(err);
 }
 
 } // namespace
@@ -44,7 +53,8 @@ InOutError InOutError::fromSystemError(int err)
     case EPERM:
         return InOutError(5, kAccessDenied);
     default:
-        return InOutError(err, otherFailure(static_cast<unsigned long>(err)));
+        return InOutError(otherFailureCode(static_cast<unsigned long>(err)),
+                          otherFailureText(static_cast<unsigned long>(err)));
     }
 }
 
@@ -61,7 +71,7 @@ InOutError InOutError::fromWindowsError(unsigned long err)
     case 5:
         return InOutError(5, kAccessDenied);
     default:
-        return InOutError(static_cast<int>(err), otherFailure(err));
+        return InOutError(otherFailureCode(err), otherFailureText(err));
     }
 }
 

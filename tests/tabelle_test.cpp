@@ -210,7 +210,8 @@ TEST(InOutError, MapsTheSystemsFailuresToTheProgramsCodes)
         {ENFILE, 4, "Zu viele geöffnete Dateien"},
         {EACCES, 5, "Dateizugriff verweigert"},
         {EPERM, 5, "Dateizugriff verweigert"},
-        {EIO, EIO, "E/A-Fehler 5"},
+        {EIO, -EIO, "E/A-Fehler 5"}, // EIO is 5, access refused's code
+        {EINTR, -EINTR, "E/A-Fehler 4"},
         {EISDIR, EISDIR, "E/A-Fehler 21"},
     };
     for (const auto& c : cases) {
@@ -218,15 +219,18 @@ TEST(InOutError, MapsTheSystemsFailuresToTheProgramsCodes)
         EXPECT_EQ(e.code(), c.code) << c.text;
         EXPECT_STREQ(e.what(), c.text);
     }
-    // Windows: file not found 2, path not found 3, too many open files 4, access denied 5.
+    // Windows: file not found 2, path not found 3, too many open files 4, access denied 5;
+    // its error 100 is no end of the file.
     const struct {
         unsigned long err;
+        int code;
         const char* text;
-    } windows[] = {{2, "Datei nicht gefunden"},    {3, "Ungültiger Dateiname"}, {4, "Zu viele geöffnete Dateien"},
-                   {5, "Dateizugriff verweigert"}, {32, "E/A-Fehler 32"},       {100, "E/A-Fehler 100"}};
+    } windows[] = {
+        {2, 2, "Datei nicht gefunden"},    {3, 3, "Ungültiger Dateiname"}, {4, 4, "Zu viele geöffnete Dateien"},
+        {5, 5, "Dateizugriff verweigert"}, {32, 32, "E/A-Fehler 32"},      {100, -100, "E/A-Fehler 100"}};
     for (const auto& c : windows) {
         const InOutError e = InOutError::fromWindowsError(c.err);
-        EXPECT_EQ(e.code(), static_cast<int>(c.err)) << c.text;
+        EXPECT_EQ(e.code(), c.code) << c.text;
         EXPECT_STREQ(e.what(), c.text);
     }
 }
