@@ -15,6 +15,5 @@ int main(int, char** argv)
     app.setWindowIcon(QIcon(QStringLiteral(":/vemro/vemro.png")));
     app.createForm(VemroForm);
     app.createForm(FormInfo, VemroForm);
-    app.run();
-    return 0;
+    return app.run();
 }

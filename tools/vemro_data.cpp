@@ -54,7 +54,7 @@ const char kUsage[] = "Aufruf:\n"
                       "      eine kopierte Honorartafel (DATEI - für die Standardeingabe) als CSV für build\n";
 
 // Each of `texts` on a line of its own.
-std::string lines(const std::vector<std::string>& texts)
+std::string eachOnItsLine(const std::vector<std::string>& texts)
 {
     std::string joined;
     for (const std::string& text : texts)
@@ -114,7 +114,7 @@ int check(const std::vector<std::string>& args)
                                               std::to_string(kDataFileBytes) + " (der Rest wird nicht gelesen)");
     writeStandardOutput(findings.empty()
                             ? shownFileName(path) + ": in Ordnung (" + std::to_string(kDataFileValues) + " Werte)\n"
-                            : lines(findings));
+                            : eachOnItsLine(findings));
     return findings.empty() ? 0 : kExitFindings;
 }
 
@@ -200,7 +200,7 @@ int importCommand(const std::vector<std::string>& args)
             result.findings.begin() + static_cast<std::ptrdiff_t>(std::min(result.findings.size(), kShownFindings)));
         if (result.findings.size() > kShownFindings)
             shown.push_back("… und " + std::to_string(result.findings.size() - kShownFindings) + " weitere");
-        writeStandardOutput(lines(shown) + "nichts geschrieben\n");
+        writeStandardOutput(eachOnItsLine(shown) + "nichts geschrieben\n");
         return kExitFindings;
     }
     writeOutput(output, importedCsv(tabNr, result.rows),

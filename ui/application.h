@@ -29,8 +29,9 @@ public:
     const QString& title() const { return title_; }
     void setTitle(const QString& title);
 
-    // Creates a form and keeps it until the application ends; the first form created is
-    // the main form. A failure in the form's creation handler is shown and creation goes on.
+    // Constructs a form of type Form with `args`, sets `reference` to it and keeps it until
+    // the application ends; the first form created is the main form, which run() shows.
+    // (Each form runs its own creation handler through runHandler, which shows a failure.)
     template <typename Form, typename... Args> void createForm(Form*& reference, Args&&... args)
     {
         reference = new Form(std::forward<Args>(args)...);

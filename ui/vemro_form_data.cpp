@@ -16,7 +16,8 @@ using C = TextColour;
 constexpr FontSpec kEuroFont{.family = "MS Sans Serif", .pixelSize = 16};
 constexpr FontSpec kResultFont{.family = "Arial", .pixelSize = 16, .bold = true};
 
-std::string lines(const std::vector<std::string>& texts)
+// The texts joined by line breaks, none after the last: a control's text of several lines.
+std::string joinedByLineBreaks(const std::vector<std::string>& texts)
 {
     std::string joined;
     for (const std::string& t : texts)
@@ -29,18 +30,18 @@ const std::string kSectionItems = [] {
     std::vector<std::string> names;
     for (const Section& s : kSections)
         names.emplace_back(s.name);
-    return lines(names);
+    return joinedByLineBreaks(names);
 }();
 const std::string kZoneItems = [] {
     std::vector<std::string> items{"Honorarzone"};
     for (std::size_t z = 1; z <= kZoneNumerals.size(); ++z)
         items.push_back("Honorarzone " + std::to_string(z));
-    return lines(items);
+    return joinedByLineBreaks(items);
 }();
 const std::string kRateItems = [] {
     std::vector<std::string> items{"Satz"};
     items.insert(items.end(), kRateStepNames.begin(), kRateStepNames.end());
-    return lines(items);
+    return joinedByLineBreaks(items);
 }();
 
 const std::string kStatusText = std::string("VEMRO - Programm erstellt vom ") + identity::kMakerName + ", " +
