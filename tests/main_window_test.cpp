@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), VemroForm->LeistungCB); // ErgebnisED is hidden
 
         // Shown with a fee, it joins, and entering it selects the fee for copying.
-        QTest::keyClicks(VemroForm->AnKostED, "25000");
+        QTest::keyClicks(VemroForm->AnKostED, QStringLiteral("25000"));
         QVERIFY(VemroForm->ErgebnisED->isVisible());
         VemroForm->AnKost2ED->setFocus();
         tab();
@@ -295,7 +295,7 @@ private slots:
 
     void enteringTheCostsFieldSelectsItsText()
     {
-        QTest::keyClicks(VemroForm->AnKostED, "12345");
+        QTest::keyClicks(VemroForm->AnKostED, QStringLiteral("12345"));
         VemroForm->SatzRG->item(0)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(VemroForm->AnKostED->selectedText(), QStringLiteral("12345"));
@@ -366,7 +366,7 @@ private slots:
         QVERIFY(windowBlocked);
         // The program goes on where it was.
         QTRY_COMPARE(QApplication::focusWidget(), VemroForm->AnKostED);
-        QTest::keyClicks(VemroForm->AnKostED, "25000");
+        QTest::keyClicks(VemroForm->AnKostED, QStringLiteral("25000"));
         QVERIFY(VemroForm->ErgebnisED->isVisible());
     }
 

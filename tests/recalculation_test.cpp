@@ -268,7 +268,7 @@ private slots:
         QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(" 500,00 €"));
-        QTest::keyClicks(result, "9");
+        QTest::keyClicks(result, QStringLiteral("9"));
         QCOMPARE(result->text(), QStringLiteral(" 500,00 €"));
     }
 

@@ -48,10 +48,10 @@ private slots:
         QVERIFY(VemroForm->ErgebnisED->text().isEmpty());
 
         // Tables of zeros: costs of 0 fail in the interpolation, others are out of range.
-        QTest::keyClicks(VemroForm->AnKostED, "0");
+        QTest::keyClicks(VemroForm->AnKostED, QStringLiteral("0"));
         QCOMPARE(VemroForm->HonorarL->text(), gui::kInvalid);
         QVERIFY(VemroForm->ErgebnisED->isHidden());
-        QTest::keyClicks(VemroForm->AnKostED, "5");
+        QTest::keyClicks(VemroForm->AnKostED, QStringLiteral("5"));
         QCOMPARE(VemroForm->HonorarL->text(), gui::kOutOfRange);
         gui::destroyForms();
     }
