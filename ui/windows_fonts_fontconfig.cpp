@@ -3,6 +3,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QLoggingCategory>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,6 +41,9 @@ void addOnePatternPerStrike(FcFontSet* appFonts, const FcPattern* added)
     }
 }
 
+// Why a form is drawn in a fallback font: QT_LOGGING_RULES="vemro.fonts.info=true".
+Q_LOGGING_CATEGORY(lcFonts, "vemro.fonts", QtWarningMsg)
+
 } // namespace
 
 void registerWindowsFonts()
@@ -47,12 +52,17 @@ void registerWindowsFonts()
     for (const char* name : kFontFiles) {
         const std::string file = std::string(kFontFolder) + name;
         std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error))
+        if (!std::filesystem::is_regular_file(file, error)) {
+            qCInfo(lcFonts, "%s is missing: the system's fallback stands in", file.c_str());
             continue;
+        }
         const FcFontSet* before = FcConfigGetFonts(config, FcSetApplication);
         const int known = before ? before->nfont : 0;
-        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str())))
+        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()))) {
+            qCInfo(lcFonts, "fontconfig could not register %s: the system's fallback stands in", file.c_str());
             continue;
+        }
+        qCInfo(lcFonts, "registered %s", file.c_str());
         // The patterns fontconfig just read from the file, without reading it again.
         FcFontSet* appFonts = FcConfigGetFonts(config, FcSetApplication);
         const int added = appFonts->nfont;
