@@ -2,8 +2,8 @@
 // The range check plus HonorarBerechnen (extended precision, failures detected) beside
 // the same formula in plain double arithmetic without any detection.
 
-#include "honorar.h"
-#include "tabelle.h"
+#include "fees/honorar.h"
+#include "fees/tabelle.h"
 
 #include <benchmark/benchmark.h>
 

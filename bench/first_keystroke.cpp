@@ -6,9 +6,9 @@
 // the two texts the handler shows). bench/first_keystroke.sh runs both many times.
 // Prints microseconds. Run with QT_QPA_PLATFORM=offscreen in a folder holding Vemro.dat.
 
-#include "application.h"
-#include "info_unit.h"
-#include "vemro_unit.h"
+#include "ui/forms/info_unit.h"
+#include "ui/forms/vemro_unit.h"
+#include "ui/toolkit/application.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +33,8 @@ long long microsecondsSince(Clock::time_point start)
 
 int main(int argc, char** argv)
 {
-    using namespace vemro::ui;
+    using namespace vemro::ui::forms;
+    using namespace vemro::ui::toolkit;
     Application app(argv);
     app.setTitle(QStringLiteral("VEMRO"));
     long long elapsed = 0;

@@ -3,10 +3,10 @@
 // bare QLineEdit::setText plus QLabel::setText pair, and the same texts put into the
 // window's two result fields alone. Run with QT_QPA_PLATFORM=offscreen.
 
-#include "application.h"
-#include "info_unit.h"
-#include "label.h"
-#include "vemro_unit.h"
+#include "ui/forms/info_unit.h"
+#include "ui/forms/vemro_unit.h"
+#include "ui/toolkit/application.h"
+#include "ui/toolkit/label.h"
 
 #include <QDir>
 #include <QLabel>
@@ -20,7 +20,8 @@
 
 namespace {
 
-using namespace vemro::ui;
+using namespace vemro::ui::forms;
+using namespace vemro::ui::toolkit;
 
 // Costs texts that give a fee in the bundled § 65 table, alternating so every run changes
 // what is shown.

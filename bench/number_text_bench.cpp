@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Parsing plus formatting of typical costs texts, beside strtod plus snprintf("%.2f").
 
-#include "number_text.h"
+#include "fees/number_text.h"
 
 #include <benchmark/benchmark.h>
 

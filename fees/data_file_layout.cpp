@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "data_file_layout.h"
+#include "fees/data_file_layout.h"
 
 #include <bit>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // alike: 902 little-endian IEEE-754 binary64 values, the four tables one after the other
 // (table 1 first), each row by row, each row's values in order (11 a row, 7 in table 3).
 
-#include "tabelle.h"
+#include "fees/tabelle.h"
 
 #include <array>
 #include <cstddef>

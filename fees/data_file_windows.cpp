@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "data_file.h"
-#include "data_file_layout.h"
-#include "in_out_error.h"
+#include "fees/data_file.h"
+#include "fees/data_file_layout.h"
+#include "fees/in_out_error.h"
 
 #include <windows.h>
 

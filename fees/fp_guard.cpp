@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "fp_guard.h"
+#include "fees/fp_guard.h"
 
 #include <cstdint>
 

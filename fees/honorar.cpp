@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "honorar.h"
-#include "fp_guard.h"
-#include "sections.h"
+#include "fees/honorar.h"
+#include "fees/fp_guard.h"
+#include "fees/sections.h"
 
 namespace vemro {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "tabelle.h"
+#include "fees/tabelle.h"
 
 // The fee calculation: the range check and the interpolation `HonorarBerechnen`.
 //

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "in_out_error.h"
+#include "fees/in_out_error.h"
 
 #include <cerrno>
 

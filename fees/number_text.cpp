@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "number_text.h"
-#include "fp_guard.h"
-#include "utf8.h"
+#include "fees/number_text.h"
+#include "fees/fp_guard.h"
+#include "fees/utf8.h"
 
 #include <array>
 #include <charconv>

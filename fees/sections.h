@@ -5,7 +5,7 @@
 // program knows of it. The list, the fee caption, the three-zone limit and the data tool
 // all read it from here.
 
-#include "tabelle.h"
+#include "fees/tabelle.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "tabelle.h"
-#include "data_file.h"
-#include "data_file_layout.h"
+#include "fees/tabelle.h"
+#include "fees/data_file.h"
+#include "fees/data_file_layout.h"
 
 namespace vemro {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "utf8.h"
+#include "fees/utf8.h"
 
 namespace vemro {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "locale_separators.h"
+#include "locale/locale_separators.h"
 
-namespace vemro::ui {
+namespace vemro::locale {
 
 Separators localeSeparators(const QLocale& locale)
 {
     return Separators::fromLocaleStrings(locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString());
 }
 
-} // namespace vemro::ui
+} // namespace vemro::locale

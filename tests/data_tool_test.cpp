@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The data tool's CSV reading, its checks of a table store and where it writes.
 
-#include "data_check.h"
-#include "fee_explanation.h"
-#include "fixture_tables.h"
-#include "output_file.h"
-#include "quoted_text.h"
-#include "table_csv.h"
-#include "table_plot.h"
-#include "tool_error.h"
+#include "tests/fixture_tables.h"
+#include "tools/data_check.h"
+#include "tools/fee_explanation.h"
+#include "tools/output_file.h"
+#include "tools/quoted_text.h"
+#include "tools/table_csv.h"
+#include "tools/table_plot.h"
+#include "tools/tool_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "fixture_tables.h"
-#include "data_file_layout.h"
+#include "tests/fixture_tables.h"
+#include "fees/data_file_layout.h"
 
 #include <charconv>
 #include <cstdint>

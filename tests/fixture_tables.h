@@ -3,7 +3,7 @@
 
 // Fixture tables and data files for the core tests.
 
-#include "tabelle.h"
+#include "fees/tabelle.h"
 
 #include <filesystem>
 #include <string>

@@ -4,7 +4,7 @@
 // calculation a division by zero is always followed by an invalid operation, so only here
 // does a missed division-by-zero flag show.
 
-#include "fp_guard.h"
+#include "fees/fp_guard.h"
 
 #include <gtest/gtest.h>
 

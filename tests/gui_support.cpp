@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "gui_support.h"
-#include "data_file_layout.h"
-#include "fixture_tables.h"
-#include "info_unit.h"
-#include "vemro_unit.h"
+#include "tests/gui_support.h"
+#include "fees/data_file_layout.h"
+#include "tests/fixture_tables.h"
+#include "ui/forms/info_unit.h"
+#include "ui/forms/vemro_unit.h"
 
 #include <QDateTime>
 #include <QMessageBox>
@@ -47,7 +47,8 @@ DataFolder::DataFolder(bool withDataFile)
 
 void createForms()
 {
-    using namespace vemro::ui;
+    using namespace vemro::ui::forms;
+    using namespace vemro::ui::toolkit;
     Tabelle = {};
     VemroForm = new TVemroForm;
     FormInfo = new TFormInfo(VemroForm);
@@ -55,7 +56,8 @@ void createForms()
 
 void destroyForms()
 {
-    using namespace vemro::ui;
+    using namespace vemro::ui::forms;
+    using namespace vemro::ui::toolkit;
     delete VemroForm; // owns FormInfo
     VemroForm = nullptr;
     FormInfo = nullptr;
@@ -64,8 +66,8 @@ void destroyForms()
 ShownForms::ShownForms()
 {
     createForms();
-    vemro::ui::VemroForm->show();
-    active_ = QTest::qWaitForWindowActive(vemro::ui::VemroForm);
+    vemro::ui::forms::VemroForm->show();
+    active_ = QTest::qWaitForWindowActive(vemro::ui::forms::VemroForm);
 }
 
 ShownForms::~ShownForms()

@@ -4,9 +4,9 @@
 // Shared pieces of the window tests: the real application object, a working folder with
 // a fixture data file, the two forms as start-up creates them, and handling of modal boxes.
 
-#include "application.h"
-#include "fixture_tables.h"
-#include "tabelle.h"
+#include "fees/tabelle.h"
+#include "tests/fixture_tables.h"
+#include "ui/toolkit/application.h"
 
 #include <QString>
 #include <QTest>
@@ -65,7 +65,7 @@ void watchForStrayModalBoxes();
 #define VEMRO_GUI_TEST_MAIN(TestClass)                                                                                 \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
-        vemro::ui::Application app(argv);                                                                              \
+        vemro::ui::toolkit::Application app(argv);                                                                     \
         app.setTitle(QStringLiteral("VEMRO"));                                                                         \
         gui::watchForStrayModalBoxes();                                                                                \
         TestClass test;                                                                                                \

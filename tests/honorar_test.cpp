@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The range check and the fee interpolation.
 
-#include "fixture_tables.h"
-#include "fp_guard.h"
-#include "honorar.h"
-#include "tabelle.h"
+#include "fees/fp_guard.h"
+#include "fees/honorar.h"
+#include "fees/tabelle.h"
+#include "tests/fixture_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The info window: opened modally from the menu, its controls, keys, position and link.
 
-#include "bevel.h"
-#include "form_scale.h"
-#include "gui_support.h"
-#include "info_unit.h"
-#include "label.h"
-#include "vemro_unit.h"
+#include "tests/gui_support.h"
+#include "ui/forms/info_unit.h"
+#include "ui/forms/vemro_unit.h"
+#include "ui/toolkit/bevel.h"
+#include "ui/toolkit/form_scale.h"
+#include "ui/toolkit/label.h"
 
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -14,7 +14,8 @@
 #include <QMenuBar>
 #include <QUrl>
 
-using namespace vemro::ui;
+using namespace vemro::ui::forms;
+using namespace vemro::ui::toolkit;
 
 namespace {
 

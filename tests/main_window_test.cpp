@@ -2,13 +2,13 @@
 // The main window as start-up creates it: controls, start state, scaling, focus, hints,
 // the fixed border, and the error box of a failed start.
 
-#include "application.h"
-#include "form_scale.h"
-#include "gui_support.h"
-#include "label.h"
-#include "radio_group.h"
-#include "tooltip_style.h"
-#include "vemro_unit.h"
+#include "tests/gui_support.h"
+#include "ui/forms/vemro_unit.h"
+#include "ui/toolkit/application.h"
+#include "ui/toolkit/form_scale.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/radio_group.h"
+#include "ui/toolkit/tooltip_style.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -19,7 +19,8 @@
 #include <QStatusBar>
 #include <QToolTip>
 
-using namespace vemro::ui;
+using namespace vemro::ui::forms;
+using namespace vemro::ui::toolkit;
 
 namespace {
 
@@ -83,15 +84,15 @@ private slots:
         };
         row("LeistungCB", "QComboBox", {64, 32, 185, 24}, false, "§ 65 - Tragwerksplanung", "VEMRO-Tabelle wählen",
             sans);
-        row("HonorarzoneRG", "vemro::ui::RadioGroup", {64, 96, 129, 153}, false, "Honorarzone", "Honorarzone wählen",
-            sans);
-        row("SatzRG", "vemro::ui::RadioGroup", {248, 96, 129, 153}, false, "Satz", "Honorarsatz wählen", sans);
-        row("Label2", "vemro::ui::Label", {424, 136, 129, 16}, true, "Anrechenbare Kosten", "", sans);
+        row("HonorarzoneRG", "vemro::ui::toolkit::RadioGroup", {64, 96, 129, 153}, false, "Honorarzone",
+            "Honorarzone wählen", sans);
+        row("SatzRG", "vemro::ui::toolkit::RadioGroup", {248, 96, 129, 153}, false, "Satz", "Honorarsatz wählen", sans);
+        row("Label2", "vemro::ui::toolkit::Label", {424, 136, 129, 16}, true, "Anrechenbare Kosten", "", sans);
         row("AnKostED", "QLineEdit", {424, 160, 121, 20}, false, "", "Anrechenbare Kosten eingeben", sans);
-        row("Label1", "vemro::ui::Label", {560, 160, 17, 20}, false, "€", "", sans);
+        row("Label1", "vemro::ui::toolkit::Label", {560, 160, 17, 20}, false, "€", "", sans);
         row("AnKost2ED", "QLineEdit", {424, 200, 121, 24}, false, "", "Anrechenbare Kosten", sans);
-        row("Label3", "vemro::ui::Label", {560, 200, 17, 20}, false, "€", "", sans);
-        row("HonorarL", "vemro::ui::Label", {64, 288, 242, 19}, true, "Anrechenbare Kosten eingeben",
+        row("Label3", "vemro::ui::toolkit::Label", {560, 200, 17, 20}, false, "€", "", sans);
+        row("HonorarL", "vemro::ui::toolkit::Label", {64, 288, 242, 19}, true, "Anrechenbare Kosten eingeben",
             "Honoraranzeige (100%)", arial);
         row("ErgebnisED", "QLineEdit", {320, 285, 121, 27}, false, "", "Honorar (kopierbar)", arial, false);
         row("StatusBar1", "QStatusBar", {0, 354, 618, 19}, false,

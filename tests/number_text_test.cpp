@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Parsing and formatting of amounts with the locale's separators.
 
-#include "number_text.h"
+#include "fees/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // Fixture (gui_support.h): § 65 and § 83 are linear, rows every 10,000 € from 10,000 €,
 // zone z from z % to (z + 1) % of the costs; § 16 has the published rows; § 78 stayed 0.
 
-#include "gui_support.h"
-#include "label.h"
-#include "radio_group.h"
-#include "vemro_unit.h"
+#include "tests/gui_support.h"
+#include "ui/forms/vemro_unit.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/radio_group.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -18,7 +18,8 @@
 #include <windows.h>
 #endif
 
-using namespace vemro::ui;
+using namespace vemro::ui::forms;
+using namespace vemro::ui::toolkit;
 
 namespace {
 

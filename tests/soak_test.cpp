@@ -4,19 +4,20 @@
 // exactly with a fee, and the three-zone section never keeps a zone above 3 once a costs
 // text that parses has been recalculated.
 
-#include "gui_support.h"
-#include "info_unit.h"
-#include "label.h"
-#include "number_text.h"
-#include "radio_group.h"
-#include "vemro_unit.h"
+#include "fees/number_text.h"
+#include "tests/gui_support.h"
+#include "ui/forms/info_unit.h"
+#include "ui/forms/vemro_unit.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/radio_group.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRandomGenerator>
 
-using namespace vemro::ui;
+using namespace vemro::ui::forms;
+using namespace vemro::ui::toolkit;
 
 namespace {
 

@@ -2,15 +2,16 @@
 // Start-up without a data file: the error box comes first, then the window works on
 // tables that stayed 0.
 
-#include "gui_support.h"
-#include "label.h"
-#include "vemro_unit.h"
+#include "tests/gui_support.h"
+#include "ui/forms/vemro_unit.h"
+#include "ui/toolkit/label.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
-using namespace vemro::ui;
+using namespace vemro::ui::forms;
+using namespace vemro::ui::toolkit;
 
 class StartUpTest : public QObject {
     Q_OBJECT

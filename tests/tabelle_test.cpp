@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Loading the data file "Vemro.dat" from the working directory into the table store.
 
-#include "data_file_layout.h"
-#include "fixture_tables.h"
-#include "in_out_error.h"
-#include "tabelle.h"
+#include "fees/data_file_layout.h"
+#include "fees/in_out_error.h"
+#include "fees/tabelle.h"
+#include "tests/fixture_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // in each form such copies take, read back; typos reported with their row, never split
 // another way.
 
-#include "table_import.h"
+#include "tools/table_import.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "data_check.h"
-#include "sections.h"
-#include "table_csv.h"
+#include "tools/data_check.h"
+#include "fees/sections.h"
+#include "tools/table_csv.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "tabelle.h"
+#include "fees/tabelle.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "fee_explanation.h"
-#include "honorar.h"
-#include "outcome_texts.h"
-#include "sections.h"
+#include "tools/fee_explanation.h"
+#include "fees/honorar.h"
+#include "fees/outcome_texts.h"
+#include "fees/sections.h"
 
 #include <sstream>
 

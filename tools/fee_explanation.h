@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "number_text.h"
-#include "tabelle.h"
+#include "fees/number_text.h"
+#include "fees/tabelle.h"
 
 #include <string>
 #include <string_view>

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
-#include "input_file.h"
-#include "quoted_text.h"
-#include "system_reason.h"
-#include "tool_error.h"
+#include "tools/input_file.h"
+#include "tools/quoted_text.h"
+#include "tools/system_error_text.h"
+#include "tools/tool_error.h"
 
 #include <cerrno>
 
 namespace vemro::tools {
 namespace {
 
-[[noreturn]] void cannotRead(const std::string& name, int err)
+// The reason of the C library call that just failed.
+[[noreturn]] void cannotRead(const std::string& name)
 {
-    throw ToolError(name + ": kann nicht gelesen werden (" + systemReason(err) + ")");
+    const std::string reason = errno == ENOENT ? "nicht gefunden" : systemErrorText(lastCLibraryError());
+    throw ToolError(name + ": kann nicht gelesen werden (" + reason + ")");
 }
 
 } // namespace
@@ -21,7 +23,7 @@ InputFile::InputFile(const std::string& path)
       name_(path == "-" ? "Standardeingabe" : shownFileName(path)), stream_(nullptr)
 {
     if (!file_)
-        cannotRead(name_, errno);
+        cannotRead(name_);
     buffer_ = std::make_unique<Buffer>(file_, name_);
     stream_.rdbuf(buffer_.get());
 }
@@ -40,7 +42,7 @@ InputFile::Buffer::int_type InputFile::Buffer::underflow()
     const std::size_t n = std::fread(bytes_, 1, sizeof bytes_, file_);
     if (n == 0) {
         if (std::ferror(file_))
-            cannotRead(name_, errno);
+            cannotRead(name_);
         return traits_type::eof();
     }
     setg(bytes_, bytes_, bytes_ + n);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "line_reader.h"
-#include "tool_error.h"
+#include "tools/line_reader.h"
+#include "tools/tool_error.h"
 
 namespace vemro::tools {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "output_file.h"
-#include "quoted_text.h"
-#include "system_reason.h"
-#include "tool_error.h"
+#include "tools/output_file.h"
+#include "tools/quoted_text.h"
+#include "tools/system_error_text.h"
+#include "tools/tool_error.h"
 
 #include <array>
 #include <cerrno>
@@ -19,7 +19,7 @@ namespace {
 
 [[noreturn]] void fail(const std::string& path, int err)
 {
-    throw ToolError(shownFileName(path) + ": kann nicht geschrieben werden (" + systemReason(err) + ")");
+    throw ToolError(shownFileName(path) + ": kann nicht geschrieben werden (" + systemErrorText(err) + ")");
 }
 
 void writeAll(int fd, std::string_view bytes, const std::string& path)
@@ -206,7 +206,7 @@ void keepOwner(int fd, const struct stat& old, const std::string& shownPath)
     const bool groupKept = now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
     const std::string message = "vemro-data: " + shownFileName(shownPath) + ": " +
                                 (groupKept ? "Eigentümer" : "Eigentümer und Gruppe") + " nicht übernommen (" +
-                                systemReason(err) + ")\n";
+                                systemErrorText(err) + ")\n";
     std::fputs(message.c_str(), stderr);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "output_file.h"
-#include "tool_error.h"
+#include "tools/output_file.h"
+#include "tools/system_error_text.h"
+#include "tools/tool_error.h"
 
 #include <windows.h>
 
@@ -9,35 +10,9 @@
 namespace vemro::tools {
 namespace {
 
-std::string windowsReason(DWORD err)
-{
-    switch (err) {
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return "kein Platz mehr auf dem Datenträger";
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-        return "keine Berechtigung";
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_FILE_NOT_FOUND:
-        return "Ordner nicht gefunden";
-    case ERROR_DIRECTORY:
-        return "ist ein Ordner";
-    case ERROR_WRITE_PROTECT:
-        return "Datenträger schreibgeschützt";
-    case ERROR_FILENAME_EXCED_RANGE:
-        return "Name zu lang";
-    case ERROR_NO_DATA:
-    case ERROR_BROKEN_PIPE:
-        return "Leser beendet";
-    default:
-        return "Systemfehler " + std::to_string(err);
-    }
-}
-
 [[noreturn]] void fail(const std::string& path, DWORD err)
 {
-    throw ToolError(path + ": kann nicht geschrieben werden (" + windowsReason(err) + ")");
+    throw ToolError(path + ": kann nicht geschrieben werden (" + systemErrorText(err) + ")");
 }
 
 void writeAll(HANDLE file, std::string_view bytes, const std::string& path)

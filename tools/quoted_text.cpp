@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "quoted_text.h"
-#include "utf8.h"
+#include "tools/quoted_text.h"
+#include "fees/utf8.h"
 
 namespace vemro::tools {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "table_csv.h"
-#include "input_file.h"
-#include "line_reader.h"
-#include "quoted_text.h"
-#include "tool_error.h"
+#include "tools/table_csv.h"
+#include "tools/input_file.h"
+#include "tools/line_reader.h"
+#include "tools/quoted_text.h"
+#include "tools/tool_error.h"
 
 #include <array>
 #include <bit>

@@ -7,7 +7,7 @@
 // 4 and 5 empty. Values are decimal numbers with "." as decimal point; a value that is not
 // finite is written as the hexadecimal bit pattern "0x…" so that every file round-trips.
 
-#include "tabelle.h"
+#include "fees/tabelle.h"
 
 #include <iosfwd>
 #include <string>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "table_import.h"
-#include "data_check.h"
-#include "line_reader.h"
-#include "quoted_text.h"
-#include "tabelle.h"
-#include "table_csv.h"
-#include "tool_error.h"
+#include "tools/table_import.h"
+#include "fees/tabelle.h"
+#include "tools/data_check.h"
+#include "tools/line_reader.h"
+#include "tools/quoted_text.h"
+#include "tools/table_csv.h"
+#include "tools/tool_error.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "table_plot.h"
-#include "outcome_texts.h"
-#include "sections.h"
+#include "tools/table_plot.h"
+#include "fees/outcome_texts.h"
+#include "fees/sections.h"
 
 #include <algorithm>
 #include <array>

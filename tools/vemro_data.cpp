@@ -8,20 +8,20 @@
 //   vemro-data plot Vemro.dat -o tafeln.svg    the fee curves of every table
 //   vemro-data import --table N [--partial] FILE -o OUT.csv   a copied table → CSV
 
-#include "data_check.h"
-#include "data_file_layout.h"
-#include "fee_explanation.h"
-#include "in_out_error.h"
-#include "input_file.h"
-#include "locale_separators.h"
-#include "outcome_texts.h"
-#include "output_file.h"
-#include "quoted_text.h"
-#include "sections.h"
-#include "table_csv.h"
-#include "table_import.h"
-#include "table_plot.h"
-#include "tool_error.h"
+#include "fees/data_file_layout.h"
+#include "fees/in_out_error.h"
+#include "fees/outcome_texts.h"
+#include "fees/sections.h"
+#include "locale/locale_separators.h"
+#include "tools/data_check.h"
+#include "tools/fee_explanation.h"
+#include "tools/input_file.h"
+#include "tools/output_file.h"
+#include "tools/quoted_text.h"
+#include "tools/table_csv.h"
+#include "tools/table_import.h"
+#include "tools/table_plot.h"
+#include "tools/tool_error.h"
 
 #include <QLocale>
 
@@ -154,7 +154,7 @@ int explain(const std::vector<std::string>& args)
     const int section = sectionArgument(args[1]);
     const int zone = itemArgument(args[2], kZoneNumerals, 1, "Honorarzone");
     const int rate = itemArgument(args[3], kRateStepNames, 0, "Satz");
-    const Explanation e = explainFee(store, section, zone, rate, args[4], ui::localeSeparators(QLocale::system()));
+    const Explanation e = explainFee(store, section, zone, rate, args[4], locale::localeSeparators(QLocale::system()));
     writeStandardOutput(e.text);
     return e.feeFound ? 0 : kExitFindings;
 }

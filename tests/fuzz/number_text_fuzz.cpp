@@ -3,7 +3,7 @@
 // not crash; what parses is made of the accepted characters only; every formatted text
 // is short and well formed.
 
-#include "number_text.h"
+#include "fees/number_text.h"
 
 #include <bit>
 #include <cmath>

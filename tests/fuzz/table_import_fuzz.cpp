@@ -4,10 +4,10 @@
 // accepts without findings builds, beside the bundled sample tables, into a data file whose
 // checks find nothing.
 
-#include "data_check.h"
-#include "table_csv.h"
-#include "table_import.h"
-#include "tool_error.h"
+#include "tools/data_check.h"
+#include "tools/table_csv.h"
+#include "tools/table_import.h"
+#include "tools/tool_error.h"
 
 #include <cstdint>
 #include <cstdlib>

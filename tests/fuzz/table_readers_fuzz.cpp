@@ -4,11 +4,11 @@
 // built again, give its first 7216 bytes back; a CSV's tables written out and read again
 // give the same store.
 
-#include "data_file_layout.h"
-#include "in_out_error.h"
-#include "tabelle.h"
-#include "table_csv.h"
-#include "tool_error.h"
+#include "fees/data_file_layout.h"
+#include "fees/in_out_error.h"
+#include "fees/tabelle.h"
+#include "tools/table_csv.h"
+#include "tools/tool_error.h"
 
 #include <cstdint>
 #include <fstream>

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "tools/system_error_text.h"
+
+#include <cerrno>
+
+namespace vemro::tools {
+
+unsigned long lastCLibraryError()
+{
+    return static_cast<unsigned long>(errno);
+}
+
+std::string systemErrorText(unsigned long error)
+{
+    const int err = static_cast<int>(error);
+    switch (err) {
+    case ENOSPC:
+        return "kein Platz mehr auf dem Datenträger";
+    case EDQUOT:
+        return "Speicherkontingent erschöpft";
+    case EACCES:
+    case EPERM:
+        return "keine Berechtigung";
+    case ENOENT:
+        return "Ordner nicht gefunden";
+    case ENOTDIR:
+        return "ein Teil des Pfads ist kein Ordner";
+    case EISDIR:
+        return "ist ein Ordner";
+    case EROFS:
+        return "Dateisystem nur lesbar";
+    case ENAMETOOLONG:
+        return "Name zu lang";
+    case ELOOP:
+        return "zu viele symbolische Verknüpfungen";
+    case EFBIG:
+        return "Datei zu groß";
+    case EIO:
+        return "Ein-/Ausgabefehler";
+    case EPIPE:
+        return "Leser beendet";
+    case EBUSY:
+        return "Gerät oder Datei belegt";
+    case EXDEV:
+        return "anderes Dateisystem";
+    case EBADF:
+        return "nicht geöffnet";
+    default:
+        return "Systemfehler " + std::to_string(err);
+    }
+}
+
+} // namespace vemro::tools

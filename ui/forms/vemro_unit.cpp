@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+#include "ui/forms/vemro_unit.h"
+#include "fees/honorar.h"
+#include "fees/outcome_texts.h"
+#include "fees/sections.h"
+#include "locale/locale_separators.h"
+#include "locale/regional_settings_change.h"
+#include "ui/forms/form_layouts.h"
+#include "ui/forms/info_unit.h"
+#include "ui/toolkit/application.h"
+#include "ui/toolkit/form_builder.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/radio_group.h"
+
+#include <QEvent>
+#include <QLocale>
+
+namespace vemro::ui::forms {
+
+using namespace toolkit;
+
+QString LeistungText;
+TVemroForm* VemroForm = nullptr;
+
+namespace {
+
+constexpr char kFeeCaption[] = "   Honorar  =                                      (100%)";
+
+template <typename T> T* control(QWidget* form, const char* name)
+{
+    return form->findChild<T*>(QLatin1String(name));
+}
+
+} // namespace
+
+TVemroForm::TVemroForm()
+{
+    setObjectName(QStringLiteral("VemroForm"));
+    setWindowTitle(QStringLiteral("VEMRO"));
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(client);
+    const FormLayout& layout = vemroFormLayout();
+    const FormScale formScale = buildForm(this, client, layout);
+
+    LeistungCB = control<QComboBox>(client, "LeistungCB");
+    HonorarzoneRG = control<RadioGroup>(client, "HonorarzoneRG");
+    SatzRG = control<RadioGroup>(client, "SatzRG");
+    Label2 = control<Label>(client, "Label2");
+    AnKostED = control<QLineEdit>(client, "AnKostED");
+    Label1 = control<Label>(client, "Label1");
+    AnKost2ED = control<QLineEdit>(client, "AnKost2ED");
+    Label3 = control<Label>(client, "Label3");
+    HonorarL = control<Label>(client, "HonorarL");
+    ErgebnisED = control<QLineEdit>(client, "ErgebnisED");
+    StatusBar1 = control<QStatusBar>(client, "StatusBar1");
+    // The status bar is docked to the bottom edge; the client above it keeps its size.
+    StatusBar1->setFixedHeight(StatusBar1->height());
+    setStatusBar(StatusBar1);
+
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    Hilfe1 = MainMenu1->addMenu(QStringLiteral("Hilfe"));
+    Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
+    Info1 = Hilfe1->addAction(QStringLiteral("Info"));
+    Info1->setObjectName(QStringLiteral("Info1"));
+
+    setClientSize(formScale(layout.clientSize));
+    AnKostED->setFocus();
+    readSeparators();
+
+    Application::runHandler([this] { FormCreate(); });
+
+    // Connected after creation: the start selections raise no event.
+    connect(AnKostED, &QLineEdit::textChanged, this, &TVemroForm::AnKostEDChange);
+    connect(LeistungCB, &QComboBox::currentIndexChanged, this, &TVemroForm::AnKostEDChange);
+    connect(HonorarzoneRG, &RadioGroup::clicked, this, &TVemroForm::AnKostEDChange);
+    connect(SatzRG, &RadioGroup::clicked, this, &TVemroForm::AnKostEDChange);
+    connect(Info1, &QAction::triggered, this, [this] { Application::runHandler([this] { Info1Click(); }); });
+}
+
+void TVemroForm::FormCreate()
+{
+    LeistungCB->setCurrentIndex(1);
+    TabellenLesen();
+    ErgebnisED->hide();
+}
+
+void TVemroForm::readSeparators()
+{
+    separators_ = locale::localeSeparators(QLocale());
+}
+
+void TVemroForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        readSeparators();
+    FixedSizeWindow::changeEvent(event);
+}
+
+bool TVemroForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    // Windows reports new regional settings to the window; they count from the next
+    // recalculation on.
+    if (const auto changed = locale::changedRegionalSeparators(eventType, message))
+        separators_ = *changed;
+    return FixedSizeWindow::nativeEvent(eventType, message, result);
+}
+
+void TVemroForm::AnKostEDChange()
+{
+    try {
+        AnKost = parseAmount(AnKostED->text().toStdString(), separators_);
+        AnKost2ED->setText(QString::fromStdString(formatAmount(AnKost, separators_)));
+
+        const int section = LeistungCB->currentIndex();
+        selectSection(section);
+        const Section& leistung = kSections.at(static_cast<std::size_t>(section));
+        LeistungText = QString::fromUtf8(leistung.captionPrefix);
+        // A table with fewer zones (three for § 83) keeps the zone within them; selecting the
+        // highest counts as a click and runs this handler once more, nested.
+        if (const int zone = leistung.zoneWithin(HonorarzoneRG->itemIndex()); zone != HonorarzoneRG->itemIndex())
+            HonorarzoneRG->setItemIndex(zone);
+
+        if (costsOutsideTable()) {
+            HonorarL->setCaption(QString::fromUtf8(kOutOfRangeText));
+            ErgebnisED->hide();
+            return;
+        }
+        HonorarBerechnen(HonorarzoneRG->itemIndex(), SatzRG->itemIndex());
+        HonorarL->setCaption(LeistungText + QLatin1String(kFeeCaption));
+        ErgebnisED->setText(QLatin1Char(' ') + QString::fromStdString(formatAmount(Honorar, separators_)) +
+                            QStringLiteral(" €"));
+        ErgebnisED->show();
+    } catch (...) {
+        HonorarL->setCaption(QString::fromUtf8(kInvalidInputText));
+        ErgebnisED->hide();
+    }
+}
+
+void TVemroForm::Info1Click()
+{
+    FormInfo->showModal();
+}
+
+} // namespace vemro::ui::forms

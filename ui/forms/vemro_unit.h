@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The main window. The user picks a section (LeistungCB), a fee zone (HonorarzoneRG) and a
+// rate step (SatzRG) and types the chargeable costs (AnKostED); every change runs
+// AnKostEDChange, which parses the costs with the locale's separators (number_text.h),
+// echoes them in AnKost2ED, selects the section's table (tabelle.h), runs the range check
+// and the interpolation (honorar.h) and shows the outcome in HonorarL and ErgebnisED.
+// The window is declared as data in vemro_form_data.cpp; the widgets it is made of are the
+// small class-library stand-in of this folder (application.h, form_data.h, radio_group.h).
+
+#include "fees/number_text.h"
+#include "ui/toolkit/fixed_size_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace vemro::ui::toolkit {
+class Label;
+class RadioGroup;
+} // namespace vemro::ui::toolkit
+
+namespace vemro::ui::forms {
+
+// The class library's controls, named as the form declares them.
+using toolkit::FixedSizeWindow;
+using toolkit::Label;
+using toolkit::RadioGroup;
+
+// The section's caption prefix, set by every recalculation that gets past the echo.
+extern QString LeistungText;
+
+class TVemroForm : public FixedSizeWindow {
+    Q_OBJECT
+public:
+    // Builds the window and runs its creation handler FormCreate, which reads the fee
+    // tables; a failure there is shown in the application's error box.
+    TVemroForm();
+
+    QComboBox* LeistungCB;
+    RadioGroup* HonorarzoneRG;
+    RadioGroup* SatzRG;
+    Label* Label2;
+    QLineEdit* AnKostED;
+    Label* Label1;
+    QLineEdit* AnKost2ED;
+    Label* Label3;
+    Label* HonorarL;
+    QLineEdit* ErgebnisED;
+    QStatusBar* StatusBar1;
+    QMenuBar* MainMenu1;
+    QMenu* Hilfe1;
+    QAction* Info1;
+
+    // The recalculation, bound to the costs text, the section, the zone and the rate.
+    void AnKostEDChange();
+    // Opens the info window modally.
+    void Info1Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    void FormCreate();
+    void readSeparators();
+
+    Separators separators_;
+};
+
+// The one main window, created at start-up.
+extern TVemroForm* VemroForm;
+
+} // namespace vemro::ui::forms

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFont>
+
+namespace vemro::ui::toolkit {
+
+// A font asked for as Windows asks for one by "character height": the height of its em in
+// pixels, not of its whole cell. The cell (ascent + descent, what Windows reports as the
+// text height) is larger by the font's internal leading: 16 pixels for MS Sans Serif of
+// character height 13, 13 for Tahoma of character height 11.
+struct CharacterHeightFont {
+    QFont font;
+    int cellHeight;
+};
+
+// The font of `family` whose em is `characterHeight` pixels high, and its cell height.
+// A scalable font is drawn at that pixel size, and its cell is measured from the font's
+// Windows ascent and descent, each rounded to whole pixels. Of a bitmap-only font, the
+// strike whose em (its ascent) is nearest that height is taken, the smaller on a tie.
+CharacterHeightFont fontOfCharacterHeight(const QString& family, int characterHeight, bool bold = false,
+                                          bool underline = false);
+
+} // namespace vemro::ui::toolkit

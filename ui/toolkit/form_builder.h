@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Forms declared as data: each window lists its controls in one table (name, kind,
+// position and size as laid out for 96 pixels per inch, texts, hint, font, colour), and
+// buildForm makes the widgets from it at the form's scale.
+
+#include "ui/toolkit/form_scale.h"
+
+#include <QWidget>
+
+#include <span>
+
+namespace vemro::ui::toolkit {
+
+enum class ControlKind {
+    Label,         // fixed size
+    AutoSizeLabel, // sized to its caption
+    Edit,
+    ReadOnlyEdit, // text can be selected and copied; button-face background
+    ComboBox,     // drop-down list to pick from, no free text
+    RadioGroup,
+    StatusBar, // one simple panel, no size grip
+    Bevel,
+    Button,
+};
+
+enum class TextColour { Inherit, WindowText, ButtonText, Black, Blue };
+
+struct FontSpec {
+    const char* family = nullptr; // none: the form's font
+    int pixelSize = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+struct ControlSpec {
+    const char* name;
+    ControlKind kind;
+    QRect geometry;
+    const char* text = ""; // caption or start text; items of lists, one per line
+    const char* hint = ""; // tooltip and accessible name
+    FontSpec font = {};
+    TextColour colour = TextColour::Inherit;
+    int itemIndex = -1;    // start selection of a list or radio group
+    int listRowHeight = 0; // height of the rows of an open drop-down list
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool handCursor = false;
+};
+
+// A whole form as laid out for 96 pixels per inch.
+struct FormLayout {
+    QSize clientSize;
+    const char* fontFamily;  // the form's default font
+    int fontCharacterHeight; // its em height in pixels at 96 dpi
+    int referenceTextHeight; // the cell height of that font (the text height of "0") when the form was laid out
+    std::span<const ControlSpec> controls;
+    std::span<const char* const> tabOrder;
+};
+
+// Gives `form` its font at the screen's density and makes the controls of `layout` on
+// `parent` (the form or its client area), all at the scale that font asks for, which it
+// returns.
+FormScale buildForm(QWidget* form, QWidget* parent, const FormLayout& layout);
+
+} // namespace vemro::ui::toolkit

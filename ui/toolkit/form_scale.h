@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui/toolkit/character_height_font.h"
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+namespace vemro::ui::toolkit {
+
+// The scaling of a form laid out for 96 pixels per inch. The form's font, given by its
+// character height (em height) at 96 dpi, is first scaled to the screen's density; when
+// the cell height of that font (the height Windows reports for the text "0") then differs
+// from the one the form was laid out with, every position, size and font of the form is
+// scaled by measured / reference.
+class FormScale {
+public:
+    FormScale(int measured, int reference) : measured_(measured), reference_(reference) {}
+
+    // The form's font, `family` of `characterHeight` pixels at 96 dpi, at the density of a
+    // screen of `dotsPerInch`, with its cell height.
+    static CharacterHeightFont formFont(const QString& family, int characterHeight, int dotsPerInch);
+    // The scale of a form with that font, laid out where the font's cell was
+    // `referenceHeight` pixels high.
+    static FormScale forFormFont(const QString& family, int characterHeight, int referenceHeight, int dotsPerInch);
+
+    // value × measured ÷ reference, rounded to the nearest pixel.
+    int operator()(int value) const;
+    QRect operator()(const QRect& r) const;
+    QSize operator()(const QSize& s) const;
+    // A font of character height `pixels` (at 96 dpi) at the form's scale.
+    QFont font(const QString& family, int pixels, bool bold = false, bool underline = false) const;
+
+private:
+    int measured_;
+    int reference_;
+};
+
+} // namespace vemro::ui::toolkit
