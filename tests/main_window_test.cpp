@@ -223,7 +223,7 @@ private slots:
         QFETCH(int, cellHeight);
         QVERIFY(QFontDatabase::families().contains(family));
         // A length laid out as the reference height comes out as the measured cell height.
-        QCOMPARE(FormScale::forFormFont(family, characterHeight, 16, dpi)(16), cellHeight);
+        QCOMPARE(FormScale::forFormFont(family, characterHeight, 16, dpi).scale(16), cellHeight);
     }
     void scalesByCellHeightOverReference()
     {

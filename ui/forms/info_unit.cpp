@@ -38,15 +38,16 @@ TFormInfo::TFormInfo(QWidget* owner)
     setWindowTitle(QStringLiteral("Info"));
     setWindowIcon(QIcon(new NoPicture));
     const FormLayout& layout = infoFormLayout();
-    setFixedSize(buildForm(this, this, layout)(layout.clientSize));
+    const BuiltForm form = buildForm(this, this, layout);
+    setFixedSize(form.scale(layout.clientSize));
 
-    BevelInfo = findChild<Bevel*>(QStringLiteral("BevelInfo"));
-    LabelInfo1 = findChild<Label*>(QStringLiteral("LabelInfo1"));
-    Label1 = findChild<Label*>(QStringLiteral("Label1"));
-    Label2 = findChild<Label*>(QStringLiteral("Label2"));
-    Label3 = findChild<Label*>(QStringLiteral("Label3"));
-    LabelLink = findChild<Label*>(QStringLiteral("LabelLink"));
-    ButtonOK = findChild<QPushButton*>(QStringLiteral("ButtonOK"));
+    BevelInfo = form.controls.get<Bevel>("BevelInfo");
+    LabelInfo1 = form.controls.get<Label>("LabelInfo1");
+    Label1 = form.controls.get<Label>("Label1");
+    Label2 = form.controls.get<Label>("Label2");
+    Label3 = form.controls.get<Label>("Label3");
+    LabelLink = form.controls.get<Label>("LabelLink");
+    ButtonOK = form.controls.get<QPushButton>("ButtonOK");
     ButtonOK->setDefault(true);
 
     connect(ButtonOK, &QPushButton::clicked, this, &TFormInfo::ButtonOKClick);

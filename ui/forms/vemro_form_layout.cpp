@@ -19,33 +19,20 @@ using C = TextColour;
 constexpr FontSpec kEuroFont{.family = "MS Sans Serif", .pixelSize = 16};
 constexpr FontSpec kResultFont{.family = "Arial", .pixelSize = 16, .bold = true};
 
-// The texts joined by line breaks, none after the last: a control's text of several lines.
-std::string joinedByLineBreaks(const std::vector<std::string>& texts)
-{
-    std::string joined;
-    for (const std::string& t : texts)
-        joined += (joined.empty() ? "" : "\n") + t;
-    return joined;
-}
-
-// The section list from the catalogue; each radio group's caption, then its items.
-const std::string kSectionItems = [] {
+// The section list from the catalogue; the radio groups' items.
+const std::vector<std::string> kSectionItems = [] {
     std::vector<std::string> names;
     for (const Section& s : kSections)
         names.emplace_back(s.name);
-    return joinedByLineBreaks(names);
+    return names;
 }();
-const std::string kZoneItems = [] {
-    std::vector<std::string> items{"Honorarzone"};
+const std::vector<std::string> kZoneItems = [] {
+    std::vector<std::string> items;
     for (std::size_t z = 1; z <= kZoneNumerals.size(); ++z)
         items.push_back("Honorarzone " + std::to_string(z));
-    return joinedByLineBreaks(items);
+    return items;
 }();
-const std::string kRateItems = [] {
-    std::vector<std::string> items{"Satz"};
-    items.insert(items.end(), kRateStepNames.begin(), kRateStepNames.end());
-    return joinedByLineBreaks(items);
-}();
+const std::vector<std::string> kRateItems(kRateStepNames.begin(), kRateStepNames.end());
 
 const std::string kStatusText = std::string("VEMRO - Programm erstellt vom ") + identity::kMakerName + ", " +
                                 identity::kMakerStreet + ", " + identity::kMakerTown;
@@ -54,19 +41,21 @@ const ControlSpec kControls[] = {
     {.name = "LeistungCB",
      .kind = K::ComboBox,
      .geometry = {64, 32, 185, 24},
-     .text = kSectionItems.c_str(),
+     .items = kSectionItems,
      .hint = "VEMRO-Tabelle wählen",
      .listRowHeight = 16},
     {.name = "HonorarzoneRG",
      .kind = K::RadioGroup,
      .geometry = {64, 96, 129, 153},
-     .text = kZoneItems.c_str(),
+     .text = "Honorarzone",
+     .items = kZoneItems,
      .hint = "Honorarzone wählen",
      .itemIndex = 1},
     {.name = "SatzRG",
      .kind = K::RadioGroup,
      .geometry = {248, 96, 129, 153},
-     .text = kRateItems.c_str(),
+     .text = "Satz",
+     .items = kRateItems,
      .hint = "Honorarsatz wählen",
      .itemIndex = 0},
     {.name = "Label2", .kind = K::AutoSizeLabel, .geometry = {424, 136, 129, 16}, .text = "Anrechenbare Kosten"},

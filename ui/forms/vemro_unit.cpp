@@ -26,11 +26,6 @@ namespace {
 
 constexpr char kFeeCaption[] = "   Honorar  =                                      (100%)";
 
-template <typename T> T* control(QWidget* form, const char* name)
-{
-    return form->findChild<T*>(QLatin1String(name));
-}
-
 } // namespace
 
 TVemroForm::TVemroForm()
@@ -41,19 +36,19 @@ TVemroForm::TVemroForm()
     client->setObjectName(QStringLiteral("Client"));
     setCentralWidget(client);
     const FormLayout& layout = vemroFormLayout();
-    const FormScale formScale = buildForm(this, client, layout);
+    const BuiltForm form = buildForm(this, client, layout);
 
-    LeistungCB = control<QComboBox>(client, "LeistungCB");
-    HonorarzoneRG = control<RadioGroup>(client, "HonorarzoneRG");
-    SatzRG = control<RadioGroup>(client, "SatzRG");
-    Label2 = control<Label>(client, "Label2");
-    AnKostED = control<QLineEdit>(client, "AnKostED");
-    Label1 = control<Label>(client, "Label1");
-    AnKost2ED = control<QLineEdit>(client, "AnKost2ED");
-    Label3 = control<Label>(client, "Label3");
-    HonorarL = control<Label>(client, "HonorarL");
-    ErgebnisED = control<QLineEdit>(client, "ErgebnisED");
-    StatusBar1 = control<QStatusBar>(client, "StatusBar1");
+    LeistungCB = form.controls.get<QComboBox>("LeistungCB");
+    HonorarzoneRG = form.controls.get<RadioGroup>("HonorarzoneRG");
+    SatzRG = form.controls.get<RadioGroup>("SatzRG");
+    Label2 = form.controls.get<Label>("Label2");
+    AnKostED = form.controls.get<QLineEdit>("AnKostED");
+    Label1 = form.controls.get<Label>("Label1");
+    AnKost2ED = form.controls.get<QLineEdit>("AnKost2ED");
+    Label3 = form.controls.get<Label>("Label3");
+    HonorarL = form.controls.get<Label>("HonorarL");
+    ErgebnisED = form.controls.get<QLineEdit>("ErgebnisED");
+    StatusBar1 = form.controls.get<QStatusBar>("StatusBar1");
     // The status bar is docked to the bottom edge; the client above it keeps its size.
     StatusBar1->setFixedHeight(StatusBar1->height());
     setStatusBar(StatusBar1);
@@ -65,7 +60,7 @@ TVemroForm::TVemroForm()
     Info1 = Hilfe1->addAction(QStringLiteral("Info"));
     Info1->setObjectName(QStringLiteral("Info1"));
 
-    setClientSize(formScale(layout.clientSize));
+    setClientSize(form.scale(layout.clientSize));
     AnKostED->setFocus();
     readSeparators();
 

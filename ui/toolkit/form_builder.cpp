@@ -91,7 +91,8 @@ QWidget* makeWidget(const ControlSpec& entry, QWidget* form, const FormScale& sc
     case ControlKind::ComboBox: {
         auto* combo = new QComboBox(form);
         combo->setEditable(false);
-        combo->addItems(text(entry.text).split(QLatin1Char('\n')));
+        for (const std::string& item : entry.items)
+            combo->addItem(QString::fromStdString(item));
         combo->setCurrentIndex(entry.itemIndex);
         combo->setMaxVisibleItems(8);
         if (entry.listRowHeight > 0)
@@ -99,9 +100,10 @@ QWidget* makeWidget(const ControlSpec& entry, QWidget* form, const FormScale& sc
         return combo;
     }
     case ControlKind::RadioGroup: {
-        const QStringList lines = text(entry.text).split(QLatin1Char('\n'));
-        return new RadioGroup(text(entry.name), lines.front(), lines.mid(1), entry.itemIndex, entry.geometry, scale,
-                              form);
+        QStringList items;
+        for (const std::string& item : entry.items)
+            items.push_back(QString::fromStdString(item));
+        return new RadioGroup(text(entry.name), text(entry.text), items, entry.itemIndex, entry.geometry, scale, form);
     }
     case ControlKind::StatusBar: {
         auto* bar = new QStatusBar(form);
@@ -123,7 +125,7 @@ QWidget* makeWidget(const ControlSpec& entry, QWidget* form, const FormScale& sc
     case ControlKind::Button:
         return new QPushButton(text(entry.text), form);
     }
-    return nullptr;
+    throw std::logic_error(std::string("Steuerelement ") + entry.name + " einer unbekannten Art");
 }
 
 QColor colourFor(TextColour colour, const QPalette& palette)
@@ -179,15 +181,19 @@ void applyCommon(QWidget* widget, const ControlSpec& entry, const FormScale& sca
 // Makes the controls of `entries` as children of `form`, in table order (later ones are
 // drawn above earlier ones), and sets the tab order to `tabOrder` (control names; a radio
 // group stands for its items).
-void buildControls(QWidget* form, std::span<const ControlSpec> entries, const FormScale& scale,
-                   std::span<const char* const> tabOrder)
+FormControls buildControls(QWidget* form, std::span<const ControlSpec> entries, const FormScale& scale,
+                           std::span<const char* const> tabOrder)
 {
-    for (const ControlSpec& entry : entries)
-        applyCommon(makeWidget(entry, form, scale), entry, scale);
+    FormControls controls;
+    for (const ControlSpec& entry : entries) {
+        QWidget* widget = makeWidget(entry, form, scale);
+        applyCommon(widget, entry, scale);
+        controls.add(entry.name, widget);
+    }
 
     QWidget* previous = nullptr;
     for (const char* name : tabOrder) {
-        QWidget* control = form->findChild<QWidget*>(text(name));
+        QWidget* control = controls.get<QWidget>(name);
         std::vector<QWidget*> stops;
         if (auto* group = qobject_cast<RadioGroup*>(control))
             for (int i = 0; i < group->itemCount(); ++i)
@@ -200,19 +206,19 @@ void buildControls(QWidget* form, std::span<const ControlSpec> entries, const Fo
             previous = stop;
         }
     }
+    return controls;
 }
 
 } // namespace
 
-FormScale buildForm(QWidget* form, QWidget* parent, const FormLayout& layout)
+BuiltForm buildForm(QWidget* form, QWidget* parent, const FormLayout& layout)
 {
     const QString family = text(layout.fontFamily);
     const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-    const CharacterHeightFont formFont = FormScale::formFont(family, layout.fontCharacterHeight, dpi);
-    const FormScale scale(formFont.cellHeight, layout.referenceTextHeight);
+    const FormScale::FormFont formFont =
+        FormScale::forFormFont(family, layout.fontCharacterHeight, layout.referenceTextHeight, dpi);
     form->setFont(formFont.font);
-    buildControls(parent, layout.controls, scale, layout.tabOrder);
-    return scale;
+    return {formFont.scale, buildControls(parent, layout.controls, formFont.scale, layout.tabOrder)};
 }
 
 } // namespace vemro::ui::toolkit

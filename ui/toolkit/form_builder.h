@@ -10,6 +10,10 @@
 #include <QWidget>
 
 #include <span>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace vemro::ui::toolkit {
 
@@ -38,8 +42,9 @@ struct ControlSpec {
     const char* name;
     ControlKind kind;
     QRect geometry;
-    const char* text = ""; // caption or start text; items of lists, one per line
-    const char* hint = ""; // tooltip and accessible name
+    const char* text = "";                   // caption or start text
+    std::span<const std::string> items = {}; // of a drop-down list or a radio group
+    const char* hint = "";                   // tooltip and accessible name
     FontSpec font = {};
     TextColour colour = TextColour::Inherit;
     int itemIndex = -1;    // start selection of a list or radio group
@@ -58,9 +63,39 @@ struct FormLayout {
     std::span<const char* const> tabOrder;
 };
 
+// A form's controls as the builder made them, by name.
+class FormControls {
+public:
+    // The control named `name`, which must be of class T: a control missing from the layout
+    // or of another class fails at once, with its name and the class expected, rather than
+    // as a null pointer at its first use.
+    template <typename T> T* get(const char* name) const
+    {
+        for (const auto& [controlName, widget] : controls_)
+            if (controlName == name) {
+                if (auto* control = qobject_cast<T*>(widget))
+                    return control;
+                break;
+            }
+        throw std::logic_error(std::string("Formular ohne Steuerelement ") + name + " der Klasse " +
+                               T::staticMetaObject.className());
+    }
+
+    void add(const char* name, QWidget* widget) { controls_.emplace_back(name, widget); }
+
+private:
+    std::vector<std::pair<std::string, QWidget*>> controls_;
+};
+
+// A built form: its scale and its controls.
+struct BuiltForm {
+    FormScale scale;
+    FormControls controls;
+};
+
 // Gives `form` its font at the screen's density and makes the controls of `layout` on
-// `parent` (the form or its client area), all at the scale that font asks for, which it
-// returns.
-FormScale buildForm(QWidget* form, QWidget* parent, const FormLayout& layout);
+// `parent` (the form or its client area), all at the scale that font asks for. A tab
+// order that names a control the layout lacks fails here.
+BuiltForm buildForm(QWidget* form, QWidget* parent, const FormLayout& layout);
 
 } // namespace vemro::ui::toolkit

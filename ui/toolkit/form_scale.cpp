@@ -23,9 +23,11 @@ CharacterHeightFont FormScale::formFont(const QString& family, int characterHeig
     return fontOfCharacterHeight(family, mulDiv(characterHeight, dotsPerInch, kLayoutDotsPerInch));
 }
 
-FormScale FormScale::forFormFont(const QString& family, int characterHeight, int referenceHeight, int dotsPerInch)
+FormScale::FormFont FormScale::forFormFont(const QString& family, int characterHeight, int referenceHeight,
+                                           int dotsPerInch)
 {
-    return FormScale(formFont(family, characterHeight, dotsPerInch).cellHeight, referenceHeight);
+    const CharacterHeightFont font = formFont(family, characterHeight, dotsPerInch);
+    return {font.font, FormScale(font.cellHeight, referenceHeight)};
 }
 
 int FormScale::operator()(int value) const

@@ -21,9 +21,10 @@ public:
     // The form's font, `family` of `characterHeight` pixels at 96 dpi, at the density of a
     // screen of `dotsPerInch`, with its cell height.
     static CharacterHeightFont formFont(const QString& family, int characterHeight, int dotsPerInch);
-    // The scale of a form with that font, laid out where the font's cell was
+    // That font, and the scale of a form with it, laid out where the font's cell was
     // `referenceHeight` pixels high.
-    static FormScale forFormFont(const QString& family, int characterHeight, int referenceHeight, int dotsPerInch);
+    struct FormFont;
+    static FormFont forFormFont(const QString& family, int characterHeight, int referenceHeight, int dotsPerInch);
 
     // value × measured ÷ reference, rounded to the nearest pixel.
     int operator()(int value) const;
@@ -35,6 +36,11 @@ public:
 private:
     int measured_;
     int reference_;
+};
+
+struct FormScale::FormFont {
+    QFont font;
+    FormScale scale;
 };
 
 } // namespace vemro::ui::toolkit
