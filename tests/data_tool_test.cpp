@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The data tool's CSV reading, its checks of a table store and where it writes.
 
+#include "fees/data_file_layout.h"
 #include "tests/fixture_tables.h"
 #include "tools/data_check.h"
 #include "tools/fee_explanation.h"
@@ -73,8 +74,24 @@ TEST(TableCsv, WhatIsWrittenReadsBackBitForBit)
     store[1][0][1] = -std::numeric_limits<double>::infinity();
     store[2][5][2] = -0.0;
     store[3][7][8] = 0.1;
+    store[3][8][0] = std::numeric_limits<double>::max();
+    store[3][8][1] = std::numeric_limits<double>::denorm_min();
     writeText("all.csv", csvOf(store));
+    EXPECT_EQ(dataFileBytes(readTableCsv({"all.csv"})), dataFileBytes(store));
     EXPECT_EQ(csvOf(readTableCsv({"all.csv"})), csvOf(store));
+}
+
+// Plain decimal notation, the shortest digits that read back: as a spreadsheet reads it.
+TEST(TableCsv, WritesPlainDecimalNumbers)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{35000000, "35000000"}, {0.1, "0.1"},       {-0.0, "-0"},
+                 {25565, "25565"},       {1234.5, "1234.5"}, {1e21, "1000000000000000000000"},
+                 {1.5e-7, "0.00000015"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(csvValue(c.value), c.text);
 }
 
 TEST(TableCsv, NamesTheFileAndLineOfBadInput)

@@ -47,13 +47,17 @@ bool parseValue(std::string_view field, double& value)
 
 std::string csvValue(double value)
 {
-    char buf[32];
     if (!std::isfinite(value)) {
+        char buf[32];
         const auto end = std::to_chars(buf, buf + sizeof buf, std::bit_cast<std::uint64_t>(value), 16).ptr;
         std::string hex(buf, end);
         return "0x" + std::string(16 - hex.size(), '0') + hex;
     }
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+    // Plain decimal notation, as spreadsheets and people read a table: the shortest digits
+    // that read back to the same double, never an exponent (35000000, not 3.5e+07). The
+    // largest double takes 309 digits, the smallest 1074 decimals.
+    char buf[1100];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed).ptr);
 }
 
 TableStore readTableCsv(const std::vector<std::string>& files)
