@@ -4,12 +4,16 @@
 #   wine_prefix_ready   makes the prefix once, with Wine's fonts copied into its Fonts
 #                       folder (a new prefix has none, and "MS Sans Serif" would fall back
 #                       to a serif font), and Liberation Sans standing in for Arial, which
-#                       Windows has and Wine has not
+#                       Windows has and Wine has not; the user's folders (Desktop,
+#                       Downloads, …), which Wine links to the home folder's, are folders
+#                       of the prefix itself
 export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/vemro/wine-prefix}
-export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=" # no Mono or Gecko prompts
+# No Mono or Gecko prompts, and no menu builder: it would write menu entries and icons for
+# every shortcut into the home folder.
+export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 wine_prefix_ready() {
-    local ready=$WINEPREFIX/.vemro-ready-2
+    local ready=$WINEPREFIX/.vemro-ready-3
     [ -f "$ready" ] && return 0
     mkdir -p "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1
@@ -18,5 +22,9 @@ wine_prefix_ready() {
         "$WINEPREFIX/drive_c/windows/Fonts/"
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
     wineserver -w
+    local link
+    for link in "$WINEPREFIX"/drive_c/users/*/*; do
+        if [ -L "$link" ]; then rm "$link" && mkdir "$link"; fi
+    done
     touch "$ready"
 }

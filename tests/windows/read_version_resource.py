@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Reads the version block and the icon of a Windows executable and checks them."""
+"""Reads the version block, the manifest and the icon of a Windows executable and checks
+them: vemro.exe's, or with --data-tool vemro-data.exe's (its own block, no icon)."""
 import struct
 import sys
 
 import pefile
 
-EXPECTED_STRINGS = {
+DATA_TOOL = "--data-tool" in sys.argv[2:]
+PROGRAM_STRINGS = {
     "CompanyName": "Ingenieurbüro Beispiel",
     "FileVersion": "1.1.0.0",
     "InternalName": "VEMRO",
@@ -18,6 +20,26 @@ EXPECTED_STRINGS = {
     "OriginalFilename": "",
     "Comments": "",
 }
+DATA_TOOL_STRINGS = {
+    "CompanyName": "Ingenieurbüro Beispiel",
+    "FileDescription": "VEMRO-Datenwerkzeug: Honorartafeln bauen, prüfen, ausgeben",
+    "FileVersion": "1.1.0.0",
+    "InternalName": "vemro-data",
+    "LegalCopyright": "MIT-Lizenz",
+    "OriginalFilename": "vemro-data.exe",
+    "ProductName": "VEMRO",
+    "ProductVersion": "1.1.0.0",
+}
+EXPECTED_STRINGS = DATA_TOOL_STRINGS if DATA_TOOL else PROGRAM_STRINGS
+# What the manifest must say: Windows 10 and 11, system DPI awareness, UTF-8 as the code page.
+MANIFEST_PARTS = [
+    '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>',
+    '>true</dpiAware>',
+    '>system</dpiAwareness>',
+    '>UTF-8</activeCodePage>',
+    'level="asInvoker"',
+    'name="Example.VEMRO.Data"' if DATA_TOOL else 'name="Example.VEMRO"',
+]
 failures = []
 
 
@@ -53,9 +75,21 @@ if tables:
     entries = {k.decode(): v.decode("utf-8") for k, v in table.entries.items()}
     for key, value in EXPECTED_STRINGS.items():
         check(entries.get(key) == value, "%s = %r (read %r)" % (key, value, entries.get(key)))
+    check(set(entries) == set(EXPECTED_STRINGS), "no other keys: %s" % sorted(set(entries) - set(EXPECTED_STRINGS)))
 check(translations == ["0x0407 0x04e4"], "translation 0x0407 / 0x04E4: %s" % translations)
 
+manifests = [e for e in pe.DIRECTORY_ENTRY_RESOURCE.entries if e.id == pefile.RESOURCE_TYPE["RT_MANIFEST"]]
+check(len(manifests) == 1 and manifests[0].directory.entries[0].id == 1, "one manifest, resource 1")
+if manifests:
+    leaf = manifests[0].directory.entries[0].directory.entries[0]
+    manifest = pe.get_data(leaf.data.struct.OffsetToData, leaf.data.struct.Size).decode("utf-8")
+    for part in MANIFEST_PARTS:
+        check(part in manifest, "manifest says %s" % part)
+
 icons = [entry for entry in pe.DIRECTORY_ENTRY_RESOURCE.entries if entry.id == pefile.RESOURCE_TYPE["RT_GROUP_ICON"]]
+if DATA_TOOL:
+    check(not icons, "no icon")
+    sys.exit(1 if failures else 0)
 check(len(icons) == 1 and str(icons[0].directory.entries[0].name) == "MAINICON", "icon group MAINICON")
 if icons:
     leaf = icons[0].directory.entries[0].directory.entries[0]

@@ -36,5 +36,6 @@ start start /max vemro.exe
 xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "start /max: not maximised"
 close "start /max"
 
+check_home_unchanged
 [ "$failures" = 0 ] || { cat "$work/wine.log"; exit 1; }
 echo "vemro.exe under Wine: all checks passed"

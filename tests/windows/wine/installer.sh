@@ -43,5 +43,6 @@ for f in vemro.exe vemro-data.exe Vemro.dat; do
     grep -q "/$f\$" <<<"$listing" || fail "the .zip lacks $f"
 done
 
+check_home_unchanged
 [ "$failures" = 0 ] || exit 1
 echo "installed, started through the shortcut, uninstalled"

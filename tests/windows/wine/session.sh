@@ -5,6 +5,9 @@
 #   fail MESSAGE…         counts a failure ($failures) and says it
 #   copied_fee WINDOW     types costs of 325000 into the window's costs field, goes on to
 #                         the fee (entering selects it), copies it and prints the clipboard
+#   check_home_unchanged  counts a failure when anything under the home folder changed
+#                         since the session began, apart from the caches (where the Wine
+#                         prefix lives) and this project's build folder
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 # shellcheck source=../../../scripts/windows/wine-env.sh
 . "$root/scripts/windows/wine-env.sh"
@@ -17,6 +20,15 @@ export LC_ALL=C.UTF-8
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+touch "$work/session-began"
+check_home_unchanged() {
+    [ -n "${HOME:-}" ] && [ -d "$HOME" ] || return 0
+    local changed
+    changed=$(find "$HOME" -xdev \( -path "${XDG_CACHE_HOME:-$HOME/.cache}" -o -path "$root/build" -o -path "$work" \) \
+        -prune -o -newer "$work/session-began" -print 2>/dev/null | head -n 5)
+    [ -z "$changed" ] || fail "the home folder changed: $(tr '\n' ' ' <<<"$changed")"
+}
 
 copied_fee() {
     xdotool windowactivate --sync "$1" type --delay 80 325000
