@@ -26,6 +26,12 @@ if(WIN32)
     set(CPACK_PACKAGE_EXECUTABLES vemro VEMRO)
     set(CPACK_PACKAGE_FILE_NAME VEMRO-${PROJECT_VERSION}-win64)
     set(CPACK_STRIP_FILES ON)
+    # A German installer of the project's own (cmake/nsis/NSIS.template.in), with the
+    # project's licence on its licence page.
+    list(APPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/nsis)
+    set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+    set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY VEMRO)
     include(CPack)
     return()
 endif()

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Windows installer under Wine: installs silently, its Start-menu shortcut starts the
-# program on the bundled tables (a fee, no error box), and the uninstaller removes it all
-# silently again. The portable .zip holds the same three files.
-# Usage: installer.sh INSTALLER_EXE PORTABLE_ZIP
+# The Windows installer under Wine: installs silently, with its entry in the list of
+# installed programs (name, version, publisher, icon, size), its Start-menu shortcut starts
+# the program on the bundled tables (a fee, no error box), and the uninstaller removes it
+# all silently again. Then through its pages, as a user clicks through them: German, the
+# project's licence on the licence page (copied out of it), and "VEMRO starten" on the last
+# page starting VEMRO in its folder. The portable .zip holds the same three files.
+# Usage: installer.sh INSTALLER_EXE PORTABLE_ZIP LICENSE [SCREENSHOT_FOLDER]
 set -euo pipefail
-installer=$(realpath "$1") zip=$(realpath "$2")
+installer=$(realpath "$1") zip=$(realpath "$2") licence=$(realpath "$3") shots=${4:-}
 # shellcheck source=session.sh
 . "$(dirname "$0")/session.sh"
 target=$WINEPREFIX/drive_c/VEMRO-test
@@ -18,6 +21,25 @@ for f in vemro.exe vemro-data.exe Vemro.dat Uninstall.exe; do
 done
 shortcut=$(find "$WINEPREFIX/drive_c" -name VEMRO.lnk -path '*Start Menu*' | head -n1)
 [ -n "$shortcut" ] || fail "no Start-menu shortcut"
+
+# The entry in the list of installed programs, read from the prefix's registry file (Wine
+# writes non-ASCII characters there as \xfc and the like).
+uninstall_entry() { # VALUE → its data as the registry file holds it
+    awk -v key='[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\VEMRO]' -v value="\"$1\"" '
+        index($0, key) == 1 { inside = 1; next }
+        /^\[/ { inside = 0 }
+        inside && index($0, value "=") == 1 { print substr($0, length(value) + 2); exit }' "$WINEPREFIX/system.reg"
+}
+for expected in 'DisplayName="VEMRO"' 'DisplayVersion="1.1.0.0"' 'Publisher="Ingenieurb\xfcro Beispiel"' \
+    'DisplayIcon="C:\\VEMRO-test\\vemro.exe,0"' 'QuietUninstallString="\"C:\\VEMRO-test\\Uninstall.exe\" /S"'; do
+    name=${expected%%=*}
+    [ "$name=$(uninstall_entry "$name")" = "$expected" ] || fail "uninstall entry $name is $(uninstall_entry "$name"), not ${expected#*=}"
+done
+size=$(uninstall_entry EstimatedSize)
+kib=$((16#${size#dword:}))
+files_kib=$(du -sk "$target" | cut -f1)
+[ "$kib" -gt $((files_kib * 9 / 10)) ] && [ "$kib" -le $((files_kib + 64)) ] ||
+    fail "uninstall entry EstimatedSize is $kib KiB, the files take $files_kib KiB"
 
 if [ -n "$shortcut" ]; then
     (timeout 120 wine start /unix "$shortcut") >/dev/null 2>&1 &
@@ -37,6 +59,42 @@ for _ in $(seq 50); do [ -e "$target/vemro.exe" ] || break; sleep 0.2; done
 wineserver -w
 [ -e "$target/vemro.exe" ] && fail "the uninstaller left vemro.exe"
 [ -n "$(find "$WINEPREFIX/drive_c" -name VEMRO.lnk -path '*Start Menu*')" ] && fail "the uninstaller left the shortcut"
+
+# Through the pages: the welcome page, the licence, the folder, the files, the last page.
+(timeout 180 wine "$installer") >>"$work/wine.log" 2>&1 &
+if ! setup=$(find_window '^Installation von VEMRO$'); then
+    fail "the installer showed no window captioned \"Installation von VEMRO\""
+else
+    press() { xdotool windowactivate --sync "$setup" key "$1"; sleep 1.5; }
+    sleep 2
+    [ -n "$shots" ] && import -window "$setup" "$shots/installer-welcome.png"
+    press Return # Weiter
+    [ -n "$shots" ] && import -window "$setup" "$shots/installer-licence.png"
+    # The licence text, selected and copied out of its box (Tab leads into it).
+    xdotool windowactivate --sync "$setup" key Tab ctrl+a ctrl+c
+    sleep 0.5
+    shown=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+    [ "$(head -n 3 <<<"$shown")" = "$(head -n 3 "$licence")" ] ||
+        fail "the licence page shows \"$(head -n 3 <<<"$shown" | tr '\n' ' ')\", not the project's licence"
+    press shift+Tab
+    press Return # Annehmen
+    press Return # Installieren, into the folder it proposes
+    for _ in $(seq 60); do [ -f "$WINEPREFIX/drive_c/Program Files/VEMRO/Uninstall.exe" ] && break; sleep 0.5; done
+    sleep 2
+    [ -n "$shots" ] && import -window "$setup" "$shots/installer-finish.png"
+    press Return # Fertig stellen, with "VEMRO starten" ticked
+    if ! started=$(find_window '^VEMRO$'); then
+        fail "\"VEMRO starten\" started no VEMRO"
+    else
+        sleep 1
+        x_query xprop -id "$started" _NET_WM_WINDOW_TYPE | grep -q NORMAL ||
+            fail "\"VEMRO starten\" started VEMRO elsewhere than in its folder (an error box first)"
+        xdotool windowactivate --sync "$started" key alt+F4
+    fi
+    wineserver -w
+    timeout 120 wine 'C:\Program Files\VEMRO\Uninstall.exe' /S >/dev/null 2>&1 || fail "the uninstaller failed"
+    wineserver -w
+fi
 
 listing=$(unzip -Z1 "$zip")
 for f in vemro.exe vemro-data.exe Vemro.dat; do
