@@ -58,4 +58,39 @@ void appendUtf8(std::string& out, char32_t cp)
     }
 }
 
+std::u16string utf16FromUtf8(std::string_view text)
+{
+    std::u16string out;
+    while (!text.empty()) {
+        const Utf8Character c = firstUtf8Character(text);
+        const char32_t cp = c.length == 0 ? U'\uFFFD' : c.codePoint;
+        text.remove_prefix(c.length == 0 ? 1 : c.length);
+        if (cp < 0x10000) {
+            out += static_cast<char16_t>(cp);
+        } else {
+            out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
+std::string utf8FromUtf16(std::u16string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t unit = text[i];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+            appendUtf8(out, U'\uFFFD'); // a surrogate without its other half
+        } else {
+            appendUtf8(out, unit);
+        }
+    }
+    return out;
+}
+
 } // namespace vemro

@@ -22,4 +22,9 @@ Utf8Character firstUtf8Character(std::string_view text);
 // Appends the encoding of a code point (one that is not a surrogate, at most U+10FFFF).
 void appendUtf8(std::string& out, char32_t codePoint);
 
+// UTF-8 to UTF-16 and back, as Windows' wide calls take and give text (names of files,
+// the command line, the console); what is not well formed becomes U+FFFD.
+std::u16string utf16FromUtf8(std::string_view text);
+std::string utf8FromUtf16(std::u16string_view text);
+
 } // namespace vemro

@@ -4,6 +4,10 @@
 #include "tools/system_error_text.h"
 #include "tools/tool_error.h"
 
+#ifdef _WIN32
+#include "fees/wide_text_windows.h"
+#endif
+
 #include <cerrno>
 
 namespace vemro::tools {
@@ -16,10 +20,21 @@ namespace {
     throw ToolError(name + ": kann nicht gelesen werden (" + reason + ")");
 }
 
+// Windows opens a file by its UTF-16 name: the narrow fopen would read the name in the ANSI
+// code page.
+std::FILE* openForReading(const std::string& path)
+{
+#ifdef _WIN32
+    return ::_wfopen(wideText(path).c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
 } // namespace
 
 InputFile::InputFile(const std::string& path)
-    : file_(path == "-" ? stdin : std::fopen(path.c_str(), "rb")), owned_(path != "-"),
+    : file_(path == "-" ? stdin : openForReading(path)), owned_(path != "-"),
       name_(path == "-" ? "Standardeingabe" : shownFileName(path)), stream_(nullptr)
 {
     if (!file_)

@@ -21,7 +21,11 @@ namespace vemro::tools {
 // written.
 void writeOutput(const std::string& path, std::string_view bytes, const std::vector<std::string>& inputs = {});
 
-// Writes `text` to standard output and makes sure it arrived there.
+// Writes `text` to standard output and makes sure it arrived there. Text is UTF-8; on
+// Windows a console gets it as UTF-16, which it shows in any code page.
 void writeStandardOutput(std::string_view text);
+
+// Writes `text` to standard error, as far as that goes (a message has nowhere else to go).
+void writeStandardError(std::string_view text);
 
 } // namespace vemro::tools

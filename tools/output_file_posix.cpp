@@ -207,7 +207,7 @@ void keepOwner(int fd, const struct stat& old, const std::string& shownPath)
     const std::string message = "vemro-data: " + shownFileName(shownPath) + ": " +
                                 (groupKept ? "Eigentümer" : "Eigentümer und Gruppe") + " nicht übernommen (" +
                                 systemErrorText(err) + ")\n";
-    std::fputs(message.c_str(), stderr);
+    writeStandardError(message);
 }
 
 // The new file under a unique name in the target's folder, flushed and renamed over the
@@ -262,6 +262,15 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
 void writeStandardOutput(std::string_view text)
 {
     writeAll(STDOUT_FILENO, text, "Standardausgabe");
+}
+
+void writeStandardError(std::string_view text)
+{
+    try {
+        writeAll(STDERR_FILENO, text, "Standardfehlerausgabe");
+    } catch (const ToolError&) {
+        // Nowhere left to say it.
+    }
 }
 
 } // namespace vemro::tools

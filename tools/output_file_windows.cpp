@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "fees/wide_text_windows.h"
 #include "tools/output_file.h"
+#include "tools/quoted_text.h"
 #include "tools/system_error_text.h"
 #include "tools/tool_error.h"
 
@@ -12,7 +14,7 @@ namespace {
 
 [[noreturn]] void fail(const std::string& path, DWORD err)
 {
-    throw ToolError(path + ": kann nicht geschrieben werden (" + systemErrorText(err) + ")");
+    throw ToolError(shownFileName(path) + ": kann nicht geschrieben werden (" + systemErrorText(err) + ")");
 }
 
 void writeAll(HANDLE file, std::string_view bytes, const std::string& path)
@@ -29,8 +31,8 @@ void writeAll(HANDLE file, std::string_view bytes, const std::string& path)
 // The file's identity (volume and index), if it exists.
 bool identityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& info)
 {
-    const HANDLE file = ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file = ::CreateFileW(wideText(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     const bool known = ::GetFileInformationByHandle(file, &info);
@@ -54,29 +56,29 @@ void writeStream(HANDLE file, std::string_view bytes, const std::string& path)
 // the target in one step.
 void replaceAtomically(const std::string& path, std::string_view bytes)
 {
-    const std::filesystem::path target(path);
-    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-    char temporary[MAX_PATH];
-    if (!::GetTempFileNameA(folder.c_str(), "vmr", 0, temporary))
+    const std::filesystem::path target(wideText(path));
+    const std::wstring folder = target.has_parent_path() ? target.parent_path().wstring() : L".";
+    wchar_t temporary[MAX_PATH];
+    if (!::GetTempFileNameW(folder.c_str(), L"vmr", 0, temporary))
         fail(path, ::GetLastError());
-    const HANDLE file = ::CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, 0, nullptr);
+    const HANDLE file = ::CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, 0, nullptr);
     DWORD failure = file == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
     if (failure == 0) {
         try {
             writeAll(file, bytes, path);
         } catch (...) {
             ::CloseHandle(file);
-            ::DeleteFileA(temporary);
+            ::DeleteFileW(temporary);
             throw;
         }
         if (!::FlushFileBuffers(file))
             failure = ::GetLastError();
         ::CloseHandle(file);
     }
-    if (failure == 0 && !::MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (failure == 0 && !::MoveFileExW(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         failure = ::GetLastError();
     if (failure != 0) {
-        ::DeleteFileA(temporary);
+        ::DeleteFileW(temporary);
         fail(path, failure);
     }
 }
@@ -95,12 +97,13 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
             BY_HANDLE_FILE_INFORMATION in{};
             if (identityOf(input, in) && in.dwVolumeSerialNumber == output.dwVolumeSerialNumber &&
                 in.nFileIndexHigh == output.nFileIndexHigh && in.nFileIndexLow == output.nFileIndexLow)
-                throw ToolError(path + ": ist zugleich die Eingabe " + input + "; nichts geschrieben");
+                throw ToolError(shownFileName(path) + ": ist zugleich die Eingabe " + shownFileName(input) +
+                                "; nichts geschrieben");
         }
     // A device (NUL, CON) or a pipe is written as a stream, through the handle that showed
     // it is one; a disk file, existing or new, is replaced atomically.
-    const HANDLE existing = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                          OPEN_EXISTING, 0, nullptr);
+    const HANDLE existing = ::CreateFileW(wideText(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, OPEN_EXISTING, 0, nullptr);
     if (existing != INVALID_HANDLE_VALUE) {
         if (::GetFileType(existing) != FILE_TYPE_DISK) {
             writeStream(existing, bytes, path);
@@ -111,9 +114,41 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
     replaceAtomically(path, bytes);
 }
 
+namespace {
+
+// A console shows UTF-16 (WriteConsoleW); a file or a pipe gets the UTF-8 bytes.
+void writeText(HANDLE handle, std::string_view text, const std::string& name)
+{
+    DWORD mode = 0;
+    if (!::GetConsoleMode(handle, &mode)) {
+        writeAll(handle, text, name);
+        return;
+    }
+    const std::wstring wide = wideText(text);
+    std::wstring_view rest = wide;
+    while (!rest.empty()) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 8192));
+        if (!::WriteConsoleW(handle, rest.data(), chunk, &written, nullptr))
+            fail(name, ::GetLastError());
+        rest.remove_prefix(written);
+    }
+}
+
+} // namespace
+
 void writeStandardOutput(std::string_view text)
 {
-    writeAll(::GetStdHandle(STD_OUTPUT_HANDLE), text, "Standardausgabe");
+    writeText(::GetStdHandle(STD_OUTPUT_HANDLE), text, "Standardausgabe");
+}
+
+void writeStandardError(std::string_view text)
+{
+    try {
+        writeText(::GetStdHandle(STD_ERROR_HANDLE), text, "Standardfehlerausgabe");
+    } catch (const ToolError&) {
+        // Nowhere left to say it.
+    }
 }
 
 } // namespace vemro::tools

@@ -13,6 +13,7 @@
 #include "fees/outcome_texts.h"
 #include "fees/sections.h"
 #include "locale/locale_separators.h"
+#include "tools/command_line.h"
 #include "tools/data_check.h"
 #include "tools/fee_explanation.h"
 #include "tools/input_file.h"
@@ -27,7 +28,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -212,8 +212,9 @@ int importCommand(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
-    const std::string command = argc > 1 ? argv[1] : "";
+    const std::vector<std::string> all = commandLineArguments(argc, argv);
+    const std::string command = all.empty() ? "" : all.front();
+    const std::vector<std::string> args(all.begin() + (all.empty() ? 0 : 1), all.end());
     try {
         if (command == "build")
             return build(args);
@@ -227,10 +228,10 @@ int main(int argc, char** argv)
             return plot(args);
         if (command == "import")
             return importCommand(args);
-        std::cerr << kUsage;
+        writeStandardError(kUsage);
         return kExitUnusable;
     } catch (const std::exception& e) {
-        std::cerr << "vemro-data: " << e.what() << '\n';
+        writeStandardError(std::string("vemro-data: ") + e.what() + "\n");
         return kExitUnusable;
     }
 }

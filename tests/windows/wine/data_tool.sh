@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# vemro-data.exe under Wine as a German Windows user meets it: file names outside code page
+# 1252 for check, build -o and import (read as UTF-16 from the command line, opened by
+# their UTF-16 names), UTF-8 in a pipe, and on a console (a terminal, through Wine's console)
+# the same text shown right, not as the console code page's "f├╝r".
+# Usage: data_tool.sh VEMRO_DATA_EXE VEMRO_DAT SAMPLE_CSV_DIR IMPORT_PAGE
+set -euo pipefail
+tool=$(realpath "$1") data=$(realpath "$2") samples=$(realpath "$3") page=$(realpath "$4")
+# shellcheck source=session.sh
+. "$(dirname "$0")/session.sh"
+cd "$work"
+folder='Müller–Łódź'
+mkdir "$folder"
+cp "$samples"/tabelle1-*.csv "$folder/Tafel 1 – Łódź.csv"
+run() { timeout 60 wine "$tool" "$@" 2>err.txt; }
+
+run build "$folder/Tafel 1 – Łódź.csv" "$samples"/tabelle2-*.csv "$samples"/tabelle3-*.csv "$samples"/tabelle4-*.csv \
+    -o "$folder/Łódź–Tafeln.dat" >out.txt || fail "build: $(cat err.txt)"
+cmp -s "$folder/Łódź–Tafeln.dat" "$data" || fail "build -o wrote no Łódź–Tafeln.dat with the sample tables"
+run check "$folder/Łódź–Tafeln.dat" >out.txt || fail "check: $(cat err.txt)"
+grep -q "Łódź–Tafeln.dat: in Ordnung (902 Werte)" out.txt || fail "check reports \"$(cat out.txt)\" in the pipe"
+# import reads a page (its first byte picks the fuzz target's table: dropped) into a CSV.
+tail -c +2 "$page" >"$folder/Seite – Łódź.txt"
+run import --table 2 "$folder/Seite – Łódź.txt" -o "$folder/Tafel 2 – Łódź.csv" >out.txt ||
+    fail "import: $(cat err.txt) $(cat out.txt)"
+head -n 1 "$folder/Tafel 2 – Łódź.csv" 2>/dev/null | grep -q '^tabelle,kosten' || fail "import wrote no Tafel 2 – Łódź.csv"
+# A message naming a missing file, through a pipe: UTF-8.
+run check "$folder/fehlt – Łódź.dat" >out.txt && fail "check of a missing file succeeded"
+grep -q "fehlt – Łódź.dat: Datei nicht gefunden" err.txt || fail "the message in the pipe is \"$(cat err.txt)\""
+
+# On a console: the usage text (standard error) through Wine's console on a terminal, its
+# cursor escapes taken out. Bytes written to the console as they are would show in its code
+# page (as "fÃ¼r" here, "f├╝r" in a German cmd).
+console=$(script -qec "timeout 60 wine '$tool'" /dev/null 2>&1 | sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' | tr -d '\r' || true)
+grep -q "(DATEI - für die Standardeingabe)" <<<"$console" ||
+    fail "the console shows \"$(grep Standardeingabe <<<"$console" | tail -n 1)\", not \"für die Standardeingabe\""
+
+check_home_unchanged
+[ "$failures" = 0 ] || exit 1
+echo "names outside code page 1252 read and written; UTF-8 in a pipe, the right characters on a console"
