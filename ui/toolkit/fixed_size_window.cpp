@@ -50,10 +50,11 @@ void FixedSizeWindow::resizeEvent(QResizeEvent* event)
             refusedSize_ = event->size();
             refusals_ = 0;
         }
-        if (refusals_ < kMaxRefusals) {
-            resize(normalSize());
+        // Not at once: a window manager, and Windows under Wine, send a maximised window
+        // its new size before its new state, and an immediate snap-back would undo the
+        // maximising. The timer asks only while the window is still in the normal state.
+        if (refusals_ < kMaxRefusals && !restoreTimer_.isActive())
             restoreTimer_.start();
-        }
     }
 }
 

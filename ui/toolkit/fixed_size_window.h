@@ -24,7 +24,8 @@ protected:
 private:
     QSize normalSize() const;
     bool sizedBySystem() const;
-    // Asks for the normal size until the window has it. While the user drags the border,
+    // Asks for the normal size until the window has it, from a little after the resize on
+    // (when a maximising's new state has arrived too). While the user drags the border,
     // the window manager ignores the request; the next one after the drag takes. A window
     // manager that keeps the window at one other size (a tiling one) has the last word:
     // after a few refusals of the same size the window stops asking, until the size changes.
