@@ -247,8 +247,8 @@ expect 2 "mehr als 1000 Zeilen, die wie Tafelzeilen aussehen" "$tool" import --t
 expect 2 "Standardeingabe: mehr als 16 MiB" bash -c "yes 'Text ohne Zahlen' | \"\$1\" import --table 2 - -o out.csv" _ "$tool"
 yes '250.000 540 621 621 734 734 896 896 1.010 1.010 9' | head -n 100 >findings.txt
 timeout 10 "$tool" import --table 2 --partial findings.txt -o out.csv >out.txt 2>err.txt
-[ "$(wc -l <out.txt)" -le 24 ] && grep -q "… und 80 weitere" out.txt ||
-    fail "findings not limited to a screenful: $(wc -l <out.txt) lines: $(tail -n 3 out.txt)"
+[ "$(wc -l <err.txt)" -le 24 ] && grep -q "… und 80 weitere" err.txt ||
+    fail "findings not limited to a screenful: $(wc -l <err.txt) lines: $(tail -n 3 err.txt)"
 [ -e out.csv ] && fail "a file was written"
 
 mkfifo Vemro.dat

@@ -42,6 +42,7 @@ constexpr int kExitFindings = 1;
 constexpr int kExitUnusable = 2;
 
 const char kUsage[] = "Aufruf:\n"
+                      "  vemro-data --help | --version\n"
                       "  vemro-data build TABELLE.csv… -o Vemro.dat\n"
                       "  vemro-data dump Vemro.dat\n"
                       "  vemro-data check Vemro.dat\n"
@@ -51,7 +52,14 @@ const char kUsage[] = "Aufruf:\n"
                       "      KOSTEN wie im Programm, mit dem Dezimaltrennzeichen der Spracheinstellung\n"
                       "  vemro-data plot Vemro.dat -o tafeln.svg\n"
                       "  vemro-data import --table N [--partial] DATEI -o TABELLE.csv\n"
-                      "      eine kopierte Honorartafel (DATEI - für die Standardeingabe) als CSV für build\n";
+                      "      eine kopierte Honorartafel (DATEI - für die Standardeingabe) als CSV für build\n"
+                      "Ergebnisse gehen auf die Standardausgabe, Meldungen auf die Standardfehlerausgabe.\n"
+                      "Rückgabewert: 0 in Ordnung, 1 Befunde, 2 unbrauchbare Eingabe oder Aufruf.\n";
+
+bool asksForHelp(const std::string& arg)
+{
+    return arg == "--help" || arg == "-h" || arg == "help";
+}
 
 // Each of `texts` on a line of its own.
 std::string eachOnItsLine(const std::vector<std::string>& texts)
@@ -193,6 +201,8 @@ int importCommand(const std::vector<std::string>& args)
     InputFile page(input);
     const Import result = importTable(page.stream(), page.name(), tabNr, partial);
     if (!result.findings.empty()) {
+        // Diagnostics, on standard error: with -o - the CSV goes to standard output, and a
+        // failed import must not hand its findings to the next program as table rows.
         // A screenful of findings, and how many more there are.
         constexpr std::size_t kShownFindings = 20;
         std::vector<std::string> shown(
@@ -200,7 +210,7 @@ int importCommand(const std::vector<std::string>& args)
             result.findings.begin() + static_cast<std::ptrdiff_t>(std::min(result.findings.size(), kShownFindings)));
         if (result.findings.size() > kShownFindings)
             shown.push_back("… und " + std::to_string(result.findings.size() - kShownFindings) + " weitere");
-        writeStandardOutput(eachOnItsLine(shown) + "nichts geschrieben\n");
+        writeStandardError(eachOnItsLine(shown) + "nichts geschrieben\n");
         return kExitFindings;
     }
     writeOutput(output, importedCsv(tabNr, result.rows),
@@ -216,6 +226,16 @@ int main(int argc, char** argv)
     const std::string command = all.empty() ? "" : all.front();
     const std::vector<std::string> args(all.begin() + (all.empty() ? 0 : 1), all.end());
     try {
+        // As command-line tools answer: the usage on standard output, the version from the
+        // project's one version number; both succeed.
+        if (asksForHelp(command) || (!args.empty() && asksForHelp(args.front()) && args.size() == 1)) {
+            writeStandardOutput(kUsage);
+            return 0;
+        }
+        if (command == "--version") {
+            writeStandardOutput("vemro-data " VEMRO_VERSION "\n");
+            return 0;
+        }
         if (command == "build")
             return build(args);
         if (command == "dump")
