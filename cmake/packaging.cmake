@@ -6,9 +6,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "${VEMRO_MAKER_NAME}")
 set(CPACK_PACKAGE_CONTACT "${VEMRO_MAKER_NAME} <info@vemro.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Honorarrechner für Architekten und Ingenieure")
-set(CPACK_PACKAGE_DESCRIPTION "VEMRO computes the fees of architects and engineers from fee tables,
-interpolated between the table rows. The bundled tables are sample values, not the
-statutory ones; vemro-data builds and checks a data file of your own.")
+# The long description as Debian shows it: lines of at most 80 characters, the summary
+# (CPACK_PACKAGE_DESCRIPTION_SUMMARY) first.
+set(CPACK_PACKAGE_DESCRIPTION "VEMRO computes the fees of architects and engineers from fee
+tables, interpolated between the table rows. The bundled tables are sample
+values, not the statutory ones; vemro-data builds and checks a data file of
+your own.")
 if(WIN32)
     set(CPACK_GENERATOR NSIS ZIP)
     set(CPACK_PACKAGE_NAME VEMRO)
@@ -36,6 +39,15 @@ if(WIN32)
     return()
 endif()
 set(CPACK_GENERATOR DEB)
+# What Debian asks of every package: the copyright in its machine-readable format and the
+# changelog, compressed as Debian keeps it, in /usr/share/doc/vemro.
+set(vemro_changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${vemro_changelog}
+                   COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/cmake/debian/changelog > ${vemro_changelog}
+                   DEPENDS ${PROJECT_SOURCE_DIR}/cmake/debian/changelog)
+add_custom_target(debian_changelog ALL DEPENDS ${vemro_changelog})
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${vemro_changelog}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vemro)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)

@@ -30,4 +30,10 @@ for size in 32 48 64 128 256; do
     [ -f "$icon" ] || fail "missing icon $size x $size"
     file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "icon $icon is $(file -b "$icon")"
 done
+for page in vemro vemro-data; do
+    [ -f "$prefix/share/man/man1/$page.1.gz" ] || fail "missing the manual page $page(1)"
+done
+completion=$prefix/share/bash-completion/completions/vemro-data
+[ -f "$completion" ] || fail "missing the bash completion of vemro-data"
+bash "$(dirname "$0")/check_completion.sh" "$completion" || fail "the bash completion"
 echo "installed tree complete"

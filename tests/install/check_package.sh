@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package with CPack and checks its contents and dependencies.
+# Builds the Debian package with CPack and checks its contents and dependencies, and has
+# Debian's own checker, lintian, find neither errors nor warnings in it.
 # Usage: check_package.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -14,7 +15,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/vemro ./usr/bin/vemro-data ./usr/share/vemro/Vemro.dat \
     ./usr/share/applications/example.vemro.VEMRO.desktop ./usr/share/icons/hicolor/32x32/apps/vemro.png \
-    ./usr/share/metainfo/example.vemro.VEMRO.metainfo.xml; do
+    ./usr/share/metainfo/example.vemro.VEMRO.metainfo.xml ./usr/share/doc/vemro/copyright \
+    ./usr/share/doc/vemro/changelog.gz ./usr/share/man/man1/vemro.1.gz ./usr/share/man/man1/vemro-data.1.gz \
+    ./usr/share/bash-completion/completions/vemro-data; do
     grep -qx "$f" <<<"$contents" || fail "package lacks $f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -28,4 +31,6 @@ tmp=$(mktemp -d)
 dpkg-deb -x "$deb" "$tmp"
 grep -qx "Path=/usr/share/vemro" "$tmp/usr/share/applications/example.vemro.VEMRO.desktop" || fail "desktop Path"
 rm -rf "$tmp"
-echo "package complete"
+# Overrides, if ever needed, stand in the package with a one-line reason each.
+lintian --fail-on error,warning --no-tag-display-limit "$deb" || fail "lintian: $(lintian "$deb" 2>&1 | head -n 20)"
+echo "package complete, lintian clean"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The bash completion of vemro-data, as bash-completion loads it: the commands, a command's
+# options, and the files a command takes.
+# Usage: check_completion.sh COMPLETION_FILE
+set -euo pipefail
+completion=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+touch a.csv b.dat c.txt d.svg
+mkdir folder
+# shellcheck source=/dev/null
+. "$completion"
+failures=0
+completes() { # EXPECTED WORD… : the completion of the last word is EXPECTED
+    local expected=$1
+    shift
+    COMP_WORDS=("$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _vemro_data
+    local got
+    got=$(printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ')
+    [ "$got" = "$expected " ] || { echo "FAIL: $* → \"$got\", not \"$expected\""; failures=$((failures + 1)); }
+}
+completes "--help --version build check dump explain help import plot" vemro-data ""
+completes "check" vemro-data ch
+completes "c.txt folder" vemro-data import --table 2 ""
+completes "--help --partial --table" vemro-data import --
+completes "1 2 3 4" vemro-data import --table ""
+completes "a.csv folder" vemro-data build ""
+completes "b.dat folder" vemro-data check ""
+completes "b.dat folder" vemro-data build a.csv -o ""
+completes "d.svg folder" vemro-data plot b.dat -o ""
+completes "16 65 78 83" vemro-data explain b.dat ""
+completes "Mindestsatz Mittelsatz" vemro-data explain b.dat 16 3 Mi
+[ "$failures" = 0 ] || exit 1
+echo "vemro-data completes its commands, options and files"
