@@ -16,7 +16,7 @@ case ${1:-} in
 "") ;;
 *) echo "usage: ./test.sh [--linux]" >&2; exit 2 ;;
 esac
-scripts/install-deps.sh
+scripts/install-deps.sh test
 for preset in release asan clang fuzz; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"

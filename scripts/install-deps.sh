@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages that building, running and testing VEMRO need,
-# asking apt-get only for those not yet installed (quick when all is there).
+# Installs the Debian packages VEMRO needs, asking apt-get only for those not yet installed
+# (quick when all is there). Two groups:
+#   run    building the program and its data file, and running it (./run.sh)
+#   test   all that, and what the tests, the checks and the Windows build need (./test.sh)
+# Usage: scripts/install-deps.sh run|test
 set -euo pipefail
 
-packages=(
-    # build and unit tests
-    g++ cmake ninja-build pkg-config qt6-base-dev libfontconfig-dev libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-format
+run_packages=(
+    # build
+    g++ cmake ninja-build pkg-config qt6-base-dev libfontconfig-dev scdoc
     # fonts the windows ask for by name
     fonts-wine fonts-liberation
-    # window tests under a real X server, screenshots
+)
+test_packages=(
+    # unit tests, benchmarks, clang for the second compiler and libFuzzer, formatting
+    libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
+    # window tests under a real X server (also a tiling window manager), screenshots
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick librsvg2-bin openbox i3-wm
     # accessibility test
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
@@ -18,9 +24,18 @@ packages=(
     binutils-mingw-w64-x86-64 python3-pefile
     # Windows build: cross compiler, Qt's source through apt, Wine, the installer, clipboard
     g++-mingw-w64-x86-64-posix mingw-w64-tools perl xz-utils wine wine64 nsis xclip unzip
-    # package and desktop-file checks
-    dpkg-dev file desktop-file-utils appstream
+    # package, desktop-file, manual-page checks
+    dpkg-dev file desktop-file-utils appstream lintian groff-base man-db
 )
+
+case ${1:-} in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: scripts/install-deps.sh run|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
