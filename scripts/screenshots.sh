@@ -10,6 +10,9 @@
 #   main-window-fallback-fonts.png  without the Wine fonts (needs root: the fonts folder is
 #                            hidden in a private mount namespace)
 #   windows-wine.png         the Windows build under Wine, a fee shown
+#   windows-installer-licence.png, windows-maximised.png
+#                            the German installer's licence page and the maximised window,
+#                            taken by the Wine tests that go through them
 #   tafeln.png               vemro-data plot of the bundled tables
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -86,6 +89,15 @@ if [ -x "$root/build/windows/vemro.exe" ]; then
     xdotool key alt+F4
     wait "$app" || true
     wineserver -k || true
+    shots=$(mktemp -d)
+    package=$root/build/windows/VEMRO-$(sed -n 's/^project(VEMRO VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")-win64
+    bash "$root/tests/windows/wine/installer.sh" "$package.exe" "$package.zip" "$root/LICENSE" "$shots" >/dev/null
+    VEMRO_SCREENSHOT_DIR=$shots bash "$root/tests/windows/wine/end_to_end.sh" "$root/build/windows/vemro.exe" \
+        "$root/build/windows/data/Vemro.dat" "$root/build/windows/send_syscommand.exe" >/dev/null
+    cp "$shots/installer-licence.png" "$docs/windows-installer-licence.png"
+    cp "$shots/windows-maximised.png" "$docs/windows-maximised.png"
+    rm -rf "$shots"
+    echo docs/windows-installer-licence.png docs/windows-maximised.png
 fi
 
 # The plot of the bundled tables.
