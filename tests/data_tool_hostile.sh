@@ -92,12 +92,16 @@ if [ "$(id -u)" = 0 ]; then
     [ "$(stat -c '%u:%g %a' theirs.dat)" = "65534:65534 600" ] ||
         fail "owner, group and mode are $(stat -c '%u:%g %a' theirs.dat), not 65534:65534 600"
     row="an owner that cannot be kept is named, and the file still written"; fresh
-    chmod 755 "$work" && mkdir -m 777 shared && cp good.csv shared/
-    "$tool" build good.csv -o shared/theirs.dat && chown 65534:65534 shared/theirs.dat
+    # In a folder the other user can reach wherever the build lies, with a copy of the tool.
+    shared=$(mktemp -d /tmp/vemro-shared.XXXXXX)
+    trap 'rm -rf "$work" "$shared"' EXIT
+    chmod 777 "$shared" && cp good.csv "$tool" "$shared/"
+    "$tool" build good.csv -o "$shared/theirs.dat" && chown 65534:65534 "$shared/theirs.dat"
     expect 0 "theirs.dat: Eigentümer und Gruppe nicht übernommen \(keine Berechtigung\)" \
-        setpriv --reuid=65533 --regid=65533 --clear-groups "$tool" build shared/good.csv -o shared/theirs.dat
-    same_bytes shared/theirs.dat
-    chmod 700 "$work"
+        setpriv --reuid=65533 --regid=65533 --clear-groups "$shared/vemro-data" build "$shared/good.csv" \
+        -o "$shared/theirs.dat"
+    same_bytes "$shared/theirs.dat"
+    rm -rf "$shared"
 fi
 
 row="a second build in a folder deeper than PATH_MAX"; fresh
