@@ -9,7 +9,7 @@
 // flag read waits for the unit to finish all work before it, which costs a quarter of a
 // whole fee interpolation; the SSE flags (MXCSR) are therefore not read as well.
 //
-// Compilers move floating-point arithmetic across the flag reads and folds constant expressions at
+// Compilers move floating-point arithmetic across the flag reads and fold constant expressions at
 // compile time, so flags alone are not enough at -O2. The pattern that holds: construct the
 // guard (its flag access is a compiler barrier, so values read from memory after it are read
 // after it), pass every input the compiler may already hold in a register through fence(),

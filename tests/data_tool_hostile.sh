@@ -6,17 +6,9 @@
 # Usage: data_tool_hostile.sh VEMRO_DATA VEMRO_DAT [SYSCALL_LOG_PRELOAD]
 set -uo pipefail
 tool=$(realpath "$1") data=$(realpath "$2") preload=${3:+$(realpath "$3")}
-# The working folder: VEMRO_TEST_WORK under CTest (a clean-up test removes it, also after a
-# time-out), else a temporary one.
-if [ -n "${VEMRO_TEST_WORK:-}" ]; then
-    rm -rf "$VEMRO_TEST_WORK" && mkdir -p "$VEMRO_TEST_WORK" && work=$VEMRO_TEST_WORK
-else
-    work=$(mktemp -d)
-fi
+# shellcheck source=../scripts/lib/work_folder.sh
+. "$(dirname "$0")/../scripts/lib/work_folder.sh"
 trap 'rm -rf "$work"' EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
 cd "$work"
 "$tool" dump "$data" >good.csv
 failures=0

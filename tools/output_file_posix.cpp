@@ -7,7 +7,6 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
@@ -120,13 +119,15 @@ public:
             ::sigaction(kEndingSignals[i], &action, &previousActions_[i]);
 
         static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        static constexpr std::string_view kPrefix = ".vemro-data-"; // then six random letters
+        static_assert(kPrefix.size() + 6 < sizeof gTemporaryName);
+        kPrefix.copy(gTemporaryName, kPrefix.size());
+        gTemporaryName[kPrefix.size() + 6] = '\0';
         std::random_device random;
         int err = EEXIST;
         for (int attempt = 0; attempt < 100 && fd_ < 0 && err == EEXIST; ++attempt) {
-            std::snprintf(gTemporaryName, sizeof gTemporaryName, ".vemro-data-");
-            for (std::size_t i = 12; i < 18; ++i)
+            for (std::size_t i = kPrefix.size(); i < kPrefix.size() + 6; ++i)
                 gTemporaryName[i] = kLetters[random() % (sizeof kLetters - 1)];
-            gTemporaryName[18] = '\0';
             fd_ = ::openat(folder, gTemporaryName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
             err = errno;
         }

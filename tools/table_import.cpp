@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
+#include <string_view>
+#include <utility>
 
 namespace vemro::tools {
 namespace {
@@ -34,22 +37,37 @@ constexpr std::uint64_t kMaxInputBytes = 16 << 20;
 // Tabs, "|" and the no-break spaces of web pages become blanks; the invisible format
 // characters that copies from web pages carry (zero-width space, joiners, soft hyphen,
 // byte-order mark) are nothing; "€" and "Euro" go.
+using Replacement = std::pair<std::string_view, std::string_view>;
+
+// `text` with every piece in `replacements` replaced, in one pass from left to right.
+std::string replaced(std::string_view text, std::span<const Replacement> replacements)
+{
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const auto match = std::find_if(replacements.begin(), replacements.end(),
+                                        [&](const Replacement& r) { return text.starts_with(r.first); });
+        if (match == replacements.end()) {
+            out += text.front();
+            text.remove_prefix(1);
+        } else {
+            out += match->second;
+            text.remove_prefix(match->first.size());
+        }
+    }
+    return out;
+}
+
+constexpr Replacement kSpacesAndInvisibles[] = {
+    {"\xC2\xA0", " "},    {"\xE2\x80\xAF", " "}, {"\xE2\x80\x89", " "}, {"\t", " "},
+    {"|", " "},           {"\r", " "},           {"\xE2\x80\x8B", ""},  {"\xE2\x80\x8C", ""},
+    {"\xE2\x80\x8D", ""}, {"\xE2\x81\xA0", ""},  {"\xEF\xBB\xBF", ""},  {"\xC2\xAD", ""}};
+// After the invisible characters are gone: "Eu\u200Bro" is "Euro" too.
+constexpr Replacement kCurrency[] = {{"\xE2\x82\xAC", ""}, {"Euro", ""}, {"EUR", ""}};
+
 std::string normalised(const std::string& line)
 {
-    std::string text = line;
-    for (const char* noise : {"\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89"})
-        for (std::size_t at; (at = text.find(noise)) != std::string::npos;)
-            text.replace(at, std::string(noise).size(), " ");
-    for (const char* invisible :
-         {"\xE2\x80\x8B", "\xE2\x80\x8C", "\xE2\x80\x8D", "\xE2\x81\xA0", "\xEF\xBB\xBF", "\xC2\xAD"})
-        for (std::size_t at; (at = text.find(invisible)) != std::string::npos;)
-            text.erase(at, std::string(invisible).size());
-    for (const char* noise : {"\xE2\x82\xAC", "Euro", "EUR"})
-        for (std::size_t at; (at = text.find(noise)) != std::string::npos;)
-            text.erase(at, std::string(noise).size());
-    std::replace(text.begin(), text.end(), '\t', ' ');
-    std::replace(text.begin(), text.end(), '|', ' ');
-    std::replace(text.begin(), text.end(), '\r', ' ');
+    const std::string text = replaced(replaced(line, kSpacesAndInvisibles), kCurrency);
     const auto first = text.find_first_not_of(' ');
     const auto last = text.find_last_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);

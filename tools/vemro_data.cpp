@@ -228,7 +228,7 @@ int main(int argc, char** argv)
     try {
         // As command-line tools answer: the usage on standard output, the version from the
         // project's one version number; both succeed.
-        if (asksForHelp(command) || (!args.empty() && asksForHelp(args.front()) && args.size() == 1)) {
+        if (asksForHelp(command) || (args.size() == 1 && asksForHelp(args.front()))) {
             writeStandardOutput(kUsage);
             return 0;
         }

@@ -12,13 +12,8 @@
 #                     are listed are passed over.
 #   x_query COMMAND…  an X client's query of a window, asked again for up to two seconds
 #                     while the window is not there (yet, or any more).
-# A test run by CTest gets its working folder from VEMRO_TEST_WORK, which a clean-up test
-# removes even when the test was killed by its time-out.
-if [ -n "${VEMRO_TEST_WORK:-}" ]; then
-    rm -rf "$VEMRO_TEST_WORK" && mkdir -p "$VEMRO_TEST_WORK" && work=$VEMRO_TEST_WORK
-else
-    work=$(mktemp -d)
-fi
+# shellcheck source=work_folder.sh
+. "$(dirname "${BASH_SOURCE[0]}")/work_folder.sh"
 pids=()
 x_session_previous_exit_trap=$(trap -p EXIT)
 end_x_session() {
@@ -30,10 +25,6 @@ end_x_session() {
     fi
 }
 trap end_x_session EXIT
-# The exit trap also runs when the script is ended by a signal.
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
 
 start_x_server() {
     local window_manager= dpi=

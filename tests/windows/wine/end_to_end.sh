@@ -40,18 +40,26 @@ geometry() { x_query xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4}
 size() { geometry | cut -d' ' -f3-; }
 maximised() { x_query xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
 normal=$(size)
+settle() { # maximised|restored: waits up to five seconds for the window to be so, and for its size
+    for _ in $(seq 50); do
+        if [ "$1" = maximised ]; then maximised && [ "$(size)" != "$normal" ] && break; else ! maximised && [ "$(size)" = "$normal" ] && break; fi
+        sleep 0.1
+    done
+    sleep 0.3 # a snap-back would come within this
+}
 by_window_manager() { # a double click on the caption
     read -r x y _ < <(geometry)
     xdotool mousemove $((x + 300)) $((y - 8)) click --repeat 2 --delay 80 1
-    sleep 1.5
 }
-by_syscommand() { timeout 60 wine "$syscommand" "$1" VEMRO || fail "no window VEMRO for SC_${1^^}"; sleep 1.5; }
+by_syscommand() { timeout 60 wine "$syscommand" "$1" VEMRO || fail "no window VEMRO for SC_${1^^}"; }
 for way in window_manager syscommand; do
     if [ $way = window_manager ]; then by_window_manager; else by_syscommand maximize; fi
+    settle maximised
     read -r _ _ width height < <(geometry)
     maximised && [ "$width" -gt 618 ] || fail "$way: not maximised: ${width}x$height, $(xprop -id "$window" _NET_WM_STATE)"
     [ $way = window_manager ] && [ -n "${VEMRO_SCREENSHOT_DIR:-}" ] && import -window root "$VEMRO_SCREENSHOT_DIR/windows-maximised.png"
     if [ $way = window_manager ]; then by_window_manager; else by_syscommand restore; fi
+    settle restored
     maximised && fail "$way: still maximised after restoring"
     [ "$(size)" = "$normal" ] || fail "$way: restored to $(size), not to $normal"
 done

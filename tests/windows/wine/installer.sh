@@ -65,24 +65,50 @@ wineserver -w
 if ! setup=$(find_window '^Installation von VEMRO$'); then
     fail "the installer showed no window captioned \"Installation von VEMRO\""
 else
-    press() { xdotool windowactivate --sync "$setup" key "$1"; sleep 1.5; }
-    sleep 2
+    # A page is there when the window's picture has stopped changing after it changed.
+    picture() { import -window "$setup" rgb:- 2>/dev/null | md5sum; }
+    settled() { # [PICTURE BEFORE]: waits until the window shows something else, then holds still
+        local last now
+        last=$(picture)
+        for _ in $(seq 40); do
+            sleep 0.25
+            now=$(picture)
+            if [ -n "${1:-}" ] && [ "$now" = "$1" ]; then continue; fi
+            [ "$now" = "$last" ] && return 0
+            last=$now
+        done
+        fail "the installer's page did not settle"
+    }
+    press() { # KEY: presses it and waits for the next page
+        local before
+        before=$(picture)
+        xdotool windowactivate --sync "$setup" key "$1"
+        settled "$before"
+    }
+    # The welcome and the last page carry the wizard's picture on their left.
+    wizard_pixel() { import -window "$setup" -crop 1x1+20+150 txt:- 2>/dev/null | tail -n 1 | awk '{print $3}'; }
+    settled
+    picture_side=$(wizard_pixel)
     [ -n "$shots" ] && import -window "$setup" "$shots/installer-welcome.png"
     press Return # Weiter
     [ -n "$shots" ] && import -window "$setup" "$shots/installer-licence.png"
-    # The licence text, selected and copied out of its box (Tab leads into it).
-    xdotool windowactivate --sync "$setup" key Tab ctrl+a ctrl+c
-    sleep 0.5
-    shown=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+    # The licence text, selected and copied out of its box (Tab leads into it, shift+Tab
+    # back to the buttons).
+    for _ in $(seq 10); do
+        xdotool windowactivate --sync "$setup" key Tab ctrl+a ctrl+c shift+Tab
+        sleep 0.3
+        shown=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+        [ "$(head -n 3 <<<"$shown")" = "$(head -n 3 "$licence")" ] && break
+    done
     [ "$(head -n 3 <<<"$shown")" = "$(head -n 3 "$licence")" ] ||
         fail "the licence page shows \"$(head -n 3 <<<"$shown" | tr '\n' ' ')\", not the project's licence"
-    press shift+Tab
     press Return # Annehmen
     press Return # Installieren, into the folder it proposes
-    for _ in $(seq 60); do [ -f "$WINEPREFIX/drive_c/Program Files/VEMRO/Uninstall.exe" ] && break; sleep 0.5; done
-    sleep 2
+    for _ in $(seq 120); do [ "$(wizard_pixel)" = "$picture_side" ] && break; sleep 0.5; done
+    [ -f "$WINEPREFIX/drive_c/Program Files/VEMRO/Uninstall.exe" ] || fail "the installer installed nothing"
+    settled # the last page
     [ -n "$shots" ] && import -window "$setup" "$shots/installer-finish.png"
-    press Return # Fertig stellen, with "VEMRO starten" ticked
+    xdotool windowactivate --sync "$setup" key Return # Fertig stellen, with "VEMRO starten" ticked
     if ! started=$(find_window '^VEMRO$'); then
         fail "\"VEMRO starten\" started no VEMRO"
     else
