@@ -4,6 +4,7 @@
 // is short and well formed.
 
 #include "fees/number_text.h"
+#include "fees/utf8.h"
 
 #include <bit>
 #include <cmath>
@@ -33,16 +34,7 @@ void require(bool ok, const char* what)
 std::string utf8(char32_t cp)
 {
     std::string s;
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    vemro::appendUtf8(s, cp);
     return s;
 }
 
