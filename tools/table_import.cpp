@@ -39,12 +39,22 @@ constexpr std::uint64_t kMaxInputBytes = 16 << 20;
 // byte-order mark) are nothing; "€" and "Euro" go.
 using Replacement = std::pair<std::string_view, std::string_view>;
 
-// `text` with every piece in `replacements` replaced, in one pass from left to right.
+// `text` with every piece in `replacements` replaced, in one pass from left to right; the
+// stretches between bytes that can begin a piece are copied whole.
 std::string replaced(std::string_view text, std::span<const Replacement> replacements)
 {
+    std::string firstBytes;
+    for (const Replacement& r : replacements)
+        if (firstBytes.find(r.first.front()) == std::string::npos)
+            firstBytes += r.first.front();
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
+        const std::size_t at = text.find_first_of(firstBytes);
+        out.append(text.substr(0, at));
+        if (at == std::string_view::npos)
+            break;
+        text.remove_prefix(at);
         const auto match = std::find_if(replacements.begin(), replacements.end(),
                                         [&](const Replacement& r) { return text.starts_with(r.first); });
         if (match == replacements.end()) {
