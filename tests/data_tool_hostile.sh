@@ -18,6 +18,7 @@ device=/dev/full
 if [ "$(id -u)" = 0 ]; then mknod -m 666 "$work/full" c 1 7 && device=$work/full; fi
 ln -s /proc/self/fd/1 "$work/stdout"
 fail() { echo "FAIL: $row: $*"; failures=$((failures + 1)); }
+skip() { echo "SKIPPED: $*"; }
 
 # expect STATUS PATTERN COMMAND…: runs COMMAND (10 s at most) and checks its exit status
 # and that its standard error matches PATTERN (an extended regular expression; "" for none).
@@ -62,8 +63,13 @@ if [ -n "$preload" ]; then
         renamed=$(awk '$1 == "rename" { print NR; exit }' calls.log)
         [ -n "$temporary" ] && [ -n "$flushed" ] && [ "$flushed" -lt "$renamed" ] ||
             fail "output existing: $existing: no flush of the new file before the rename: $(tr '\n' ';' <calls.log)"
+        folder_flushed=$(awk -v f="$(pwd -P)" -v r="$renamed" '$1 == "fsync" && $2 == f && NR > r { print NR; exit }' calls.log)
+        [ -n "$folder_flushed" ] ||
+            fail "output existing: $existing: no flush of the folder after the rename: $(tr '\n' ';' <calls.log)"
         same_bytes out.dat
     done
+else
+    skip "the flushes and renames are logged by a preloaded library, which the sanitizers' runtime rules out"
 fi
 
 if [ -n "$preload" ]; then
@@ -75,14 +81,27 @@ if [ -n "$preload" ]; then
         cmp -s out.dat good.csv || fail "the output changed"
         leftovers
     done
+    row="SIGTERM the moment the temporary file exists"; fresh
+    cp good.csv out.dat
+    expect 143 "" env LD_PRELOAD="$preload" VEMRO_SIGNAL_AT_CREATE="$(kill -l TERM)" "$tool" build good.csv -o out.dat
+    cmp -s out.dat good.csv || fail "the output changed"
+    leftovers
+else
+    skip "signals during the write are raised by a preloaded library, which the sanitizers' runtime rules out"
 fi
 
 if [ "$(id -u)" = 0 ]; then
     row="replacing another user's file keeps its owner, group and mode"; fresh
-    "$tool" build good.csv -o theirs.dat && chown 65534:65534 theirs.dat && chmod 600 theirs.dat
-    expect 0 "" "$tool" build good.csv -o theirs.dat
-    [ "$(stat -c '%u:%g %a' theirs.dat)" = "65534:65534 600" ] ||
-        fail "owner, group and mode are $(stat -c '%u:%g %a' theirs.dat), not 65534:65534 600"
+    # Owner and group that differ (a swap shows), a group alone that differs, and a
+    # set-user-id bit, which a change of owner after the mode would clear.
+    for kept in "65534:65533 4755" "0:65534 640"; do
+        "$tool" build good.csv -o theirs.dat && chown "${kept% *}" theirs.dat && chmod "${kept#* }" theirs.dat
+        expect 0 "" "$tool" build good.csv -o theirs.dat
+        [ "$(stat -c '%u:%g %a' theirs.dat)" = "$kept" ] ||
+            fail "owner, group and mode are $(stat -c '%u:%g %a' theirs.dat), not $kept"
+        same_bytes theirs.dat
+        rm theirs.dat
+    done
     row="an owner that cannot be kept is named, and the file still written"; fresh
     # In a folder the other user can reach wherever the build lies, with a copy of the tool.
     shared=$(mktemp -d /tmp/vemro-shared.XXXXXX)
@@ -94,6 +113,8 @@ if [ "$(id -u)" = 0 ]; then
         -o "$shared/theirs.dat"
     same_bytes "$shared/theirs.dat"
     rm -rf "$shared"
+else
+    skip "owners and groups of other users' files are kept only by root"
 fi
 
 row="a second build in a folder deeper than PATH_MAX"; fresh
@@ -135,6 +156,13 @@ expect 0 "" "$tool" build good.csv -o link.dat
 [ "$(stat -c %a target.dat)" = 640 ] || fail "permission bits $(stat -c %a target.dat), not 640"
 same_bytes target.dat
 
+row="a relative link is followed from its own folder"; fresh
+mkdir sub && ln -s target.dat sub/link.dat
+expect 0 "" "$tool" build good.csv -o sub/link.dat
+[ -L sub/link.dat ] || fail "the link was replaced by a file"
+same_bytes sub/target.dat
+[ -e target.dat ] && fail "the link was followed from the working folder"
+
 row="a link that points nowhere yet"; fresh
 mkdir sub && ln -s sub/new.dat link.dat
 expect 0 "" "$tool" build good.csv -o link.dat
@@ -171,6 +199,9 @@ head -n1 good.csv | grep -q '^tabelle,' || fail "the CSV was overwritten"
 ln -s V.dat alias.dat
 expect 2 "ist zugleich die Eingabe" "$tool" plot V.dat -o alias.dat
 same_bytes V.dat
+echo '255.646 542 624 624 736 736 900 900 1.012 1.012 1.094' >page.txt && cp page.txt page.orig
+expect 2 "page.txt: ist zugleich die Eingabe" "$tool" import --table 2 --partial page.txt -o page.txt
+cmp -s page.txt page.orig || fail "the page was overwritten"
 
 row="write failures name their reason"; fresh
 expect 2 "out.dat: kann nicht geschrieben werden \(Ordner nicht gefunden\)" "$tool" build good.csv -o missing/out.dat
@@ -240,12 +271,18 @@ fi
 row="import within bounds"; fresh
 yes '25.565 1.984 2.413' | head -c 22M >many-rows.txt
 expect 2 "mehr als 1000 Zeilen, die wie Tafelzeilen aussehen" "$tool" import --table 2 --partial many-rows.txt -o out.csv
+yes '25.565 1.984 2.413 x' | head -n 1001 >foreign-rows.txt # each a finding of its own
+expect 2 "mehr als 1000 Zeilen, die wie Tafelzeilen aussehen" "$tool" import --table 2 --partial foreign-rows.txt -o out.csv
 expect 2 "Standardeingabe: mehr als 16 MiB" bash -c "yes 'Text ohne Zahlen' | \"\$1\" import --table 2 - -o out.csv" _ "$tool"
 yes '250.000 540 621 621 734 734 896 896 1.010 1.010 9' | head -n 100 >findings.txt
 timeout 10 "$tool" import --table 2 --partial findings.txt -o out.csv >out.txt 2>err.txt
 [ "$(wc -l <err.txt)" -le 24 ] && grep -q "… und 80 weitere" err.txt ||
     fail "findings not limited to a screenful: $(wc -l <err.txt) lines: $(tail -n 3 err.txt)"
 [ -e out.csv ] && fail "a file was written"
+
+row="check on a stream, whose size is unknown"; fresh
+expect 0 "" bash -c 'cat "$1" | "$2" check /dev/stdin' _ "$data" "$tool"
+grep -qx "/dev/stdin: in Ordnung (902 Werte)" out.txt || fail "report \"$(head -c 300 out.txt)\""
 
 mkfifo Vemro.dat
 for command in "check" "dump" "explain X 16 3 0 325000" "plot X -o out.svg"; do

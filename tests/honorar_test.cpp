@@ -157,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"zero_spacing_with_unequal_fees", {{5, 1, 1}, {5, 2, 2}, {6, 3, 3}}, 5, 0},
                     FailureCase{"nan_in_row_1_costs", {{kQuietNaN, 1, 1}, {2, 2, 2}}, 1.5, 0},
                     FailureCase{"nan_in_the_last_rows_costs", {{1, 1, 1}, {kQuietNaN, 2, 2}}, 1.5, 0},
+                    // Met by the bracket search's comparison alone: only a signalling compare sees it.
+                    FailureCase{"nan_in_an_inner_rows_costs", {{1, 1, 1}, {kQuietNaN, 2, 2}, {3, 3, 3}}, 2.5, 0},
                     FailureCase{"signalling_nan_fee", {{1, kSignallingNaN, 1}, {2, 2, 2}}, 1.5, 0},
                     FailureCase{"overflow_at_the_minimum_fees_rounding",
                                 {{1, 0, 0}, {2, kMax, kMax}, {3, kMax, kMax}},

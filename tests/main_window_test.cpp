@@ -281,6 +281,28 @@ private slots:
         QTest::keyClick(zones->item(2), Qt::Key_Down);
         QCOMPARE(zones->itemIndex(), 3);
         QCOMPARE(tabFromTheSectionList(), zones->item(3));
+
+        // The last items are in the chain too, both ways.
+        RadioGroup* rates = VemroForm->SatzRG;
+        QTest::mouseClick(zones->item(4), Qt::LeftButton, {}, QPoint(10, 13));
+        QTest::mouseClick(rates->item(4), Qt::LeftButton, {}, QPoint(10, 13));
+        const QList<QWidget*> chain = {VemroForm->LeistungCB, zones->item(4), rates->item(4), VemroForm->AnKostED};
+        VemroForm->LeistungCB->setFocus();
+        for (qsizetype i = 1; i < chain.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), chain[i]);
+        }
+        for (qsizetype i = chain.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), chain[i]);
+        }
+
+        // A zone that the program keeps within a table's three (not the user's click)
+        // moves the tab stop as well.
+        QTest::keyClicks(VemroForm->AnKostED, QStringLiteral("25000"));
+        VemroForm->LeistungCB->setCurrentIndex(3); // § 83
+        QCOMPARE(zones->itemIndex(), 2);
+        QCOMPARE(tabFromTheSectionList(), zones->item(2));
     }
 
     void dropDownRowsAreSixteenPixelsHigh()

@@ -163,6 +163,11 @@ TEST(ImportTable, KeepsOnlySplitsThatFitAndNeverChoosesAmongSeveral)
         {"the other split of the second row repeats or falls below the row before",
          "96851511.2161.2161.342\n962421.2551.2551.3191.3192.452\n",
          {{96, 8, 51, 51, 1216, 1216, 1342}, {962, 42, 1255, 1255, 1319, 1319, 2452}}},
+        {"the first row's split is decided by the third, through the second",
+         "909392.7572.7572.9502.9503.538\n959602.8002.8003.0003.0003.600\n5001.0003.0003.0003.2003.2003.800\n",
+         {{90, 939, 2757, 2757, 2950, 2950, 3538},
+          {95, 960, 2800, 2800, 3000, 3000, 3600},
+          {500, 1000, 3000, 3000, 3200, 3200, 3800}}},
     };
     for (const auto& c : cases) {
         const Import result = imported(c.page, 3);
@@ -190,6 +195,8 @@ TEST(ImportTable, InvisibleCharactersAreNothingAndNoRowIsLostSilently)
     lines[0] = "\xEF\xBB\xBF" + lines[0];
     lines[1].insert(3, "\xE2\x80\x8B");
     lines[2].insert(1, "\xC2\xAD");
+    // A currency word split by an invisible character is still the currency word.
+    lines[3].insert(lines[3].find(' '), " Eu\xE2\x80\x8Bro");
     std::string page;
     for (const std::string& l : lines)
         page += l + "\n";

@@ -5,7 +5,8 @@
 # size while maximising and restoring work, the info window is a tool window placed by the
 # window manager the first time and brought back where it was moved to, and a FIFO named
 # Vemro.dat holds nothing up.
-# Under a tiling window manager the window accepts its cell after a few refusals.
+# Under a tiling window manager the window accepts its cell after a few refusals, and asks
+# for its size again when it floats.
 # Usage: window_manager_test.sh VEMRO VEMRO_DAT
 set -euo pipefail
 vemro=$(realpath "$1") data=$(realpath "$2")
@@ -154,6 +155,11 @@ idle=$(($(wakeups) - before))
 echo "under i3: $idle wake-ups in 5 idle seconds"
 [ "$idle" -lt 100 ] || fail "under i3 the idle program woke $idle times in 5 seconds"
 [ "$(size "$window")" != "$normal" ] || fail "i3 did not tile the window, so the test shows nothing"
+# Set floating and given another size, the window asks for its own again: the refusals of
+# the tile's size do not count against a new one.
+i3-msg -q "[id=$window] floating enable"
+xdotool windowsize "$window" 700 500
+wait_for_size "$window" "$normal" || fail "floating under i3 the window stays $(size "$window"), not $normal"
 stop
 
 [ "$failures" = 0 ] || { cat "$work/vemro.log"; exit 1; }
