@@ -112,9 +112,26 @@ if [ "$(id -u)" = 0 ]; then
         setpriv --reuid=65533 --regid=65533 --clear-groups "$shared/vemro-data" build "$shared/good.csv" \
         -o "$shared/theirs.dat"
     same_bytes "$shared/theirs.dat"
+    row="another user's writable file in a folder that forbids new files"
+    mkdir "$shared/locked" && cp good.csv "$shared/locked/out.dat" && chmod 666 "$shared/locked/out.dat" &&
+        chmod 555 "$shared/locked"
+    expect 2 "locked/out.dat: kann nicht sicher ersetzt werden: der Ordner [^ ]*locked erlaubt keine neue Datei \(keine Berechtigung\)" \
+        setpriv --reuid=65533 --regid=65533 --clear-groups "$shared/vemro-data" build "$shared/good.csv" \
+        -o "$shared/locked/out.dat"
+    cmp -s "$shared/locked/out.dat" good.csv || fail "the file changed"
     rm -rf "$shared"
+
+    row="a link of another user's in a sticky folder that all may write"; fresh
+    echo "(fs.protected_symlinks = $(cat /proc/sys/fs/protected_symlinks 2>/dev/null || echo unknown))"
+    mkdir sticky && chmod 1777 sticky && echo keep >victim
+    ln -s "$work/victim" sticky/out.dat && chown -h 65534:65534 sticky/out.dat
+    expect 2 "sticky/out.dat: der Verweis sticky/out.dat gehört einem anderen Benutzer" "$tool" build good.csv -o sticky/out.dat
+    [ "$(cat victim)" = keep ] || fail "the link's target was overwritten"
+    ln -s "$work/mine.dat" sticky/mine.dat # the caller's own link there is followed
+    expect 0 "" "$tool" build good.csv -o sticky/mine.dat
+    same_bytes mine.dat
 else
-    skip "owners and groups of other users' files are kept only by root"
+    skip "owners of files and links of other users are made only by root: their rows are left out"
 fi
 
 row="a second build in a folder deeper than PATH_MAX"; fresh
@@ -178,6 +195,21 @@ bytes=$(timeout 10 "$tool" plot "$data" -o "$work/stdout" | wc -c)
 [ "$bytes" -gt 1000 ] || fail "only $bytes bytes came through the pipe"
 [ -L "$work/stdout" ] || fail "the link to standard output is no longer a link"
 
+row="an output that names a descriptor goes to the descriptor, appended where it appends"; fresh
+echo '255.646 542 624 624 736 736 900 900 1.012 1.012 1.094' >page.txt
+echo old >all.csv
+for name in /dev/stdout /dev/fd/1 /proc/self/fd/1 "$work/stdout"; do
+    timeout 10 "$tool" import --table 2 --partial page.txt -o "$name" >>all.csv 2>err.txt || fail "$name: $(cat err.txt)"
+done
+[ "$(head -n 1 all.csv)" = old ] && [ "$(grep -c '^2,255646,' all.csv)" = 4 ] || fail "all.csv holds $(tr '\n' ';' <all.csv)"
+echo old >log.svg
+timeout 10 "$tool" plot "$data" -o /dev/stderr 2>>log.svg || fail "plot -o /dev/stderr failed"
+[ "$(head -n 1 log.svg)" = old ] && grep -q '</svg>' log.svg || fail "log.svg was not appended to"
+exec 5>gone.txt && rm gone.txt
+expect 0 "" "$tool" build good.csv -o /dev/fd/5
+exec 5>&-
+compgen -G 'gone.txt*' >/dev/null && fail "a file named after the deleted one appeared: $(echo gone.txt*)"
+
 row="a device as output"; fresh
 expect 2 "kann nicht geschrieben werden \(kein Platz mehr auf dem Datenträger\)" "$tool" build good.csv -o "$device"
 [ -c "$device" ] || fail "the device was replaced by a file"
@@ -210,8 +242,12 @@ expect 2 "kann nicht geschrieben werden \(ein Teil des Pfads ist kein Ordner\)" 
 mkdir folder
 expect 2 "folder: kann nicht geschrieben werden \(ist ein Ordner\)" "$tool" build good.csv -o folder
 if [ "$(id -u)" != 0 ]; then # root may write anywhere
-    mkdir locked && chmod 555 locked
-    expect 2 "kann nicht geschrieben werden \(keine Berechtigung\)" "$tool" build good.csv -o locked/out.dat
+    mkdir locked && cp good.csv locked/writable.dat && chmod 555 locked
+    expect 2 "locked/out.dat: kann nicht geschrieben werden: der Ordner locked erlaubt keine neue Datei \(keine Berechtigung\)" \
+        "$tool" build good.csv -o locked/out.dat
+    expect 2 "locked/writable.dat: kann nicht sicher ersetzt werden: der Ordner locked erlaubt keine neue Datei" \
+        "$tool" build good.csv -o locked/writable.dat
+    chmod 755 locked
 fi
 
 # --- dump, check, explain: a standard output that fails ------------------------------
@@ -280,6 +316,10 @@ timeout 10 "$tool" import --table 2 --partial findings.txt -o out.csv >out.txt 2
     fail "findings not limited to a screenful: $(wc -l <err.txt) lines: $(tail -n 3 err.txt)"
 [ -e out.csv ] && fail "a file was written"
 
+row="check on a file that is no data file"; fresh
+printf '1,1,2\n' >short.csv
+expect 2 "short.csv: ist keine Datendatei von VEMRO: 6 Bytes statt 7216$" "$tool" check short.csv
+
 row="check on a stream, whose size is unknown"; fresh
 expect 0 "" bash -c 'cat "$1" | "$2" check /dev/stdin' _ "$data" "$tool"
 grep -qx "/dev/stdin: in Ordnung (902 Werte)" out.txt || fail "report \"$(head -c 300 out.txt)\""
@@ -288,7 +328,7 @@ mkfifo Vemro.dat
 for command in "check" "dump" "explain X 16 3 0 325000" "plot X -o out.svg"; do
     row="$command on a FIFO without a writer"
     # shellcheck disable=SC2086
-    expect 2 "Vemro.dat: Versuch hinter dem Dateiende zu lesen" "$tool" ${command/X/Vemro.dat} \
+    expect 2 "Vemro.dat: ist keine Datendatei von VEMRO: endet vor 7216 Bytes" "$tool" ${command/X/Vemro.dat} \
         $([ "$command" = check ] || [ "$command" = dump ] && echo Vemro.dat)
 done
 

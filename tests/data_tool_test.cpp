@@ -165,6 +165,10 @@ TEST(QuotedInput, ShowsAShortPrefixWithControlsAndBadBytesEscaped)
     };
     for (const auto& c : cases)
         EXPECT_EQ(quotedInput(c.input), c.shown);
+
+    // A file name is quoted only for what can steer a terminal, not for Windows' separator.
+    EXPECT_EQ(shownFileName("C:\\Tafeln\\\"V\".dat"), "C:\\Tafeln\\\"V\".dat");
+    EXPECT_EQ(shownFileName("C:\\T\x1b[2J.dat"), "\"C:\\x5CT\\x1B[2J.dat\"");
 }
 
 TEST(PlotTables, LeavesOutWhatALogarithmicAxisCannotShow)

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +45,46 @@ void refuseAnInput(const std::string& path, const struct stat& output, const std
     }
 }
 
+// The descriptor that `path` names, if it names one: /dev/stdout, /dev/stderr, /dev/fd/N,
+// /proc/self/fd/N. Such a name stands for the descriptor itself, whatever file it holds (one
+// opened for appending, a pipe, a file since deleted): the output goes to the descriptor as
+// a stream, as "-" does, never to the file its link names.
+std::optional<int> descriptorNamed(const std::string& path)
+{
+    if (path == "/dev/stdout")
+        return STDOUT_FILENO;
+    if (path == "/dev/stderr")
+        return STDERR_FILENO;
+    for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (!path.starts_with(folder) || path.size() == folder.size())
+            continue;
+        int fd = -1;
+        const char* end = path.data() + path.size();
+        const auto [at, ec] = std::from_chars(path.data() + folder.size(), end, fd);
+        if (ec == std::errc() && at == end)
+            return fd;
+    }
+    return std::nullopt;
+}
+
+// A link's owner and its folder's decide whether to follow it: in a sticky folder that
+// everyone may write (the system's temporary folder), another user may have planted it, so
+// it is followed only when it belongs to the caller or to the folder's owner. The kernel
+// applies the same rule to a shell's ">" (fs.protected_symlinks); a link resolved here must
+// keep it too.
+void refusePlantedLink(const std::filesystem::path& link, const struct stat& linkStatus, const std::string& path)
+{
+    struct stat folder {};
+    const std::filesystem::path folderPath = link.has_parent_path() ? link.parent_path() : ".";
+    if (::stat(folderPath.c_str(), &folder) != 0)
+        fail(path, errno);
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    if (shared && linkStatus.st_uid != ::geteuid() && linkStatus.st_uid != folder.st_uid)
+        throw ToolError(shownFileName(path) + ": der Verweis " + shownFileName(link.string()) +
+                        " gehört einem anderen Benutzer und liegt in einem Ordner, in den alle schreiben dürfen; "
+                        "ihm wird nicht gefolgt, nichts geschrieben");
+}
+
 mode_t newFileMode()
 {
     const mode_t mask = ::umask(0);
@@ -51,14 +93,17 @@ mode_t newFileMode()
 }
 
 // Where the file named `path` is: at the end of its chain of symbolic links, so that a
-// link stays a link (also one that points nowhere yet). Relative links are followed from
-// the link's folder, without making the path absolute: its length never matters.
+// link stays a link (also one that points nowhere yet), or at the first name of a
+// descriptor on the way. Relative links are followed from the link's folder, without
+// making the path absolute: its length never matters.
 std::filesystem::path linkTarget(const std::string& path)
 {
     constexpr int kMaxLinks = 40; // as the system's own limit
     std::filesystem::path target = path;
     struct stat link {};
-    for (int hops = 0; ::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode); ++hops) {
+    for (int hops = 0; !descriptorNamed(target) && ::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+         ++hops) {
+        refusePlantedLink(target, link, path);
         std::error_code error;
         const std::filesystem::path to = std::filesystem::read_symlink(target, error);
         if (error)
@@ -70,9 +115,9 @@ std::filesystem::path linkTarget(const std::string& path)
     return target;
 }
 
-void writeStream(const std::string& path, std::string_view bytes)
+void writeStream(const std::filesystem::path& target, std::string_view bytes, const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         fail(path, errno);
     try {
@@ -83,6 +128,20 @@ void writeStream(const std::string& path, std::string_view bytes)
     }
     if (::close(fd) != 0)
         fail(path, errno);
+}
+
+// The file beside `target` cannot be made. Where the folder forbids it, the message says so:
+// the output itself may be writable, but without a new file beside it, it cannot be
+// replaced safely.
+[[noreturn]] void failBeside(const std::filesystem::path& target, bool replacing, const std::string& path, int err)
+{
+    if (err != EACCES && err != EPERM)
+        fail(path, err);
+    const std::string folder =
+        target.has_parent_path() ? "der Ordner " + shownFileName(target.parent_path().string()) : "der aktuelle Ordner";
+    throw ToolError(shownFileName(path) +
+                    (replacing ? ": kann nicht sicher ersetzt werden: " : ": kann nicht geschrieben werden: ") +
+                    folder + " erlaubt keine neue Datei (" + systemErrorText(err) + ")");
 }
 
 // The temporary file of a replacement under way, which a signal that ends the tool (an
@@ -100,12 +159,12 @@ extern "C" void removeTemporaryAndEnd(int signal)
     std::raise(signal);
 }
 
-// Creates the temporary file under a new random name in `folder` and keeps it removable
-// by the signals for as long as it lives; the signals are held back while it is created,
-// so that none falls between its creation and its registration.
+// Creates the temporary file under a new random name in `folder` (the folder of `target`)
+// and keeps it removable by the signals for as long as it lives; the signals are held back
+// while it is created, so that none falls between its creation and its registration.
 class TemporaryFile {
 public:
-    TemporaryFile(int folder, const std::string& shownPath)
+    TemporaryFile(int folder, const std::filesystem::path& target, bool replacing, const std::string& shownPath)
     {
         sigset_t ending, previous;
         sigemptyset(&ending);
@@ -136,7 +195,7 @@ public:
         ::sigprocmask(SIG_SETMASK, &previous, nullptr);
         if (fd_ < 0) {
             restoreSignals();
-            fail(shownPath, err);
+            failBeside(target, replacing, shownPath, err);
         }
     }
     ~TemporaryFile()
@@ -220,7 +279,7 @@ void replaceAtomically(const std::filesystem::path& target, std::string_view byt
 {
     const Folder folder(target, shownPath);
     const std::string name = target.filename().string();
-    TemporaryFile temporary(folder.fd(), shownPath);
+    TemporaryFile temporary(folder.fd(), target, existing != nullptr, shownPath);
     writeAll(temporary.fd(), bytes, shownPath);
     if (existing)
         keepOwner(temporary.fd(), *existing, shownPath);
@@ -245,19 +304,28 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
         writeStandardOutput(bytes);
         return;
     }
+    const std::filesystem::path target = linkTarget(path);
+    if (const std::optional<int> fd = descriptorNamed(target)) {
+        struct stat status {};
+        if (::fstat(*fd, &status) != 0)
+            fail(path, errno);
+        refuseAnInput(path, status, inputs);
+        writeAll(*fd, bytes, path);
+        return;
+    }
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0) {
+    if (::stat(target.c_str(), &existing) == 0) {
         refuseAnInput(path, existing, inputs);
         if (!S_ISREG(existing.st_mode)) {
-            writeStream(path, bytes);
+            writeStream(target, bytes, path);
             return;
         }
-        replaceAtomically(linkTarget(path), bytes, existing.st_mode & 07777, &existing, path);
+        replaceAtomically(target, bytes, existing.st_mode & 07777, &existing, path);
         return;
     }
     if (errno != ENOENT)
         fail(path, errno);
-    replaceAtomically(linkTarget(path), bytes, newFileMode(), nullptr, path);
+    replaceAtomically(target, bytes, newFileMode(), nullptr, path);
 }
 
 void writeStandardOutput(std::string_view text)

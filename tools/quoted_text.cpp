@@ -48,11 +48,15 @@ std::string quotedInput(std::string_view text, std::size_t maxCharacters)
 
 std::string shownFileName(std::string_view path)
 {
-    const std::string quoted = quotedInput(path, path.size());
-    // Quoting changed nothing but add the quotes: the name is plain text.
-    if (quoted.size() == path.size() + 2 && quoted.compare(1, path.size(), path) == 0)
-        return std::string(path);
-    return quoted;
+    // Backslashes and quotes alone (Windows writes its folders with the one, names may hold
+    // the other) steer nothing: such a name is shown as the user wrote it.
+    for (std::string_view rest = path; !rest.empty();) {
+        const std::size_t length = firstUtf8Character(rest).length;
+        if (length == 0 || isControl(rest.substr(0, length)))
+            return quotedInput(path, path.size());
+        rest.remove_prefix(length);
+    }
+    return std::string(path);
 }
 
 } // namespace vemro::tools

@@ -12,8 +12,9 @@ namespace vemro::tools {
 // that are not UTF-8 written as \xNN, as are the quote and the backslash themselves.
 std::string quotedInput(std::string_view text, std::size_t maxCharacters = 40);
 
-// A file name as messages show it: as it is when it holds only printable characters, else
-// quoted as above (whole), so that a name cannot steer the terminal either.
+// A file name as messages show it: as it is when it holds only printable characters
+// (backslashes and quotes included), else quoted as above (whole), so that a name cannot
+// steer the terminal either.
 std::string shownFileName(std::string_view path);
 
 } // namespace vemro::tools

@@ -76,7 +76,14 @@ TableStore loadDataFile(const std::string& path)
     try {
         readTables(path.c_str(), store);
     } catch (const InOutError& e) {
-        throw ToolError(shownFileName(path) + ": " + e.what());
+        if (e.code() != InOutError::kEndOfFile)
+            throw ToolError(shownFileName(path) + ": " + e.what());
+        // Too short: most likely some other file (a CSV, say) given by mistake.
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        throw ToolError(shownFileName(path) + ": ist keine Datendatei von VEMRO: " +
+                        (error ? std::string("endet vor ") : std::to_string(size) + " Bytes statt ") +
+                        std::to_string(kDataFileBytes) + (error ? " Bytes" : ""));
     }
     return store;
 }
