@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -143,6 +144,14 @@ TEST(TableCsv, SkipsTheByteOrderMarkOfASpreadsheetsFile)
     const TableStore store = fixture::numberedStore();
     writeText("bom.csv", "\xEF\xBB\xBF" + csvOf(store));
     EXPECT_EQ(csvOf(readTableCsv({"bom.csv"})), csvOf(store));
+
+    // Saved by Notepad as "Unicode": UTF-16 little-endian with its mark; and old Mac line ends.
+    std::string csv = csvOf(store), utf16 = "\xFF\xFE";
+    std::replace(csv.begin(), csv.end(), '\n', '\r');
+    for (const char c : csv)
+        utf16 += std::string{c, '\0'};
+    writeText("unicode.csv", utf16);
+    EXPECT_EQ(csvOf(readTableCsv({"unicode.csv"})), csvOf(store));
 }
 
 TEST(QuotedInput, ShowsAShortPrefixWithControlsAndBadBytesEscaped)

@@ -3,7 +3,9 @@
 // in each form such copies take, read back; typos reported with their row, never split
 // another way.
 
+#include "fees/utf8.h"
 #include "tools/table_import.h"
+#include "tools/tool_error.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +216,89 @@ TEST(ImportTable, InvisibleCharactersAreNothingAndNoRowIsLostSilently)
         EXPECT_TRUE(result.findings[0].starts_with("t.txt:2: Zeile ")) << result.findings[0];
         EXPECT_NE(result.findings[0].find("sieht wie eine Tafelzeile aus, enthält aber \"*\""), std::string::npos)
             << result.findings[0];
+    }
+}
+
+// What lays out a page (right-aligned columns, page breaks, direction marks, spaces of every
+// width, a stray byte) is a blank: no row is lost behind it. A row behind anything else is
+// named, and without --partial the row count names the lines not taken.
+TEST(ImportTable, LayoutCharactersAreBlanksAndRowsBehindOthersAreNamed)
+{
+    const std::vector<Row> rows = publishedRows("paragraph78-published-rows.csv");
+    const struct {
+        const char* what;
+        const char* before;
+    } blanks[] = {
+        {"figure space", "\xE2\x80\x87"},
+        {"form feed", "\f"},
+        {"left-to-right mark", "\xE2\x80\x8E"},
+        {"right-to-left mark", "\xE2\x80\x8F"},
+        {"en space", "\xE2\x80\x82"},
+        {"em space", "\xE2\x80\x83"},
+        {"ideographic space", "\xE3\x80\x80"},
+        {"hair space", "\xE2\x80\x8A"},
+        {"vertical tab", "\v"},
+        {"next line", "\xC2\x85"},
+        {"line separator", "\xE2\x80\xA8"},
+        {"byte that is not UTF-8", "\xFF"},
+    };
+    for (const auto& blank : blanks) {
+        std::string page;
+        for (const Row& r : rows)
+            page += std::string(blank.before) + kForms[4].render(r) + "\n"; // blanks group the digits
+        const Import result = imported(page, 2);
+        EXPECT_TRUE(result.findings.empty()) << blank.what << ": " << result.findings.front();
+        EXPECT_EQ(result.rows.size(), rows.size()) << blank.what;
+    }
+
+    std::string page;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        page += (r == 1 ? "* " : "") + kForms[0].render(rows[r]) + "\n";
+    const Import partial = imported(page, 2);
+    ASSERT_EQ(partial.findings.size(), 1u);
+    EXPECT_TRUE(partial.findings[0].starts_with("t.txt:2: Zeile \"* 500.000 ")) << partial.findings[0];
+    EXPECT_NE(partial.findings[0].find("sieht wie eine Tafelzeile aus, beginnt aber mit \"* \"; nicht übernommen"),
+              std::string::npos)
+        << partial.findings[0];
+    const Import whole = imported(page, 2, false);
+    ASSERT_EQ(whole.findings.size(), 2u);
+    EXPECT_NE(whole.findings[1].find("hat 6 Zeilen, gefunden 3 (gelesen bis Kosten 5000000); es fehlen 3 "
+                                     "(mit --partial werden die gefundenen geschrieben); nicht übernommen: Zeile 2"),
+              std::string::npos)
+        << whole.findings[1];
+}
+
+// Notepad's "Unicode" and PowerShell 5's ">" write UTF-16 with a byte-order mark; old Mac
+// copies end their lines with a CR alone. UTF-32 is named for what it is.
+TEST(ImportTable, ReadsUtf16AndLinesEndedByCarriageReturns)
+{
+    const std::vector<Row> rows = publishedRows("paragraph16-published-rows.csv");
+    const std::string page = pageOf(rows, kForms[0].render) + "Seite – Ende\n";
+    const std::u16string units = vemro::utf16FromUtf8(page);
+    const auto encoded = [&](bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t unit : units) {
+            const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+            bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+        }
+        return bytes;
+    };
+    std::string oldMac = page;
+    std::replace(oldMac.begin(), oldMac.end(), '\n', '\r');
+    for (const auto& [what, text] :
+         {std::pair{"UTF-16 little-endian", encoded(false)}, std::pair{"UTF-16 big-endian", encoded(true)},
+          std::pair{"CR line ends", oldMac}}) {
+        const Import result = imported(text, 4);
+        EXPECT_TRUE(result.findings.empty()) << what << ": " << result.findings.front();
+        ASSERT_EQ(result.rows.size(), rows.size()) << what;
+        EXPECT_EQ(result.rows.back().values, rows.back()) << what;
+        EXPECT_EQ(result.rows.back().line, rows.size() + 4) << what;
+    }
+    try {
+        imported(std::string("\xFF\xFE\0\0", 4) + "2\0\0\0", 4);
+        ADD_FAILURE() << "UTF-32 read";
+    } catch (const ToolError& e) {
+        EXPECT_STREQ(e.what(), "t.txt: ist in UTF-32 gespeichert; lesbar sind UTF-8 und UTF-16");
     }
 }
 

@@ -11,6 +11,11 @@ bool readBoundedLine(std::istream& in, std::string& line, const std::string& nam
     for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
         if (c == '\n')
             return true;
+        if (c == '\r') { // a line end of Windows (CR LF) or of the old Mac OS (CR alone)
+            if (buffer.sgetc() == '\n')
+                buffer.sbumpc();
+            return true;
+        }
         if (line.size() == kMaxLineLength)
             throw ToolError(name + ":" + std::to_string(lineNo) + ": Zeile länger als " +
                             std::to_string(kMaxLineLength) + " Zeichen");

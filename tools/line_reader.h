@@ -10,9 +10,9 @@ namespace vemro::tools {
 // A table row is under 200 characters; a longer line is not a table's.
 inline constexpr std::size_t kMaxLineLength = 64 * 1024;
 
-// Reads the next line of `in` into `line` without its line break; false at the end of the
-// input. A line longer than kMaxLineLength is refused as soon as it is, in bounded memory,
-// with a ToolError that names the input `name` and the line `lineNo`.
+// Reads the next line of `in` into `line` without its line break (LF, CR LF or a CR
+// alone); false at the end of the input. A line longer than kMaxLineLength is refused as soon as it is, in bounded
+// memory, with a ToolError that names the input `name` and the line `lineNo`.
 bool readBoundedLine(std::istream& in, std::string& line, const std::string& name, std::uint64_t lineNo);
 
 } // namespace vemro::tools

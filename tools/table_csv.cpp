@@ -4,6 +4,7 @@
 #include "tools/line_reader.h"
 #include "tools/quoted_text.h"
 #include "tools/tool_error.h"
+#include "tools/utf8_text.h"
 
 #include <array>
 #include <bit>
@@ -67,13 +68,12 @@ TableStore readTableCsv(const std::vector<std::string>& files)
     for (const std::string& file : files) {
         InputFile input(file);
         const std::string& name = input.name();
+        Utf8Text text(input.stream(), name);
         std::string line;
-        for (std::uint64_t lineNo = 1; readBoundedLine(input.stream(), line, name, lineNo); ++lineNo) {
+        for (std::uint64_t lineNo = 1; readBoundedLine(text.stream(), line, name, lineNo); ++lineNo) {
             // Spreadsheet programs start their UTF-8 files with a byte-order mark.
             if (lineNo == 1 && line.starts_with(kByteOrderMark))
                 line.erase(0, kByteOrderMark.size());
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
             if (line.empty() || line.front() == '#' || line == kCsvHeader)
                 continue;
             const auto where = [&] { return name + ":" + std::to_string(lineNo) + ": "; };

@@ -3,9 +3,11 @@
 #include "fees/tabelle.h"
 #include "tools/data_check.h"
 #include "tools/line_reader.h"
+#include "tools/page_characters.h"
 #include "tools/quoted_text.h"
 #include "tools/table_csv.h"
 #include "tools/tool_error.h"
+#include "tools/utf8_text.h"
 
 #include <algorithm>
 #include <functional>
@@ -34,9 +36,7 @@ bool isDigit(char c)
 constexpr std::size_t kMaxRowLines = 1000;
 constexpr std::uint64_t kMaxInputBytes = 16 << 20;
 
-// Tabs, "|" and the no-break spaces of web pages become blanks; the invisible format
-// characters that copies from web pages carry (zero-width space, joiners, soft hyphen,
-// byte-order mark) are nothing; "€" and "Euro" go.
+// "€" and "Euro" go.
 using Replacement = std::pair<std::string_view, std::string_view>;
 
 // `text` with every piece in `replacements` replaced, in one pass from left to right; the
@@ -68,16 +68,12 @@ std::string replaced(std::string_view text, std::span<const Replacement> replace
     return out;
 }
 
-constexpr Replacement kSpacesAndInvisibles[] = {
-    {"\xC2\xA0", " "},    {"\xE2\x80\xAF", " "}, {"\xE2\x80\x89", " "}, {"\t", " "},
-    {"|", " "},           {"\r", " "},           {"\xE2\x80\x8B", ""},  {"\xE2\x80\x8C", ""},
-    {"\xE2\x80\x8D", ""}, {"\xE2\x81\xA0", ""},  {"\xEF\xBB\xBF", ""},  {"\xC2\xAD", ""}};
-// After the invisible characters are gone: "Eu\u200Bro" is "Euro" too.
 constexpr Replacement kCurrency[] = {{"\xE2\x82\xAC", ""}, {"Euro", ""}, {"EUR", ""}};
 
 std::string normalised(const std::string& line)
 {
-    const std::string text = replaced(replaced(line, kSpacesAndInvisibles), kCurrency);
+    // After the invisible characters are gone: "Eu\u200Bro" is "Euro" too.
+    const std::string text = replaced(withPlainBlanks(line), kCurrency);
     const auto first = text.find_first_not_of(' ');
     const auto last = text.find_last_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
@@ -87,6 +83,16 @@ std::string normalised(const std::string& line)
 bool startsLikeRow(const std::string& text, int values)
 {
     return !text.empty() && isDigit(text[0]) && std::count_if(text.begin(), text.end(), isDigit) >= values;
+}
+
+// A line that holds a row behind something else ("* 25.565 …", "a) 25.565 …"): from its
+// first digit on, a row's characters only, with at least one digit per value.
+bool rowBehindAPrefix(const std::string& text, int values)
+{
+    const std::size_t digit = text.find_first_of("0123456789");
+    return digit != std::string::npos && digit > 0 &&
+           text.find_first_not_of("0123456789. ", digit) == std::string::npos &&
+           std::count_if(text.begin() + static_cast<std::ptrdiff_t>(digit), text.end(), isDigit) >= values;
 }
 
 // The first character of a row-like line that no row holds (digits, group and cell
@@ -181,6 +187,19 @@ std::string shown(const Values& v)
     return text;
 }
 
+// "; nicht übernommen: Zeile 3, 7, …" for the row count's message: at most ten lines.
+std::string linesNotTaken(std::vector<std::uint64_t> lines)
+{
+    if (lines.empty())
+        return "";
+    constexpr std::size_t kShown = 10;
+    std::sort(lines.begin(), lines.end());
+    std::string text = lines.size() == 1 ? "; nicht übernommen: Zeile " : "; nicht übernommen: Zeilen ";
+    for (std::size_t i = 0; i < std::min(lines.size(), kShown); ++i)
+        text += (i ? ", " : "") + std::to_string(lines[i]);
+    return lines.size() > kShown ? text + " und " + std::to_string(lines.size() - kShown) + " weitere" : text;
+}
+
 struct Candidate {
     std::uint64_t line;
     std::string text;
@@ -195,27 +214,35 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
         throw ToolError("unbekannte Tabelle " + std::to_string(tabNr) + " (1 bis 4)");
     const TableShape& shape = kTableShapes[static_cast<std::size_t>(tabNr - 1)];
     std::vector<Candidate> candidates;
-    std::vector<std::string> foreign; // row-like lines with other characters, never passed over in silence
+    std::vector<std::string> foreign;    // row-like lines with other characters, never passed over in silence
+    std::vector<std::uint64_t> notTaken; // the lines of those and of the rows that cannot be split one way
     std::string line;
     std::uint64_t bytes = 0;
-    for (std::uint64_t lineNo = 1; readBoundedLine(in, line, file, lineNo); ++lineNo) {
+    Utf8Text page(in, file);
+    for (std::uint64_t lineNo = 1; readBoundedLine(page.stream(), line, file, lineNo); ++lineNo) {
         bytes += line.size() + 1;
         if (bytes > kMaxInputBytes)
             throw ToolError(file + ": mehr als " + std::to_string(kMaxInputBytes >> 20) +
                             " MiB, das ist keine kopierte Honorartafel; nichts geschrieben");
         const std::string text = normalised(line);
-        if (!startsLikeRow(text, shape.values))
+        const bool startsLike = startsLikeRow(text, shape.values);
+        if (!startsLike && !rowBehindAPrefix(text, shape.values))
             continue;
         if (candidates.size() + foreign.size() == kMaxRowLines)
             throw ToolError(file + ": mehr als " + std::to_string(kMaxRowLines) +
                             " Zeilen, die wie Tafelzeilen aussehen, das ist keine Honorartafel; nichts geschrieben");
-        const std::size_t other = foreignCharacter(text);
-        if (other == std::string::npos)
+        const std::size_t other = startsLike ? foreignCharacter(text) : 0;
+        if (other == std::string::npos) {
             candidates.push_back({lineNo, line, splits(text, shape.values, shape.zones())});
-        else
-            foreign.push_back(file + ":" + std::to_string(lineNo) + ": Zeile " +
-                              quotedInput(line, kShownRowCharacters) + " sieht wie eine Tafelzeile aus, enthält aber " +
-                              quotedInput(text.substr(other), 1) + "; nicht übernommen");
+            continue;
+        }
+        foreign.push_back(file + ":" + std::to_string(lineNo) + ": Zeile " + quotedInput(line, kShownRowCharacters) +
+                          " sieht wie eine Tafelzeile aus, " +
+                          (startsLike
+                               ? "enthält aber " + quotedInput(text.substr(other), 1)
+                               : "beginnt aber mit " + quotedInput(text.substr(0, text.find_first_of("0123456789")))) +
+                          "; nicht übernommen");
+        notTaken.push_back(lineNo);
     }
 
     // Rows decide from the row before, once that is decided; a second pass lets a row
@@ -239,7 +266,10 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
         const std::string where = file + ":" + std::to_string(c.line) + ": ";
         if (c.splits.size() == 1) {
             result.rows.push_back({c.line, c.splits.front()});
-        } else if (c.splits.empty()) {
+            continue;
+        }
+        notTaken.push_back(c.line);
+        if (c.splits.empty()) {
             result.findings.push_back(where + "Zeile " + quotedInput(c.text, kShownRowCharacters) +
                                       " lässt sich nicht in " + std::to_string(shape.values) +
                                       " Zahlen teilen, die zur Tafel passen");
@@ -271,7 +301,8 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
                                   (static_cast<int>(candidates.size()) < shape.rows
                                        ? "; es fehlen " + std::to_string(shape.rows - candidates.size()) +
                                              " (mit --partial werden die gefundenen geschrieben)"
-                                       : ""));
+                                       : "") +
+                                  linesNotTaken(std::move(notTaken)));
     }
     return result;
 }
