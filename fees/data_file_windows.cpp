@@ -2,7 +2,7 @@
 #include "fees/data_file.h"
 #include "fees/data_file_layout.h"
 #include "fees/in_out_error.h"
-#include "fees/wide_text_windows.h"
+#include "fees/long_path_windows.h"
 
 #include <windows.h>
 
@@ -18,9 +18,9 @@ HANDLE fileOf(std::intptr_t handle)
 } // namespace
 
 // Opened by the name as given (a bare name in the current folder; UTF-8, so that any name
-// works), for reading only; others may read it meanwhile.
+// works, and at any length), for reading only; others may read it meanwhile.
 DataFile::DataFile(const char* name)
-    : handle_(reinterpret_cast<std::intptr_t>(::CreateFileW(wideText(name).c_str(), GENERIC_READ, FILE_SHARE_READ,
+    : handle_(reinterpret_cast<std::intptr_t>(::CreateFileW(longPathName(name).c_str(), GENERIC_READ, FILE_SHARE_READ,
                                                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)))
 {
     if (fileOf(handle_) == INVALID_HANDLE_VALUE)

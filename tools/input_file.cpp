@@ -5,7 +5,7 @@
 #include "tools/tool_error.h"
 
 #ifdef _WIN32
-#include "fees/wide_text_windows.h"
+#include "fees/long_path_windows.h"
 #endif
 
 #include <cerrno>
@@ -20,12 +20,12 @@ namespace {
     throw ToolError(name + ": kann nicht gelesen werden (" + reason + ")");
 }
 
-// Windows opens a file by its UTF-16 name: the narrow fopen would read the name in the ANSI
-// code page.
+// Windows opens a file by its UTF-16 name, at any length: the narrow fopen would read the
+// name in the ANSI code page.
 std::FILE* openForReading(const std::string& path)
 {
 #ifdef _WIN32
-    return ::_wfopen(wideText(path).c_str(), L"rb");
+    return ::_wfopen(longPathName(path).c_str(), L"rb");
 #else
     return std::fopen(path.c_str(), "rb");
 #endif

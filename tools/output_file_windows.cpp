@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "fees/long_path_windows.h"
 #include "fees/wide_text_windows.h"
 #include "tools/output_file.h"
 #include "tools/quoted_text.h"
@@ -7,7 +8,8 @@
 
 #include <windows.h>
 
-#include <filesystem>
+#include <iterator>
+#include <random>
 
 namespace vemro::tools {
 namespace {
@@ -31,8 +33,9 @@ void writeAll(HANDLE file, std::string_view bytes, const std::string& path)
 // The file's identity (volume and index), if it exists.
 bool identityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& info)
 {
-    const HANDLE file = ::CreateFileW(wideText(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file =
+        ::CreateFileW(longPathName(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     const bool known = ::GetFileInformationByHandle(file, &info);
@@ -52,33 +55,51 @@ void writeStream(HANDLE file, std::string_view bytes, const std::string& path)
     ::CloseHandle(file);
 }
 
+// A new file beside `target` (an extended-length name) under a random name, made by
+// CREATE_NEW so that it is never an existing file; its handle, and its name in `name`.
+HANDLE createBeside(const std::wstring& target, std::wstring& name, const std::string& path)
+{
+    static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const std::wstring folder = target.substr(0, target.rfind(L'\\') + 1);
+    std::random_device random;
+    DWORD failure = ERROR_FILE_EXISTS;
+    for (int attempt = 0; attempt < 100 && (failure == ERROR_FILE_EXISTS || failure == ERROR_ALREADY_EXISTS);
+         ++attempt) {
+        name = folder + L".vemro-data-";
+        for (int i = 0; i < 6; ++i)
+            name += kLetters[random() % (std::size(kLetters) - 1)];
+        const HANDLE file =
+            ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            return file;
+        failure = ::GetLastError();
+    }
+    fail(path, failure);
+}
+
 // A new file of a unique name in the target's folder, flushed to the disk, then moved over
-// the target in one step.
+// the target in one step. Names of any length: no buffer of a fixed size holds one.
 void replaceAtomically(const std::string& path, std::string_view bytes)
 {
-    const std::filesystem::path target(wideText(path));
-    const std::wstring folder = target.has_parent_path() ? target.parent_path().wstring() : L".";
-    wchar_t temporary[MAX_PATH];
-    if (!::GetTempFileNameW(folder.c_str(), L"vmr", 0, temporary))
-        fail(path, ::GetLastError());
-    const HANDLE file = ::CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, 0, nullptr);
-    DWORD failure = file == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
-    if (failure == 0) {
-        try {
-            writeAll(file, bytes, path);
-        } catch (...) {
-            ::CloseHandle(file);
-            ::DeleteFileW(temporary);
-            throw;
-        }
-        if (!::FlushFileBuffers(file))
-            failure = ::GetLastError();
+    const std::wstring target = longPathName(path);
+    std::wstring temporary;
+    const HANDLE file = createBeside(target, temporary, path);
+    DWORD failure = 0;
+    try {
+        writeAll(file, bytes, path);
+    } catch (...) {
         ::CloseHandle(file);
+        ::DeleteFileW(temporary.c_str());
+        throw;
     }
-    if (failure == 0 && !::MoveFileExW(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!::FlushFileBuffers(file))
+        failure = ::GetLastError();
+    ::CloseHandle(file);
+    if (failure == 0 &&
+        !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         failure = ::GetLastError();
     if (failure != 0) {
-        ::DeleteFileW(temporary);
+        ::DeleteFileW(temporary.c_str());
         fail(path, failure);
     }
 }
@@ -102,7 +123,7 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
         }
     // A device (NUL, CON) or a pipe is written as a stream, through the handle that showed
     // it is one; a disk file, existing or new, is replaced atomically.
-    const HANDLE existing = ::CreateFileW(wideText(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+    const HANDLE existing = ::CreateFileW(longPathName(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                           nullptr, OPEN_EXISTING, 0, nullptr);
     if (existing != INVALID_HANDLE_VALUE) {
         if (::GetFileType(existing) != FILE_TYPE_DISK) {

@@ -31,12 +31,14 @@ DATA_TOOL_STRINGS = {
     "ProductVersion": "1.1.0.0",
 }
 EXPECTED_STRINGS = DATA_TOOL_STRINGS if DATA_TOOL else PROGRAM_STRINGS
-# What the manifest must say: Windows 10 and 11, system DPI awareness, UTF-8 as the code page.
+# What the manifest must say: Windows 10 and 11, system DPI awareness, UTF-8 as the code
+# page, long paths.
 MANIFEST_PARTS = [
     '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>',
     '>true</dpiAware>',
     '>system</dpiAwareness>',
     '>UTF-8</activeCodePage>',
+    '>true</longPathAware>',
     'level="asInvoker"',
     'name="Example.VEMRO.Data"' if DATA_TOOL else 'name="Example.VEMRO"',
 ]

@@ -3,7 +3,7 @@
 # vemro-data.exe under Wine as a German Windows user meets it: file names outside code page
 # 1252 for check, build -o and import (read as UTF-16 from the command line, opened by
 # their UTF-16 names), UTF-8 in a pipe, and on a console (a terminal, through Wine's console)
-# the same text shown right, not as the console code page's "f├╝r".
+# the same text shown right, not as the console code page's "f├╝r"; names beyond MAX_PATH.
 # Usage: data_tool.sh VEMRO_DATA_EXE VEMRO_DAT SAMPLE_CSV_DIR IMPORT_PAGE
 set -euo pipefail
 tool=$(realpath "$1") data=$(realpath "$2") samples=$(realpath "$3") page=$(realpath "$4")
@@ -28,6 +28,19 @@ head -n 1 "$folder/Tafel 2 – Łódź.csv" 2>/dev/null | grep -q '^tabelle,kost
 # A message naming a missing file, through a pipe: UTF-8.
 run check "$folder/fehlt – Łódź.dat" >out.txt && fail "check of a missing file succeeded"
 grep -q "fehlt – Łódź.dat: Datei nicht gefunden" err.txt || fail "the message in the pipe is \"$(cat err.txt)\""
+
+# Deeper than MAX_PATH (260 characters): five folders of 60, then out.dat; written, and
+# nothing left beside it. A missing folder is named as such, with the backslashes as written.
+deep=$(printf 'd%.0s' $(seq 60))
+long="$deep\\$deep\\$deep\\$deep\\$deep"
+mkdir -p "${long//\\//}"
+run build "$samples"/tabelle*.csv -o "$long\\out.dat" >out.txt || fail "build into a long path: $(cat err.txt)"
+cmp -s "${long//\\//}/out.dat" "$data" || fail "build into a long path wrote no out.dat with the sample tables"
+[ "$(ls -A "${long//\\//}")" = out.dat ] || fail "beside the long path's out.dat: $(ls -A "${long//\\//}" | tr '\n' ' ')"
+run check "$long\\out.dat" >out.txt || fail "check of a long path: $(cat err.txt)"
+run build "$samples"/tabelle*.csv -o 'fehlt\Tafeln.dat' >out.txt && fail "build into a missing folder succeeded"
+grep -q '^vemro-data: fehlt\\Tafeln.dat: kann nicht geschrieben werden (Ordner nicht gefunden)$' err.txt ||
+    fail "a missing folder: \"$(cat err.txt)\""
 
 # On a console: the usage text (standard error) through Wine's console on a terminal, its
 # cursor escapes taken out. Bytes written to the console as they are would show in its code
