@@ -5,7 +5,7 @@
 # the program on the bundled tables (a fee, no error box), and the uninstaller removes it
 # all silently again. Then through its pages, as a user clicks through them: German, the
 # project's licence on the licence page (copied out of it), and "VEMRO starten" on the last
-# page starting VEMRO in its folder. The portable .zip holds the same three files.
+# page starting VEMRO in its folder, through the shell. The portable .zip holds the same three files.
 # Usage: installer.sh INSTALLER_EXE PORTABLE_ZIP LICENSE [SCREENSHOT_FOLDER]
 set -euo pipefail
 installer=$(realpath "$1") zip=$(realpath "$2") licence=$(realpath "$3") shots=${4:-}
@@ -13,6 +13,10 @@ installer=$(realpath "$1") zip=$(realpath "$2") licence=$(realpath "$3") shots=$
 . "$(dirname "$0")/session.sh"
 target=$WINEPREFIX/drive_c/VEMRO-test
 rm -rf "$target"
+windows_processes() { # "name parent id" of each Windows process
+    timeout 60 wine wmic process get Name,ParentProcessId,ProcessId 2>/dev/null | iconv -f UTF-16 -t UTF-8 |
+        tr -d '\r' | awk 'NR > 1 && NF == 3 { print tolower($1), $2, $3 }'
+}
 
 timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "the installer failed"
 wineserver -w
@@ -108,6 +112,7 @@ else
     [ -f "$WINEPREFIX/drive_c/Program Files/VEMRO/Uninstall.exe" ] || fail "the installer installed nothing"
     settled # the last page
     [ -n "$shots" ] && import -window "$setup" "$shots/installer-finish.png"
+    installer_id=$(windows_processes | awk -v name="${installer##*/}" '$1 == tolower(name) { print $3; exit }')
     xdotool windowactivate --sync "$setup" key Return # Fertig stellen, with "VEMRO starten" ticked
     if ! started=$(find_window '^VEMRO$'); then
         fail "\"VEMRO starten\" started no VEMRO"
@@ -115,6 +120,11 @@ else
         sleep 1
         x_query xprop -id "$started" _NET_WM_WINDOW_TYPE | grep -q NORMAL ||
             fail "\"VEMRO starten\" started VEMRO elsewhere than in its folder (an error box first)"
+        # Started by the shell, not by the installer, whose rights it would inherit (Wine
+        # has no elevation, but it knows who started whom).
+        parent=$(windows_processes | awk '$1 == "vemro.exe" { print $2; exit }')
+        [ -n "$installer_id" ] && [ -n "$parent" ] && [ "$parent" != "$installer_id" ] ||
+            fail "\"VEMRO starten\": VEMRO's parent is process \"$parent\", the installer is \"$installer_id\""
         xdotool windowactivate --sync "$started" key alt+F4
     fi
     wineserver -w
