@@ -12,7 +12,8 @@ installer=$(realpath "$1") zip=$(realpath "$2") licence=$(realpath "$3") shots=$
 # shellcheck source=session.sh
 . "$(dirname "$0")/session.sh"
 target=$WINEPREFIX/drive_c/VEMRO-test
-rm -rf "$target"
+own=$WINEPREFIX/drive_c/users/$(id -un)/Documents/VEMRO # the user's folder of tables
+rm -rf "$target" "$own"
 windows_processes() { # "name parent id" of each Windows process
     timeout 60 wine wmic process get Name,ParentProcessId,ProcessId 2>/dev/null | iconv -f UTF-16 -t UTF-8 |
         tr -d '\r' | awk 'NR > 1 && NF == 3 { print tolower($1), $2, $3 }'
@@ -20,11 +21,18 @@ windows_processes() { # "name parent id" of each Windows process
 
 timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "the installer failed"
 wineserver -w
-for f in vemro.exe vemro-data.exe Vemro.dat Uninstall.exe; do
+for f in vemro.exe vemro-data.exe LIESMICH.txt Beispieltafeln/Vemro.dat Uninstall.exe; do
     [ -f "$target/$f" ] || fail "not installed: $f"
 done
+[ -e "$target/Vemro.dat" ] && fail "the samples were put where VEMRO would read them in the program's folder"
+cmp -s "$own/Vemro.dat" "$target/Beispieltafeln/Vemro.dat" || fail "the user's folder got no copy of the samples"
 shortcut=$(find "$WINEPREFIX/drive_c" -name VEMRO.lnk -path '*Start Menu*' | head -n1)
 [ -n "$shortcut" ] || fail "no Start-menu shortcut"
+desktop_shortcut=$WINEPREFIX/drive_c/users/$(id -un)/Desktop/VEMRO.lnk
+[ -f "$desktop_shortcut" ] || fail "no desktop shortcut"
+for link in "$shortcut" "$desktop_shortcut"; do # its working folder, in UTF-16
+    tr -d '\0' <"$link" 2>/dev/null | grep -aq 'Documents\\VEMRO' || fail "${link##*/drive_c/} does not start in Documents\\VEMRO"
+done
 
 # The entry in the list of installed programs, read from the prefix's registry file (Wine
 # writes non-ASCII characters there as \xfc and the like).
@@ -57,12 +65,31 @@ if [ -n "$shortcut" ]; then
     wineserver -w
 fi
 
+# The user's own tables, in their folder and (as an earlier version advised) in the program's:
+# installing again and uninstalling leave both as they are.
+printf 'eigene Tafeln' >"$own/Vemro.dat"
+printf 'eigene Tafeln im Programmordner' >"$target/Vemro.dat"
+sums=$(md5sum "$own/Vemro.dat" "$target/Vemro.dat")
+timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "installing again failed"
+wineserver -w
+[ "$(md5sum "$own/Vemro.dat" "$target/Vemro.dat")" = "$sums" ] || fail "installing again changed the user's tables"
+# Where the user's folder has none, the tables of the program's folder are taken over.
+rm "$own/Vemro.dat"
+timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "installing again failed"
+wineserver -w
+cmp -s "$own/Vemro.dat" "$target/Vemro.dat" || fail "the tables in the program's folder were not taken over"
+sums=$(md5sum "$own/Vemro.dat" "$target/Vemro.dat")
 timeout 120 wine 'C:\VEMRO-test\Uninstall.exe' /S >/dev/null 2>&1 || fail "the uninstaller failed"
 # The uninstaller goes on from a copy of itself.
 for _ in $(seq 50); do [ -e "$target/vemro.exe" ] || break; sleep 0.2; done
 wineserver -w
 [ -e "$target/vemro.exe" ] && fail "the uninstaller left vemro.exe"
 [ -n "$(find "$WINEPREFIX/drive_c" -name VEMRO.lnk -path '*Start Menu*')" ] && fail "the uninstaller left the shortcut"
+[ -e "$desktop_shortcut" ] && fail "the uninstaller left the desktop shortcut"
+[ "$(md5sum "$own/Vemro.dat" "$target/Vemro.dat" 2>/dev/null)" = "$sums" ] ||
+    fail "the uninstaller changed or removed the user's tables"
+[ "$(ls -A "$target")" = Vemro.dat ] || fail "the uninstaller left $(ls -A "$target" | tr '\n' ' ')"
+rm -rf "$target" "$own" # the pages below install anew
 
 # Through the pages: the welcome page, the licence, the folder, the files, the last page.
 (timeout 180 wine "$installer") >>"$work/wine.log" 2>&1 &
@@ -133,9 +160,12 @@ else
 fi
 
 listing=$(unzip -Z1 "$zip")
-for f in vemro.exe vemro-data.exe Vemro.dat; do
+for f in vemro.exe vemro-data.exe Vemro.dat LIESMICH.txt; do
     grep -q "/$f\$" <<<"$listing" || fail "the .zip lacks $f"
 done
+readme=$(unzip -p "$zip" '*/LIESMICH.txt' | tr -d '\r')
+grep -q '^BEISPIELWERTE - KEINE AMTLICHEN HONORARTAFELN$' <<<"$readme" && grep -q 'Ersetzen Sie die Vemro.dat neben' <<<"$readme" ||
+    fail "the .zip's LIESMICH.txt says neither that the tables are samples nor where your own go"
 
 check_home_unchanged
 [ "$failures" = 0 ] || exit 1
