@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix and checks the installed tree: the programs,
-# the bundled tables, a desktop entry that starts the program in their folder, the icon at
-# the sizes desktops ask for and the AppStream metainfo, both validated.
+# the bundled tables, a desktop entry whose command starts the program in the user's folder
+# of tables when it holds a Vemro.dat and on the bundled ones otherwise, the icon at the
+# sizes desktops ask for and the AppStream metainfo, both validated.
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -18,9 +19,28 @@ done
 [ -x "$prefix/bin/vemro" ] && [ -x "$prefix/bin/vemro-data" ] || fail "programs not executable"
 
 desktop=$prefix/share/applications/example.vemro.VEMRO.desktop
-grep -qx "Path=$prefix/share/vemro" "$desktop" || fail "desktop entry does not start in the tables' folder"
-grep -qx "Exec=vemro" "$desktop" || fail "desktop entry's command"
+menu=$prefix/libexec/vemro/vemro-menu
+grep -qx "Exec=$menu" "$desktop" || fail "desktop entry's command: $(grep Exec "$desktop")"
+[ -x "$menu" ] || fail "the menu entry's command is missing or not executable"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
+# The menu entry's command starts VEMRO in the user's folder when it holds a Vemro.dat, else
+# in the samples' folder: where the started program stands, read from the system.
+started_in() { # XDG_DATA_HOME → the working folder of the VEMRO the menu command starts
+    XDG_DATA_HOME=$1 QT_QPA_PLATFORM=offscreen "$menu" >/dev/null 2>&1 &
+    local pid=$! folder=
+    for _ in $(seq 50); do
+        [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$prefix/bin/vemro" ] && folder=$(readlink "/proc/$pid/cwd") && break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "$folder"
+}
+home=$prefix/home-data
+mkdir -p "$home/vemro"
+[ "$(started_in "$home")" = "$prefix/share/vemro" ] || fail "with no tables of the user's, not started on the samples"
+cp "$prefix/share/vemro/Vemro.dat" "$home/vemro/Vemro.dat"
+[ "$(started_in "$home")" = "$home/vemro" ] || fail "with tables of the user's, not started in their folder"
 appstreamcli validate --no-net "$prefix/share/metainfo/example.vemro.VEMRO.metainfo.xml" || fail "appstreamcli"
 
 "$prefix/bin/vemro-data" check "$prefix/share/vemro/Vemro.dat" || fail "installed tables do not check"

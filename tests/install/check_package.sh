@@ -17,7 +17,7 @@ for f in ./usr/bin/vemro ./usr/bin/vemro-data ./usr/share/vemro/Vemro.dat \
     ./usr/share/applications/example.vemro.VEMRO.desktop ./usr/share/icons/hicolor/32x32/apps/vemro.png \
     ./usr/share/metainfo/example.vemro.VEMRO.metainfo.xml ./usr/share/doc/vemro/copyright \
     ./usr/share/doc/vemro/changelog.gz ./usr/share/man/man1/vemro.1.gz ./usr/share/man/man1/vemro-data.1.gz \
-    ./usr/share/bash-completion/completions/vemro-data; do
+    ./usr/share/bash-completion/completions/vemro-data ./usr/libexec/vemro/vemro-menu; do
     grep -qx "$f" <<<"$contents" || fail "package lacks $f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -29,7 +29,10 @@ done
 dpkg-deb --ctrl-tarfile "$deb" >/dev/null
 tmp=$(mktemp -d)
 dpkg-deb -x "$deb" "$tmp"
-grep -qx "Path=/usr/share/vemro" "$tmp/usr/share/applications/example.vemro.VEMRO.desktop" || fail "desktop Path"
+grep -qx "Exec=/usr/libexec/vemro/vemro-menu" "$tmp/usr/share/applications/example.vemro.VEMRO.desktop" ||
+    fail "desktop entry's command"
+grep -q '^    cd "/usr/share/vemro"' "$tmp/usr/libexec/vemro/vemro-menu" &&
+    grep -q '^exec "/usr/bin/vemro"' "$tmp/usr/libexec/vemro/vemro-menu" || fail "the menu command's folders"
 rm -rf "$tmp"
 # Overrides, if ever needed, stand in the package with a one-line reason each.
 lintian --fail-on error,warning --no-tag-display-limit "$deb" || fail "lintian: $(lintian "$deb" 2>&1 | head -n 20)"
