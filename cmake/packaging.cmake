@@ -10,8 +10,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Honorarrechner für Architekten und Ingen
 # (CPACK_PACKAGE_DESCRIPTION_SUMMARY) first.
 set(CPACK_PACKAGE_DESCRIPTION "VEMRO computes the fees of architects and engineers from fee
 tables, interpolated between the table rows. The bundled tables are sample
-values, not the statutory ones; vemro-data builds and checks a data file of
-your own.")
+values, not the statutory ones, and the window says so; vemro-data builds and
+checks a data file of your own, and the menu entry starts VEMRO on it in
+~/.local/share/vemro.")
 if(WIN32)
     set(CPACK_GENERATOR NSIS ZIP)
     set(CPACK_PACKAGE_NAME VEMRO)

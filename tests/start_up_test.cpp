@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Start-up without a data file: the error box comes first, then the window works on
-// tables that stayed 0.
+// tables that stayed 0. Start-up on the bundled samples: the status bar says what they are.
 
 #include "tests/gui_support.h"
 #include "ui/forms/vemro_unit.h"
 #include "ui/toolkit/label.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,6 +55,19 @@ private slots:
         QVERIFY(VemroForm->ErgebnisED->isHidden());
         QTest::keyClicks(VemroForm->AnKostED, QStringLiteral("5"));
         QCOMPARE(VemroForm->HonorarL->text(), gui::kOutOfRange);
+        gui::destroyForms();
+    }
+
+    void sampleTablesAreMarkedAsSuch()
+    {
+        gui::DataFolder folder(false);
+        std::filesystem::copy_file(VEMRO_SAMPLE_DATA_FILE, "Vemro.dat");
+        gui::createForms();
+        const auto* panel = VemroForm->StatusBar1->findChild<QLabel*>();
+        QCOMPARE(panel->text(), QStringLiteral("Beispielwerte – keine amtlichen Honorartafeln"));
+        QTest::keyClicks(VemroForm->AnKostED, QStringLiteral("325000"));
+        QVERIFY(!VemroForm->ErgebnisED->isHidden()); // a fee, and the notice stays
+        QCOMPARE(panel->text(), QStringLiteral("Beispielwerte – keine amtlichen Honorartafeln"));
         gui::destroyForms();
     }
 };

@@ -11,6 +11,7 @@
 #include "fees/data_file_layout.h"
 #include "fees/in_out_error.h"
 #include "fees/outcome_texts.h"
+#include "fees/sample_tables.h"
 #include "fees/sections.h"
 #include "locale/locale_separators.h"
 #include "tools/command_line.h"
@@ -170,7 +171,7 @@ int explain(const std::vector<std::string>& args)
     const int zone = itemArgument(args[2], kZoneNumerals, 1, "Honorarzone");
     const int rate = itemArgument(args[3], kRateStepNames, 0, "Satz");
     const Explanation e = explainFee(store, section, zone, rate, args[4], locale::localeSeparators(QLocale::system()));
-    writeStandardOutput(e.text);
+    writeStandardOutput((holdsSampleTables(store) ? std::string(kSampleTablesNotice) + "\n\n" : "") + e.text);
     return e.feeFound ? 0 : kExitFindings;
 }
 

@@ -2,6 +2,7 @@
 #include "ui/forms/vemro_unit.h"
 #include "fees/honorar.h"
 #include "fees/outcome_texts.h"
+#include "fees/sample_tables.h"
 #include "fees/sections.h"
 #include "locale/locale_separators.h"
 #include "locale/regional_settings_change.h"
@@ -13,6 +14,7 @@
 #include "ui/toolkit/radio_group.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QLocale>
 
 namespace vemro::ui::forms {
@@ -78,6 +80,10 @@ void TVemroForm::FormCreate()
 {
     LeistungCB->setCurrentIndex(1);
     TabellenLesen();
+    // A fee from the bundled samples must not pass for a statutory one.
+    if (holdsSampleTables(Tabelle))
+        StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel"))
+            ->setText(QString::fromUtf8(kSampleTablesNotice));
     ErgebnisED->hide();
 }
 
