@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -221,6 +222,45 @@ TEST(CheckTables, NamesEachFindingByTableRowAndColumn)
         "davor (400)",
     };
     EXPECT_EQ(checkTables(store), expected);
+}
+
+// A digit lost or doubled in a fee (3796 typed as 379, 5693 as 56930) breaks the rules the
+// printed tables keep; each finding is named by its row, its column and its rule.
+TEST(CheckTables, FindsADigitLostOrDoubledInAFee)
+{
+    TableStore samples{};
+    readTables(VEMRO_SAMPLE_DATA_FILE, samples);
+    ASSERT_TRUE(checkTables(samples).empty());
+    const FeeTable& t4 = samples[3];
+    const auto where = [](int row, int column) {
+        return "Tabelle 4 (§ 16 - Gebäude), Zeile " + std::to_string(row) + ", Spalte " + std::to_string(column) + ": ";
+    };
+    const auto notRising = [&](int row, int column, double value, double before) {
+        return where(row, column) + "Honorar " + csvValue(value) + " nicht größer als in der Zeile davor (" +
+               csvValue(before) + ")";
+    };
+    const double lostInZone1 = std::trunc(t4[10][1] / 10), doubledInZone5 = t4[10][10] * 10 + 7;
+    const double lostInZone3 = std::trunc(t4[10][5] / 10);
+    const struct {
+        const char* what;
+        int column; // from 0, in row 11
+        double value;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"zone 1's minimum, a digit lost", 1, lostInZone1, {notRising(11, 2, lostInZone1, t4[9][1])}},
+        {"zone 5's maximum, a digit doubled", 10, doubledInZone5, {notRising(12, 11, t4[11][10], doubledInZone5)}},
+        {"zone 3's minimum, a digit lost",
+         5,
+         lostInZone3,
+         {notRising(11, 6, lostInZone3, t4[9][5]),
+          where(11, 5) + "Höchstsatz " + csvValue(t4[10][4]) + " der Honorarzone 2 ungleich dem Mindestsatz " +
+              csvValue(lostInZone3) + " der Honorarzone 3 (in den meisten Zeilen gleich)"}},
+    };
+    for (const auto& c : cases) {
+        TableStore store = samples;
+        store[3][10][static_cast<std::size_t>(c.column)] = c.value;
+        EXPECT_EQ(checkTables(store), c.findings) << c.what;
+    }
 }
 
 struct ExplainCase {
