@@ -51,9 +51,24 @@ if(NOT out STREQUAL "vemro-data ${VERSION}\n")
     message(FATAL_ERROR "vemro-data --version: \"${out}\"")
 endif()
 run(2 ${TOOL} frobnicate)
-if(NOT err MATCHES "^Aufruf:" OR NOT out STREQUAL "")
+if(NOT err MATCHES "^vemro-data: unbekannter Befehl \"frobnicate\"\nAufruf:" OR NOT out STREQUAL "")
     message(FATAL_ERROR "a wrong call: \"${out}\" \"${err}\"")
 endif()
+# A call or a value not understood names the word (a call then shows the usage).
+foreach(call "check a.dat b.dat|check: überzähliges Argument \"b.dat\""
+             "explain ${DATA_FILE} 16 3 Halbsatz 1|unbekannter Satz \"Halbsatz\" \\(0 bis 4 oder Mindestsatz, "
+             "explain ${DATA_FILE} 16 6 0 1|unbekannte Honorarzone \"6\" \\(1 bis 5 oder I bis V\\)"
+             "import --table 2 --teil x.txt -o x.csv|import: unbekannte Option \"--teil\""
+             "plot ${DATA_FILE} x.svg|plot: zu wenige Argumente")
+    string(REPLACE "|" ";" parts "${call}")
+    list(GET parts 0 words)
+    list(GET parts 1 message)
+    separate_arguments(words UNIX_COMMAND "${words}")
+    run(2 ${TOOL} ${words})
+    if(NOT err MATCHES "^vemro-data: ${message}")
+        message(FATAL_ERROR "vemro-data ${words}: \"${err}\"")
+    endif()
+endforeach()
 
 # import's findings are diagnostics: on standard error; with -o - standard output stays
 # empty when the import fails.
@@ -90,6 +105,11 @@ if(NOT out MATCHES "Ungültige Eingabe")
 endif()
 set(ENV{LC_ALL} C)
 run(0 ${TOOL} explain ${DATA_FILE} 65 2 4 325000.5)
+# One word for the highest rate step, as the window writes it; the schedule's word is taken too.
+run(0 ${TOOL} explain ${DATA_FILE} 65 2 Höchstsatz 325000.5)
+if(NOT out MATCHES "Vollsatz bei" OR out MATCHES "Höchstsatz")
+    message(FATAL_ERROR "explain's words:\n${out}")
+endif()
 run(2 ${TOOL} explain ${DATA_FILE} 17 2 4 325000)
 
 # plot writes an SVG picture with a panel per section and two curves per zone.

@@ -215,7 +215,7 @@ TEST(CheckTables, NamesEachFindingByTableRowAndColumn)
     const std::vector<std::string> expected = {
         "Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 3, Spalte 7: Wert 0x7ff0000000000000 ist keine "
         "endliche Zahl",
-        "Tabelle 3 (§ 83 - Schallschutz), Zeile 2, Spalte 3: Höchstsatz 200 der Honorarzone 1 "
+        "Tabelle 3 (§ 83 - Schallschutz), Zeile 2, Spalte 3: Vollsatz 200 der Honorarzone 1 "
         "unter dem "
         "Mindestsatz 201",
         "Tabelle 4 (§ 16 - Gebäude), Zeile 5, Spalte 1: Kosten 400 nicht größer als in der Zeile "
@@ -253,7 +253,7 @@ TEST(CheckTables, FindsADigitLostOrDoubledInAFee)
          5,
          lostInZone3,
          {notRising(11, 6, lostInZone3, t4[9][5]),
-          where(11, 5) + "Höchstsatz " + csvValue(t4[10][4]) + " der Honorarzone 2 ungleich dem Mindestsatz " +
+          where(11, 5) + "Vollsatz " + csvValue(t4[10][4]) + " der Honorarzone 2 ungleich dem Mindestsatz " +
               csvValue(lostInZone3) + " der Honorarzone 3 (in den meisten Zeilen gleich)"}},
     };
     for (const auto& c : cases) {
@@ -293,7 +293,7 @@ TEST(ExplainFee, WritesOutHowTheWindowFindsTheFee)
          2,
          "325000",
          true,
-         {"Satz: Mittelsatz, 50,00 % des Abstands vom Mindest- zum Höchstsatz:",
+         {"Satz: Mittelsatz, 50,00 % des Abstands vom Mindest- zum Vollsatz:",
           "  32.605,50 € + 0,50 × (40.171,50 € − 32.605,50 €) = 36.388,50 €", "Honorar: 36.388,50 €"}},
         {"costs of the first row", 0, 1, 0, "25565", true, {"  Zeile 1: 25.565,00 €", "Honorar: 2.413,00 €"}},
         {"out of range",

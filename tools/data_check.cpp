@@ -52,7 +52,7 @@ std::vector<std::string> checkTables(const TableStore& store)
             for (int z = 1; z <= shape.zones(); ++z)
                 if (table[r][2 * z] < table[r][2 * z - 1])
                     add(r, 2 * z,
-                        "Höchstsatz " + csvValue(table[r][2 * z]) + " der Honorarzone " + std::to_string(z) +
+                        "Vollsatz " + csvValue(table[r][2 * z]) + " der Honorarzone " + std::to_string(z) +
                             " unter dem Mindestsatz " + csvValue(table[r][2 * z - 1]));
             // A digit lost or doubled in a fee breaks what printed tables keep: every fee
             // rises from row to row, and each zone's maximum is the next zone's minimum.
@@ -64,7 +64,7 @@ std::vector<std::string> checkTables(const TableStore& store)
             for (const int z : meetingZones)
                 if (table[r][2 * z] != table[r][2 * z + 1])
                     add(r, 2 * z,
-                        "Höchstsatz " + csvValue(table[r][2 * z]) + " der Honorarzone " + std::to_string(z) +
+                        "Vollsatz " + csvValue(table[r][2 * z]) + " der Honorarzone " + std::to_string(z) +
                             " ungleich dem Mindestsatz " + csvValue(table[r][2 * z + 1]) + " der Honorarzone " +
                             std::to_string(z + 1) + " (in den meisten Zeilen gleich)");
         }

@@ -62,9 +62,9 @@ Explanation explainFee(const TableStore& store, int section, int zoneIndex, int 
                 << "\n";
         };
         line("Mindestsatz", steps.minColumn, steps.minFee);
-        line("Höchstsatz", steps.maxColumn, steps.maxFee);
+        line("Vollsatz", steps.maxColumn, steps.maxFee);
         out << "\nSatz: " << rateName << ", " << w.number(steps.rateFraction * 100)
-            << " % des Abstands vom Mindest- zum Höchstsatz:\n  " << w.euro(steps.minFee) << " + "
+            << " % des Abstands vom Mindest- zum Vollsatz:\n  " << w.euro(steps.minFee) << " + "
             << w.number(steps.rateFraction) << " × (" << w.euro(steps.maxFee) << " − " << w.euro(steps.minFee)
             << ") = " << w.euro(steps.fee) << "\n";
         out << "\nHonorar: " << w.euro(steps.fee) << "\n";

@@ -150,7 +150,7 @@ std::string plotTablesSvg(const TableStore& store)
         panel(svg, s, store[static_cast<std::size_t>(s.tabNr - 1)], (i % 2) * kPanelWidth, (i / 2) * kPanelHeight);
     }
     svg << "<text x=\"" << num(width / 2) << "\" y=\"" << num(height - 10)
-        << "\" text-anchor=\"middle\" font-size=\"12\">Mindestsatz durchgezogen, Höchstsatz gestrichelt; ein Punkt je "
+        << "\" text-anchor=\"middle\" font-size=\"12\">Mindestsatz durchgezogen, Vollsatz gestrichelt; ein Punkt je "
            "Tafelzeile</text>\n</svg>\n";
     return svg.str();
 }

@@ -62,6 +62,22 @@ bool asksForHelp(const std::string& arg)
     return arg == "--help" || arg == "-h" || arg == "help";
 }
 
+// A call that is not understood: what was not, then the usage.
+[[noreturn]] void wrongCall(const std::string& problem)
+{
+    const std::string_view usage = kUsage;
+    throw ToolError(problem + "\n" + std::string(usage.substr(0, usage.size() - 1)));
+}
+
+// Exactly `count` arguments for `command`.
+void expectArguments(const std::vector<std::string>& args, std::size_t count, const char* command)
+{
+    if (args.size() > count)
+        wrongCall(std::string(command) + ": überzähliges Argument " + quotedInput(args[count]));
+    if (args.size() < count)
+        wrongCall(std::string(command) + ": zu wenige Argumente");
+}
+
 // Each of `texts` on a line of its own.
 std::string eachOnItsLine(const std::vector<std::string>& texts)
 {
@@ -96,11 +112,15 @@ int build(const std::vector<std::string>& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o" && i + 1 < args.size())
             output = args[++i];
+        else if (args[i] == "-o")
+            wrongCall("build: -o ohne Ausgabedatei");
         else
             inputs.push_back(args[i]);
     }
-    if (inputs.empty() || output.empty())
-        throw ToolError(kUsage);
+    if (inputs.empty())
+        wrongCall("build: keine CSV-Datei");
+    if (output.empty())
+        wrongCall("build: -o Vemro.dat fehlt");
     const std::vector<unsigned char> bytes = dataFileBytes(readTableCsv(inputs));
     writeOutput(output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), inputs);
     return 0;
@@ -108,8 +128,7 @@ int build(const std::vector<std::string>& args)
 
 int dump(const std::vector<std::string>& args)
 {
-    if (args.size() != 1)
-        throw ToolError(kUsage);
+    expectArguments(args, 1, "dump");
     std::ostringstream csv;
     writeTableCsv(csv, loadDataFile(args[0]));
     writeStandardOutput(csv.str());
@@ -118,8 +137,7 @@ int dump(const std::vector<std::string>& args)
 
 int check(const std::vector<std::string>& args)
 {
-    if (args.size() != 1)
-        throw ToolError(kUsage);
+    expectArguments(args, 1, "check");
     const std::string& path = args[0];
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
@@ -153,23 +171,33 @@ int sectionArgument(const std::string& arg)
     throw ToolError("unbekannter Paragraph " + quotedInput(arg) + " (16, 65, 78 oder 83)");
 }
 
-// An item index from its position (counted from `first`) or its name.
-int itemArgument(const std::string& arg, const std::array<const char*, 5>& names, int first, const char* what)
+// An item index from its position (counted from `first`) or its name; `unknown` names what
+// was not understood, `valid` what would have been.
+int itemArgument(const std::string& arg, const std::array<const char*, 5>& names, int first, const char* unknown,
+                 const char* valid)
 {
     for (std::size_t i = 0; i < names.size(); ++i)
         if (arg == names[i] || arg == std::to_string(static_cast<int>(i) + first))
             return static_cast<int>(i);
-    throw ToolError(std::string("unbekannte ") + what + " " + quotedInput(arg));
+    throw ToolError(std::string(unknown) + " " + quotedInput(arg) + " (" + valid + ")");
+}
+
+// The rate step, also by the schedule's word for the highest one.
+int rateArgument(const std::string& arg)
+{
+    if (arg == "Höchstsatz")
+        return static_cast<int>(kRateStepNames.size()) - 1;
+    return itemArgument(arg, kRateStepNames, 0, "unbekannter Satz",
+                        "0 bis 4 oder Mindestsatz, Viertelsatz, Mittelsatz, Dreiviertelsatz, Vollsatz");
 }
 
 int explain(const std::vector<std::string>& args)
 {
-    if (args.size() != 5)
-        throw ToolError(kUsage);
+    expectArguments(args, 5, "explain");
     const TableStore store = loadDataFile(args[0]);
     const int section = sectionArgument(args[1]);
-    const int zone = itemArgument(args[2], kZoneNumerals, 1, "Honorarzone");
-    const int rate = itemArgument(args[3], kRateStepNames, 0, "Satz");
+    const int zone = itemArgument(args[2], kZoneNumerals, 1, "unbekannte Honorarzone", "1 bis 5 oder I bis V");
+    const int rate = rateArgument(args[3]);
     const Explanation e = explainFee(store, section, zone, rate, args[4], locale::localeSeparators(QLocale::system()));
     writeStandardOutput((holdsSampleTables(store) ? std::string(kSampleTablesNotice) + "\n\n" : "") + e.text);
     return e.feeFound ? 0 : kExitFindings;
@@ -177,8 +205,9 @@ int explain(const std::vector<std::string>& args)
 
 int plot(const std::vector<std::string>& args)
 {
-    if (args.size() != 3 || args[1] != "-o")
-        throw ToolError(kUsage);
+    expectArguments(args, 3, "plot");
+    if (args[1] != "-o")
+        wrongCall("plot: " + quotedInput(args[1]) + " statt -o");
     writeOutput(args[2], plotTablesSvg(loadDataFile(args[0])), {args[0]});
     return 0;
 }
@@ -198,14 +227,20 @@ int importCommand(const std::vector<std::string>& args)
             partial = true;
         } else if (args[i] == "-o" && i + 1 < args.size()) {
             output = args[++i];
+        } else if (args[i].starts_with("-") && args[i] != "-") {
+            wrongCall("import: unbekannte Option " + quotedInput(args[i]));
         } else if (input.empty()) {
             input = args[i];
         } else {
-            throw ToolError(kUsage);
+            wrongCall("import: überzähliges Argument " + quotedInput(args[i]));
         }
     }
-    if (tabNr == 0 || input.empty() || output.empty())
-        throw ToolError(kUsage);
+    if (tabNr == 0)
+        wrongCall("import: --table N fehlt");
+    if (input.empty())
+        wrongCall("import: keine Eingabedatei");
+    if (output.empty())
+        wrongCall("import: -o TABELLE.csv fehlt");
     InputFile page(input);
     const Import result = importTable(page.stream(), page.name(), tabNr, partial);
     if (!result.findings.empty()) {
@@ -256,7 +291,8 @@ int main(int argc, char** argv)
             return plot(args);
         if (command == "import")
             return importCommand(args);
-        writeStandardError(kUsage);
+        writeStandardError((command.empty() ? "" : "vemro-data: unbekannter Befehl " + quotedInput(command) + "\n") +
+                           kUsage);
         return kExitUnusable;
     } catch (const std::exception& e) {
         writeStandardError(std::string("vemro-data: ") + e.what() + "\n");
