@@ -155,6 +155,34 @@ TEST(TableCsv, SkipsTheByteOrderMarkOfASpreadsheetsFile)
     EXPECT_EQ(csvOf(readTableCsv({"unicode.csv"})), csvOf(store));
 }
 
+// German Excel saves ";" between fields, decimal commas, perhaps thousands points, fields in
+// quotes, CR LF, Windows-1252 text in comments; dump --excel writes that form, build reads it.
+TEST(TableCsv, ReadsAndWritesExcelsGermanForm)
+{
+    fixture::TemporaryWorkingDir dir;
+    TableStore store = fixture::numberedStore();
+    store[3][28][10] = 1234567.5;
+    std::ostringstream excel;
+    writeTableCsv(excel, store, kExcelCsv);
+    EXPECT_TRUE(excel.str().starts_with("tabelle;kosten;z1_von;z1_bis;z2_von;")) << excel.str().substr(0, 80);
+    EXPECT_NE(excel.str().find("\r\n1;0,25;1,25;2,25;"), std::string::npos) << excel.str().substr(0, 200);
+    writeText("excel.csv", excel.str());
+    EXPECT_EQ(csvOf(readTableCsv({"excel.csv"})), csvOf(store));
+
+    // As Excel shows a table it was given: quotes, thousands points, a comment in its code page.
+    std::string shown = excel.str();
+    shown.replace(shown.find("1234567,5"), 9, "\"1.234.567,5\"");
+    shown.insert(shown.find("\r\n") + 2, "# Geb\xE4ude\r\n");
+    writeText("shown.csv", shown);
+    EXPECT_EQ(csvOf(readTableCsv({"shown.csv"})), csvOf(store));
+
+    // A point that groups no thousands is no number of this form.
+    std::string badPoint = excel.str();
+    badPoint.replace(badPoint.find("1234567,5"), 9, "12.34");
+    writeText("bad.csv", badPoint);
+    EXPECT_THROW(readTableCsv({"bad.csv"}), ToolError);
+}
+
 TEST(QuotedInput, ShowsAShortPrefixWithControlsAndBadBytesEscaped)
 {
     const struct {

@@ -6,11 +6,13 @@
 #include "tools/tool_error.h"
 #include "tools/utf8_text.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -19,16 +21,56 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::vector<std::string_view> splitFields(std::string_view line)
+constexpr CsvForm kPlain{',', '.'};
+
+// The fields of a line, separated by `separator`; a field in double quotes (as spreadsheets
+// write text) may hold the separator, and "" in it stands for one quote.
+std::vector<std::string> splitFields(std::string_view line, char separator)
 {
-    std::vector<std::string_view> fields;
-    for (;;) {
-        const std::size_t comma = line.find(',');
-        fields.push_back(line.substr(0, comma));
-        if (comma == std::string_view::npos)
-            return fields;
-        line.remove_prefix(comma + 1);
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"')
+            fields.back() += line[++i];
+        else if (c == '"' && (quoted || fields.back().empty()))
+            quoted = !quoted;
+        else if (c == separator && !quoted)
+            fields.emplace_back();
+        else
+            fields.back() += c;
     }
+    return fields;
+}
+
+// The form of a file, from its first line that is not a comment: Excel's when that line
+// splits into the table's fields at ";" (as Excel writes CSV in a German locale, with
+// decimal commas), else the plain one.
+CsvForm formOf(std::string_view line)
+{
+    return splitFields(line, kExcelCsv.separator).size() == kMaxValues + 1 ? kExcelCsv : kPlain;
+}
+
+// A number of Excel's form as the plain one writes it: without the thousands points
+// Excel may show ("25.565", "1.234,5"), with "." for the decimal comma; none where a point
+// groups no thousands.
+std::optional<std::string> plainNumber(std::string_view field)
+{
+    const std::size_t comma = field.find(',');
+    std::string_view whole = field.substr(0, comma);
+    std::string digits;
+    const std::size_t point = whole.find('.');
+    bool grouped = point != std::string_view::npos && point >= 1 && point <= 3;
+    for (std::size_t at = point; grouped && at < whole.size(); at += 4)
+        grouped = whole[at] == '.' && at + 4 <= whole.size() && (at + 4 == whole.size() || whole[at + 4] == '.');
+    if (point != std::string_view::npos && !grouped)
+        return std::nullopt;
+    for (const char c : whole)
+        if (c != '.')
+            digits += c;
+    if (comma != std::string_view::npos)
+        digits += "." + std::string(field.substr(comma + 1));
+    return digits;
 }
 
 bool parseValue(std::string_view field, double& value)
@@ -70,14 +112,19 @@ TableStore readTableCsv(const std::vector<std::string>& files)
         const std::string& name = input.name();
         Utf8Text text(input.stream(), name);
         std::string line;
+        std::optional<CsvForm> form;
         for (std::uint64_t lineNo = 1; readBoundedLine(text.stream(), line, name, lineNo); ++lineNo) {
             // Spreadsheet programs start their UTF-8 files with a byte-order mark.
             if (lineNo == 1 && line.starts_with(kByteOrderMark))
                 line.erase(0, kByteOrderMark.size());
-            if (line.empty() || line.front() == '#' || line == kCsvHeader)
+            if (line.empty() || line.front() == '#')
+                continue;
+            if (!form)
+                form = formOf(line);
+            const std::vector<std::string> fields = splitFields(line, form->separator);
+            if (fields == splitFields(kCsvHeader, ','))
                 continue;
             const auto where = [&] { return name + ":" + std::to_string(lineNo) + ": "; };
-            const auto fields = splitFields(line);
             int table = 0;
             const auto r = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), table);
             if (r.ec != std::errc() || r.ptr != fields[0].data() + fields[0].size() || table < 1 || table > kTableCount)
@@ -96,7 +143,9 @@ TableStore readTableCsv(const std::vector<std::string>& files)
                     if (!field.empty())
                         throw ToolError(where() + "Spalte " + std::to_string(c + 2) + " muss in Tabelle " +
                                         std::to_string(table) + " leer sein");
-                } else if (!parseValue(field, store[table - 1][row][c])) {
+                } else if (const std::optional<std::string> number =
+                               form->decimal == '.' ? std::string(field) : plainNumber(field);
+                           !number || !parseValue(*number, store[table - 1][row][c])) {
                     throw ToolError(where() + quotedInput(field) + " in Spalte " + std::to_string(c + 2) +
                                     " ist keine Zahl");
                 }
@@ -111,18 +160,25 @@ TableStore readTableCsv(const std::vector<std::string>& files)
     return store;
 }
 
-void writeTableCsv(std::ostream& out, const TableStore& store)
+void writeTableCsv(std::ostream& out, const TableStore& store, const CsvForm& form)
 {
-    out << kCsvHeader << '\n';
+    // Excel's form ends its lines as Windows does.
+    const std::string_view lineEnd = form.decimal == '.' ? "\n" : "\r\n";
+    std::string header(kCsvHeader);
+    std::replace(header.begin(), header.end(), ',', form.separator);
+    out << header << lineEnd;
     for (int t = 0; t < kTableCount; ++t)
         for (int r = 0; r < kTableShapes[t].rows; ++r) {
             out << t + 1;
             for (int c = 0; c < kMaxValues; ++c) {
-                out << ',';
-                if (c < kTableShapes[t].values)
-                    out << csvValue(store[t][r][c]);
+                out << form.separator;
+                if (c < kTableShapes[t].values) {
+                    std::string value = csvValue(store[t][r][c]);
+                    std::replace(value.begin(), value.end(), '.', form.decimal);
+                    out << value;
+                }
             }
-            out << '\n';
+            out << lineEnd;
         }
 }
 

@@ -45,7 +45,8 @@ constexpr int kExitUnusable = 2;
 const char kUsage[] = "Aufruf:\n"
                       "  vemro-data --help | --version\n"
                       "  vemro-data build TABELLE.csv… -o Vemro.dat\n"
-                      "  vemro-data dump Vemro.dat\n"
+                      "  vemro-data dump [--excel] Vemro.dat\n"
+                      "      --excel: mit ; und Dezimalkomma, wie Excel in deutscher Einstellung\n"
                       "  vemro-data check Vemro.dat\n"
                       "  vemro-data explain Vemro.dat PARAGRAPH ZONE SATZ KOSTEN\n"
                       "      PARAGRAPH 16, 65, 78 oder 83; ZONE 1 bis 5 oder I bis V;\n"
@@ -126,11 +127,14 @@ int build(const std::vector<std::string>& args)
     return 0;
 }
 
-int dump(const std::vector<std::string>& args)
+int dump(std::vector<std::string> args)
 {
+    const bool excel = !args.empty() && args.front() == "--excel";
+    if (excel)
+        args.erase(args.begin());
     expectArguments(args, 1, "dump");
     std::ostringstream csv;
-    writeTableCsv(csv, loadDataFile(args[0]));
+    writeTableCsv(csv, loadDataFile(args[0]), excel ? kExcelCsv : CsvForm{',', '.'});
     writeStandardOutput(csv.str());
     return 0;
 }

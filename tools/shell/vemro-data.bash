@@ -30,6 +30,7 @@ _vemro_data()
         case $command in
         build | plot) options="-o --help" ;;
         import) options="--table --partial -o --help" ;;
+        dump) options="--excel --help" ;;
         esac
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
         return
