@@ -50,6 +50,7 @@ for size in 32 48 64 128 256; do
     [ -f "$icon" ] || fail "missing icon $size x $size"
     file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "icon $icon is $(file -b "$icon")"
 done
+[ -f "$prefix/share/doc/vemro/Anleitung.md" ] || fail "missing the user's guide"
 for page in vemro vemro-data; do
     [ -f "$prefix/share/man/man1/$page.1.gz" ] || fail "missing the manual page $page(1)"
 done

@@ -17,7 +17,7 @@ for f in ./usr/bin/vemro ./usr/bin/vemro-data ./usr/share/vemro/Vemro.dat \
     ./usr/share/applications/example.vemro.VEMRO.desktop ./usr/share/icons/hicolor/32x32/apps/vemro.png \
     ./usr/share/metainfo/example.vemro.VEMRO.metainfo.xml ./usr/share/doc/vemro/copyright \
     ./usr/share/doc/vemro/changelog.gz ./usr/share/man/man1/vemro.1.gz ./usr/share/man/man1/vemro-data.1.gz \
-    ./usr/share/bash-completion/completions/vemro-data ./usr/libexec/vemro/vemro-menu; do
+    ./usr/share/bash-completion/completions/vemro-data ./usr/libexec/vemro/vemro-menu ./usr/share/doc/vemro/Anleitung.md; do
     grep -qx "$f" <<<"$contents" || fail "package lacks $f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)

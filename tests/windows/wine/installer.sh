@@ -21,7 +21,7 @@ windows_processes() { # "name parent id" of each Windows process
 
 timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "the installer failed"
 wineserver -w
-for f in vemro.exe vemro-data.exe LIESMICH.txt Beispieltafeln/Vemro.dat Uninstall.exe; do
+for f in vemro.exe vemro-data.exe LIESMICH.txt Anleitung.md Beispieltafeln/Vemro.dat Uninstall.exe; do
     [ -f "$target/$f" ] || fail "not installed: $f"
 done
 [ -e "$target/Vemro.dat" ] && fail "the samples were put where VEMRO would read them in the program's folder"
@@ -160,7 +160,7 @@ else
 fi
 
 listing=$(unzip -Z1 "$zip")
-for f in vemro.exe vemro-data.exe Vemro.dat LIESMICH.txt; do
+for f in vemro.exe vemro-data.exe Vemro.dat LIESMICH.txt Anleitung.md; do
     grep -q "/$f\$" <<<"$listing" || fail "the .zip lacks $f"
 done
 readme=$(unzip -p "$zip" '*/LIESMICH.txt' | tr -d '\r')
