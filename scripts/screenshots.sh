@@ -3,7 +3,10 @@
 # Takes the screenshots in docs/ from the release build, under Xvfb with the Openbox window
 # manager, in a German locale, on the bundled sample tables:
 #   main-window.png          the window as ./run.sh shows it (96 dpi)
-#   main-window-fee.png      a fee shown (§ 65, zone 2, Mindestsatz, 325.000 €)
+#   main-window-fee.png      a fee shown (§ 65, zone 2, Mindestsatz, 325.000 €), the status
+#                            bar saying that the tables are samples
+#   main-window-own-tables.png  the same on tables of the user's own (one value changed):
+#                            the status bar as the window has it
 #   info-window.png          the info window
 #   main-window-fee-120dpi.png, info-window-120dpi.png   the same at 120 dpi
 #   main-window-fee-144dpi.png, info-window-144dpi.png   and at 144 dpi
@@ -51,6 +54,18 @@ shoot "$window" main-window.png
 type_costs
 shoot "$window" main-window-fee.png
 shoot_info info-window.png
+kill "$app"
+# Tables of the user's own: the samples with the first row's minimum of § 65 changed.
+mkdir "$work/own"
+"$root/build/release/tools/vemro-data" dump "$work/Vemro.dat" | sed 's/^1,\([0-9]*\),\([0-9]*\),/1,\1,1\2,/' >"$work/own/own.csv"
+"$root/build/release/tools/vemro-data" build "$work/own/own.csv" -o "$work/own/Vemro.dat"
+(cd "$work/own" && exec env LC_ALL=de_DE.UTF-8 "$vemro") >/dev/null 2>&1 &
+app=$!
+window=$(xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
+xdotool windowactivate --sync "$window"
+sleep 0.5
+type_costs
+shoot "$window" main-window-own-tables.png
 kill "$app"
 
 for dpi in 120 144; do
