@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -201,10 +202,12 @@ private slots:
         QTest::addColumn<int>("dpi");
         QTest::addColumn<int>("cellHeight");
         // MS Sans Serif is bitmap-only: its 8-, 10- and 12-point faces have cells of 13, 16
-        // and 20 pixels for ems of 11, 13 and 16; there is no larger face.
+        // and 20 pixels for ems of 11, 13 and 16. Beyond them (ems of 20 and 26 at 144 and
+        // 192 dpi) scalable Tahoma stands in, so the scale goes on growing with the density.
         QTest::newRow("MS Sans Serif, 96 dpi") << "MS Sans Serif" << 13 << 96 << 16;
         QTest::newRow("MS Sans Serif, 120 dpi") << "MS Sans Serif" << 13 << 120 << 20;
-        QTest::newRow("MS Sans Serif, 144 dpi") << "MS Sans Serif" << 13 << 144 << 20;
+        QTest::newRow("MS Sans Serif, 144 dpi") << "MS Sans Serif" << 13 << 144 << 24;
+        QTest::newRow("MS Sans Serif, 192 dpi") << "MS Sans Serif" << 13 << 192 << 31;
 #ifndef Q_OS_WIN // Wine's font mapper answers character height 11 with the 10-point face
         QTest::newRow("MS Sans Serif 8 pt") << "MS Sans Serif" << 11 << 96 << 13;
         // Height 12 lies halfway between the ems of the 8- and the 10-point face.
@@ -230,7 +233,15 @@ private slots:
         const FormScale at120(20, 16);
         QCOMPARE(at120(QSize(618, 373)), QSize(773, 466));
         QCOMPARE(at120(19), 24);
-        QCOMPARE(QFontMetrics(at120.font(QStringLiteral("MS Sans Serif"), 16)).height(), 20);
+        // The € labels' 16-pixel face at 120 dpi: an em of 20, beyond the bitmap's faces.
+        QCOMPARE(QFontInfo(at120.font(QStringLiteral("MS Sans Serif"), 16)).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(QFontMetrics(at120.font(QStringLiteral("MS Sans Serif"), 16)).height(), 21);
+        // Where the device pixel ratio is not 1, a bitmap face cannot be drawn at the
+        // window's scale: the stand-in is drawn at the same character height.
+        const FormScale::FormFont atRatio2 = FormScale::forFormFont(QStringLiteral("MS Sans Serif"), 13, 16, 96, 2);
+        QCOMPARE(QFontInfo(atRatio2.font).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(atRatio2.scale(16), 16);
+        QCOMPARE(QFontInfo(atRatio2.scale.font(QStringLiteral("MS Sans Serif"), 16)).family(), QStringLiteral("Tahoma"));
         QCOMPARE(at120.font(QStringLiteral("Arial"), 16, true).pixelSize(), 20);
         const FormScale same(16, 16);
         QCOMPARE(same(QRect(64, 32, 185, 24)), QRect(64, 32, 185, 24));

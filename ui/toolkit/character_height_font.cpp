@@ -43,9 +43,15 @@ QFont atPixelSize(QFont font, int pixelSize)
     return font;
 }
 
+// A bitmap strike whose em is this near the height asked for is drawn as it is.
+constexpr int kNearStrike = 1;
+// The scalable family that stands in for the bitmap-only ones.
+const QString kScalableStandIn = QStringLiteral("Tahoma");
+
 } // namespace
 
-CharacterHeightFont fontOfCharacterHeight(const QString& family, int characterHeight, bool bold, bool underline)
+CharacterHeightFont fontOfCharacterHeight(const QString& family, int characterHeight, bool bold, bool underline,
+                                          bool bitmapsAllowed)
 {
     QFont font(family);
     font.setBold(bold);
@@ -62,6 +68,8 @@ CharacterHeightFont fontOfCharacterHeight(const QString& family, int characterHe
     }
     if (scalable)
         return {font, scalableCellHeight(font, characterHeight)};
+    if (!bitmapsAllowed && family != kScalableStandIn)
+        return fontOfCharacterHeight(kScalableStandIn, characterHeight, bold, underline);
 
     // A bitmap font's strikes: the toolkit answers each pixel size with the nearest
     // strike. A strike's cell is at least its em, and its internal leading less than half
@@ -81,6 +89,8 @@ CharacterHeightFont fontOfCharacterHeight(const QString& family, int characterHe
         if (distance == 0)
             break;
     }
+    if (bestDistance > kNearStrike && family != kScalableStandIn)
+        return fontOfCharacterHeight(kScalableStandIn, characterHeight, bold, underline);
     return {best, QFontMetrics(best).height()};
 }
 

@@ -17,8 +17,13 @@ struct CharacterHeightFont {
 // The font of `family` whose em is `characterHeight` pixels high, and its cell height.
 // A scalable font is drawn at that pixel size, and its cell is measured from the font's
 // Windows ascent and descent, each rounded to whole pixels. Of a bitmap-only font, the
-// strike whose em (its ascent) is nearest that height is taken, the smaller on a tie.
+// strike whose em (its ascent) is nearest that height is taken, the smaller on a tie; where
+// no strike's em lies within a pixel of it (a density beyond the font's sizes), or where
+// bitmaps may not be used (`bitmapsAllowed` false: a device pixel ratio other than 1, where
+// a strike's pixels would be device pixels, not the window's), the family's scalable stand-in
+// is taken instead, as Windows draws MS Sans Serif in a scalable sans serif beyond its sizes:
+// Tahoma, whose cell is as high for its em.
 CharacterHeightFont fontOfCharacterHeight(const QString& family, int characterHeight, bool bold = false,
-                                          bool underline = false);
+                                          bool underline = false, bool bitmapsAllowed = true);
 
 } // namespace vemro::ui::toolkit

@@ -214,9 +214,10 @@ FormControls buildControls(QWidget* form, std::span<const ControlSpec> entries, 
 BuiltForm buildForm(QWidget* form, QWidget* parent, const FormLayout& layout)
 {
     const QString family = text(layout.fontFamily);
-    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    const QScreen* screen = QGuiApplication::primaryScreen();
     const FormScale::FormFont formFont =
-        FormScale::forFormFont(family, layout.fontCharacterHeight, layout.referenceTextHeight, dpi);
+        FormScale::forFormFont(family, layout.fontCharacterHeight, layout.referenceTextHeight,
+                               qRound(screen->logicalDotsPerInchY()), screen->devicePixelRatio());
     form->setFont(formFont.font);
     return {formFont.scale, buildControls(parent, layout.controls, formFont.scale, layout.tabOrder)};
 }

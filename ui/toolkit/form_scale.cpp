@@ -18,16 +18,18 @@ int mulDiv(int value, int numerator, int denominator)
 
 } // namespace
 
-CharacterHeightFont FormScale::formFont(const QString& family, int characterHeight, int dotsPerInch)
+CharacterHeightFont FormScale::formFont(const QString& family, int characterHeight, int dotsPerInch,
+                                        double devicePixelRatio)
 {
-    return fontOfCharacterHeight(family, mulDiv(characterHeight, dotsPerInch, kLayoutDotsPerInch));
+    return fontOfCharacterHeight(family, mulDiv(characterHeight, dotsPerInch, kLayoutDotsPerInch), false, false,
+                                 devicePixelRatio == 1);
 }
 
 FormScale::FormFont FormScale::forFormFont(const QString& family, int characterHeight, int referenceHeight,
-                                           int dotsPerInch)
+                                           int dotsPerInch, double devicePixelRatio)
 {
-    const CharacterHeightFont font = formFont(family, characterHeight, dotsPerInch);
-    return {font.font, FormScale(font.cellHeight, referenceHeight)};
+    const CharacterHeightFont font = formFont(family, characterHeight, dotsPerInch, devicePixelRatio);
+    return {font.font, FormScale(font.cellHeight, referenceHeight, devicePixelRatio == 1)};
 }
 
 int FormScale::operator()(int value) const
@@ -47,7 +49,7 @@ QSize FormScale::operator()(const QSize& s) const
 
 QFont FormScale::font(const QString& family, int pixels, bool bold, bool underline) const
 {
-    return fontOfCharacterHeight(family, std::max(1, (*this)(pixels)), bold, underline).font;
+    return fontOfCharacterHeight(family, std::max(1, (*this)(pixels)), bold, underline, bitmapsAllowed_).font;
 }
 
 } // namespace vemro::ui::toolkit

@@ -16,15 +16,22 @@ namespace vemro::ui::toolkit {
 // scaled by measured / reference.
 class FormScale {
 public:
-    FormScale(int measured, int reference) : measured_(measured), reference_(reference) {}
+    // `bitmapsAllowed`: whether bitmap faces may be drawn (not where the device pixel ratio
+    // is other than 1, see fontOfCharacterHeight).
+    FormScale(int measured, int reference, bool bitmapsAllowed = true)
+        : measured_(measured), reference_(reference), bitmapsAllowed_(bitmapsAllowed)
+    {
+    }
 
     // The form's font, `family` of `characterHeight` pixels at 96 dpi, at the density of a
-    // screen of `dotsPerInch`, with its cell height.
-    static CharacterHeightFont formFont(const QString& family, int characterHeight, int dotsPerInch);
+    // screen of `dotsPerInch` and `devicePixelRatio`, with its cell height.
+    static CharacterHeightFont formFont(const QString& family, int characterHeight, int dotsPerInch,
+                                        double devicePixelRatio = 1);
     // That font, and the scale of a form with it, laid out where the font's cell was
     // `referenceHeight` pixels high.
     struct FormFont;
-    static FormFont forFormFont(const QString& family, int characterHeight, int referenceHeight, int dotsPerInch);
+    static FormFont forFormFont(const QString& family, int characterHeight, int referenceHeight, int dotsPerInch,
+                                double devicePixelRatio = 1);
 
     // value × measured ÷ reference, rounded to the nearest pixel.
     int operator()(int value) const;
@@ -36,6 +43,7 @@ public:
 private:
     int measured_;
     int reference_;
+    bool bitmapsAllowed_;
 };
 
 struct FormScale::FormFont {
