@@ -10,9 +10,11 @@
 #   info-window.png          the info window
 #   main-window-fee-120dpi.png, info-window-120dpi.png   the same at 120 dpi
 #   main-window-fee-144dpi.png, info-window-144dpi.png   and at 144 dpi
+#   main-window-fee-192dpi.png, info-window-192dpi.png   and at 192 dpi (200 %)
 #   main-window-fallback-fonts.png  without the Wine fonts (needs root: the fonts folder is
 #                            hidden in a private mount namespace)
 #   windows-wine.png         the Windows build under Wine, a fee shown
+#   windows-wine-192dpi.png  the same at 200 % (LogPixels 192)
 #   windows-installer-licence.png, windows-maximised.png
 #                            the German installer's licence page and the maximised window,
 #                            taken by the Wine tests that go through them
@@ -68,7 +70,8 @@ type_costs
 shoot "$window" main-window-own-tables.png
 kill "$app"
 
-for dpi in 120 144; do
+export VEMRO_X_SCREEN=2560x1600x24 # room for the windows at 200 %
+for dpi in 120 144 192; do
     start_x_server --window-manager --dpi "$dpi"
     start
     type_costs
@@ -103,6 +106,18 @@ if [ -x "$root/build/windows/vemro.exe" ]; then
     shoot "$window" windows-wine.png
     xdotool key alt+F4
     wait "$app" || true
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
+    wineserver -w
+    (cd "$work" && exec wine vemro.exe) >/dev/null 2>&1 &
+    app=$!
+    window=$(xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
+    xdotool windowactivate --sync "$window"
+    sleep 1
+    type_costs
+    shoot "$window" windows-wine-192dpi.png
+    xdotool key alt+F4
+    wait "$app" || true
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
     wineserver -k || true
     shots=$(mktemp -d)
     package=$root/build/windows/VEMRO-$(sed -n 's/^project(VEMRO VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")-win64

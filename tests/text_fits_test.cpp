@@ -46,7 +46,10 @@ QSize neededForText(QWidget* w)
                                  button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
         return QSize(fm.horizontalAdvance(button->text()) + margins, fm.height());
     }
-    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QLabel*>(w))
+    if (auto* label = qobject_cast<QLabel*>(w)) // its text's advance, and its ink's height
+        return QSize(fm.horizontalAdvance(label->text()) + 2 * label->margin(),
+                     std::max(1, fm.tightBoundingRect(label->text()).height()));
+    if (qobject_cast<QRadioButton*>(w))
         return w->sizeHint();
     return {};
 }

@@ -3,7 +3,8 @@
 # $work, the process list $pids (all ended, and $work removed, when the script exits, after
 # whatever exit trap the caller had set) and:
 #   start_x_server [--window-manager [openbox|i3]] [--dpi N]
-#                     starts Xvfb on a free display, exports DISPLAY, optionally with a
+#                     starts Xvfb on a free display (a screen of $VEMRO_X_SCREEN, 1024x768x24
+#                     unless set), exports DISPLAY, optionally with a
 #                     window manager (Openbox, or the tiling i3) and a screen density
 #                     other than 96 dpi (the Xft.dpi resource, which Qt reads).
 #   find_window PATTERN [EXCLUDED]
@@ -39,7 +40,7 @@ start_x_server() {
         shift
     done
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "${VEMRO_X_SCREEN:-1024x768x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     local xvfb=$!
     pids+=("$xvfb")
     for _ in $(seq 100); do

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Both windows of the Windows build at 96, 144 and 192 dpi (Windows' 100, 150 and 200 %, the
+# prefix's LogPixels): the window test that measures each control's text against its control
+# and each window against the scaling rule, run at each density. The prefix is given back
+# its 96 dpi at the end.
+# Usage: high_density.sh TEXT_FITS_TEST_EXE
+set -euo pipefail
+test_exe=$(realpath "$1")
+# A screen that holds the windows at 200 %.
+export VEMRO_X_SCREEN=2560x1600x24
+# shellcheck source=session.sh
+. "$(dirname "$0")/session.sh"
+cp "$test_exe" "$work/"
+set_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    wineserver -w
+}
+trap 'set_dpi 96; wineserver -k 2>/dev/null || true; end_x_session' EXIT
+for dpi in 96 144 192; do
+    set_dpi "$dpi"
+    # A window test is a program without a console: its report goes to a file.
+    rm -f "$work/report.txt"
+    (cd "$work" && timeout 120 wine "./${test_exe##*/}" -o report.txt,txt) >/dev/null 2>&1 || true
+    cp "$work/report.txt" /tmp/hd-$dpi.txt; grep -q "^Totals: .*, 0 failed" "$work/report.txt" 2>/dev/null ||
+        fail "at $dpi dpi: $(grep -aE 'FAIL|Actual|Expected' "$work/report.txt" 2>/dev/null | head -n 8 || echo 'no report')"
+done
+[ "$failures" = 0 ] || exit 1
+echo "every text whole and both windows at the rule's size at 96, 144 and 192 dpi"
