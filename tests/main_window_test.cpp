@@ -241,7 +241,8 @@ private slots:
         const FormScale::FormFont atRatio2 = FormScale::forFormFont(QStringLiteral("MS Sans Serif"), 13, 16, 96, 2);
         QCOMPARE(QFontInfo(atRatio2.font).family(), QStringLiteral("Tahoma"));
         QCOMPARE(atRatio2.scale(16), 16);
-        QCOMPARE(QFontInfo(atRatio2.scale.font(QStringLiteral("MS Sans Serif"), 16)).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(QFontInfo(atRatio2.scale.font(QStringLiteral("MS Sans Serif"), 16)).family(),
+                 QStringLiteral("Tahoma"));
         QCOMPARE(at120.font(QStringLiteral("Arial"), 16, true).pixelSize(), 20);
         const FormScale same(16, 16);
         QCOMPARE(same(QRect(64, 32, 185, 24)), QRect(64, 32, 185, 24));
