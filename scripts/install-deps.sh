@@ -15,7 +15,7 @@ run_packages=(
 )
 test_packages=(
     # unit tests, benchmarks, clang for the second compiler and libFuzzer, formatting
-    libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
+    libgtest-dev libbenchmark-dev clang libclang-rt-dev clang-format
     # window tests under a real X server (also a tiling window manager), screenshots
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick librsvg2-bin openbox i3-wm
     # accessibility test

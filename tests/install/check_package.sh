@@ -22,8 +22,9 @@ for f in ./usr/bin/vemro ./usr/bin/vemro-data ./usr/share/vemro/Vemro.dat \
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
+# Debian 13 names the Qt libraries with the suffix of its 64-bit time (libqt6core6t64).
 for d in fonts-wine fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6; do
-    grep -q "\b$d\b" <<<"$depends" || fail "no dependency on $d"
+    grep -qE "\b$d(t64)?\b" <<<"$depends" || fail "no dependency on $d"
 done
 [ "$(dpkg-deb -f "$deb" Version)" = 1.1.0.0 ] || fail "version"
 dpkg-deb --ctrl-tarfile "$deb" >/dev/null
@@ -33,6 +34,18 @@ grep -qx "Exec=/usr/libexec/vemro/vemro-menu" "$tmp/usr/share/applications/examp
     fail "desktop entry's command"
 grep -q '^    cd "/usr/share/vemro"' "$tmp/usr/libexec/vemro/vemro-menu" &&
     grep -q '^exec "/usr/bin/vemro"' "$tmp/usr/libexec/vemro/vemro-menu" || fail "the menu command's folders"
+# The installed programs as Debian hardens its own: position-independent, a read-only
+# relocation table bound at start-up, the stack protector; and no RUNPATH or RPATH, so that
+# they take Qt from the system's folders only.
+for program in usr/bin/vemro usr/bin/vemro-data; do
+    dynamic=$(readelf -dW "$tmp/$program")
+    grep -q 'FLAGS_1.*NOW.*PIE' <<<"$dynamic" && grep -q '(FLAGS).*BIND_NOW' <<<"$dynamic" ||
+        fail "$program is not bound at start-up or not position-independent"
+    grep -qE '\((RUNPATH|RPATH)\)' <<<"$dynamic" && fail "$program has a run path: $(grep -E 'RUNPATH|RPATH' <<<"$dynamic")"
+    grep -q GNU_RELRO <<<"$(readelf -lW "$tmp/$program")" || fail "$program has no read-only relocations"
+    grep -q ' __stack_chk_fail' <<<"$(readelf --dyn-syms -W "$tmp/$program")" || fail "$program has no stack protector"
+done
+echo "installed programs hardened: PIE, full RELRO, BIND_NOW, stack protector, no run path"
 rm -rf "$tmp"
 # Overrides, if ever needed, stand in the package with a one-line reason each.
 lintian --fail-on error,warning --no-tag-display-limit "$deb" || fail "lintian: $(lintian "$deb" 2>&1 | head -n 20)"
