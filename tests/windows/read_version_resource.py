@@ -52,6 +52,10 @@ def check(condition, what):
 
 
 pe = pefile.PE(sys.argv[1])
+# Address-space randomisation with high-entropy addresses, and no execution of data.
+characteristics = pe.OPTIONAL_HEADER.DllCharacteristics
+for flag, name in ((0x0020, "high-entropy addresses"), (0x0040, "ASLR"), (0x0100, "DEP")):
+    check(characteristics & flag, name)
 fixed = pe.VS_FIXEDFILEINFO[0]
 version = (fixed.FileVersionMS >> 16, fixed.FileVersionMS & 0xFFFF, fixed.FileVersionLS >> 16, fixed.FileVersionLS & 0xFFFF)
 product = (fixed.ProductVersionMS >> 16, fixed.ProductVersionMS & 0xFFFF, fixed.ProductVersionLS >> 16,
