@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the README's two set-up commands on a fresh Debian of the given release: a new
+# `debootstrap --variant=minbase` chroot from the machine's own Debian archive, the committed
+# tree copied in, then ./test.sh and ./run.sh (started on the offscreen platform, and ended
+# once the program runs), as root or, with --user, as a user with sudo. Prints each
+# command's time and how many packages it installed. Needs root and Debian's archive.
+# Usage: scripts/check-release.sh RELEASE [--user]   (RELEASE: bookworm, trixie, …)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+release=${1:?usage: scripts/check-release.sh RELEASE [--user]}
+as_user=0
+[ "${2:-}" = --user ] && as_user=1
+[ "$(id -u)" = 0 ] || { echo "check-release.sh needs root (debootstrap, chroot)" >&2; exit 2; }
+
+# The Debian archive this machine's apt uses (not its security archive).
+mirror=$(
+    { awk '/^URIs:/ { print $2 }' /etc/apt/sources.list.d/*.sources 2>/dev/null
+      awk '$1 == "deb" { print ($2 ~ /^\[/ ? $3 : $2) }' /etc/apt/sources.list 2>/dev/null; } |
+        grep -v security | head -n 1
+)
+[ -n "$mirror" ] || { echo "no Debian archive in the machine's apt sources" >&2; exit 2; }
+command -v debootstrap >/dev/null || apt-get install -y -q --no-install-recommends debootstrap
+
+dir=$(mktemp -d "/var/tmp/vemro-$release.XXXXXX")
+mounted=()
+clean_up() {
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done
+    [ -n "${VEMRO_KEEP_CHROOT:-}" ] || rm -rf --one-file-system "$dir"
+}
+trap clean_up EXIT
+echo "== debootstrap $release from $mirror into $dir"
+debootstrap --variant=minbase "$release" "$dir" "$mirror" >"$dir.log" 2>&1 || { tail -n 20 "$dir.log"; exit 1; }
+for m in proc sys dev dev/pts dev/shm; do
+    mkdir -p "$dir/$m"
+    case $m in
+    proc) mount -t proc proc "$dir/proc" ;;
+    sys) mount -t sysfs sys "$dir/sys" ;;
+    *) mount --bind "/$m" "$dir/$m" ;;
+    esac
+    mounted+=("$dir/$m")
+done
+cp /etc/resolv.conf "$dir/etc/resolv.conf" 2>/dev/null || true
+
+home=/root
+in_chroot=(chroot "$dir")
+if [ "$as_user" = 1 ]; then
+    chroot "$dir" bash -c 'apt-get update -q >/dev/null && apt-get install -y -q --no-install-recommends sudo >/dev/null &&
+        useradd -m builder && echo "builder ALL=(ALL) NOPASSWD:ALL" >/etc/sudoers.d/builder'
+    home=/home/builder
+    in_chroot=(chroot --userspec=builder:builder "$dir" env HOME=/home/builder USER=builder)
+fi
+mkdir -p "$dir$home/vemro"
+git -C "$root" archive HEAD | tar -x -C "$dir$home/vemro"
+[ "$as_user" = 1 ] && chroot "$dir" chown -R builder:builder "$home/vemro"
+
+packages() { chroot "$dir" dpkg-query -W -f '${db:Status-Status}\n' | grep -c '^installed$'; }
+run() { # NAME COMMAND: runs COMMAND in the tree, says how long it took and what it installed
+    local before start status=0
+    before=$(packages) start=$(date +%s)
+    "${in_chroot[@]}" bash -c "cd $home/vemro && $2" >"$dir.$1.log" 2>&1 || status=$?
+    echo "$1: exit $status, $(($(date +%s) - start)) s, $(($(packages) - before)) packages installed (log $dir.$1.log)"
+    return "$status"
+}
+failures=0
+echo "== ./test.sh on $release as $([ "$as_user" = 1 ] && echo 'a user with sudo' || echo root)"
+run test.sh ./test.sh || failures=$((failures + 1))
+tail -n 5 "$dir.test.sh.log"
+# ./run.sh ends in the program, which runs until it is closed: it counts as started once the
+# process it became is the program.
+run run.sh 'QT_QPA_PLATFORM=offscreen ./run.sh & app=$!
+    for _ in $(seq 1800); do
+        [ "$(readlink /proc/$app/exe)" = "$PWD/build/app/app/vemro" ] && { sleep 3; kill -0 $app && kill $app; exit 0; }
+        kill -0 $app 2>/dev/null || exit 1
+        sleep 1
+    done
+    exit 1' || failures=$((failures + 1))
+[ "$failures" = 0 ] || exit 1
+echo "$release: both commands passed"
