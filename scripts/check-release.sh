@@ -15,9 +15,9 @@ as_user=0
 
 # The Debian archive this machine's apt uses (not its security archive).
 mirror=$(
-    { awk '/^URIs:/ { print $2 }' /etc/apt/sources.list.d/*.sources 2>/dev/null
-      awk '$1 == "deb" { print ($2 ~ /^\[/ ? $3 : $2) }' /etc/apt/sources.list 2>/dev/null; } |
-        grep -v security | head -n 1
+    { awk '/^URIs:/ { print $2 }' /etc/apt/sources.list.d/*.sources 2>/dev/null || true
+      awk '$1 == "deb" { print ($2 ~ /^\[/ ? $3 : $2) }' /etc/apt/sources.list 2>/dev/null || true; } |
+        awk '!/security/ && !found { print; found = 1 }'
 )
 [ -n "$mirror" ] || { echo "no Debian archive in the machine's apt sources" >&2; exit 2; }
 command -v debootstrap >/dev/null || apt-get install -y -q --no-install-recommends debootstrap
