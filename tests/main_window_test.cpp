@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(at120(19), 24);
         // The € labels' 16-pixel face at 120 dpi: an em of 20, beyond the bitmap's faces.
         QCOMPARE(QFontInfo(at120.font(QStringLiteral("MS Sans Serif"), 16)).family(), QStringLiteral("Tahoma"));
-        QCOMPARE(QFontMetrics(at120.font(QStringLiteral("MS Sans Serif"), 16)).height(), 21);
+        QCOMPARE(at120.font(QStringLiteral("MS Sans Serif"), 16).pixelSize(), 20); // its em
         // Where the device pixel ratio is not 1, a bitmap face cannot be drawn at the
         // window's scale: the stand-in is drawn at the same character height.
         const FormScale::FormFont atRatio2 = FormScale::forFormFont(QStringLiteral("MS Sans Serif"), 13, 16, 96, 2);
