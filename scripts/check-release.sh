@@ -23,6 +23,7 @@ mirror=$(
 command -v debootstrap >/dev/null || apt-get install -y -q --no-install-recommends debootstrap
 
 dir=$(mktemp -d "/var/tmp/vemro-$release.XXXXXX")
+chmod 755 "$dir" # the chroot's root: every user must pass it
 mounted=()
 clean_up() {
     local i
