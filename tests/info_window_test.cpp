@@ -35,8 +35,8 @@ int openThroughMenu(const std::function<void()>& whileOpen)
         QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() == FormInfo; }));
         whileOpen();
     });
-    QObject::connect(
-        FormInfo, &QDialog::finished, FormInfo, [&](int r) { result = r; }, Qt::SingleShotConnection);
+    const auto keepResult = [&](int r) { result = r; };
+    QObject::connect(FormInfo, &QDialog::finished, FormInfo, keepResult, Qt::SingleShotConnection);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(VemroForm->Info1).center());
     return result;
 }

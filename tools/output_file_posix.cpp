@@ -38,7 +38,7 @@ void writeAll(int fd, std::string_view bytes, const std::string& path)
 void refuseAnInput(const std::string& path, const struct stat& output, const std::vector<std::string>& inputs)
 {
     for (const std::string& input : inputs) {
-        struct stat in {};
+        struct stat in = {};
         if (::stat(input.c_str(), &in) == 0 && in.st_dev == output.st_dev && in.st_ino == output.st_ino)
             throw ToolError(shownFileName(path) + ": ist zugleich die Eingabe " + shownFileName(input) +
                             "; nichts geschrieben");
@@ -74,7 +74,7 @@ std::optional<int> descriptorNamed(const std::string& path)
 // keep it too.
 void refusePlantedLink(const std::filesystem::path& link, const struct stat& linkStatus, const std::string& path)
 {
-    struct stat folder {};
+    struct stat folder = {};
     const std::filesystem::path folderPath = link.has_parent_path() ? link.parent_path() : ".";
     if (::stat(folderPath.c_str(), &folder) != 0)
         fail(path, errno);
@@ -100,7 +100,7 @@ std::filesystem::path linkTarget(const std::string& path)
 {
     constexpr int kMaxLinks = 40; // as the system's own limit
     std::filesystem::path target = path;
-    struct stat link {};
+    struct stat link = {};
     for (int hops = 0; !descriptorNamed(target) && ::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
          ++hops) {
         refusePlantedLink(target, link, path);
@@ -171,7 +171,7 @@ public:
         for (const int s : kEndingSignals)
             sigaddset(&ending, s);
         ::sigprocmask(SIG_BLOCK, &ending, &previous);
-        struct sigaction action {};
+        struct sigaction action = {};
         action.sa_handler = removeTemporaryAndEnd;
         sigemptyset(&action.sa_mask);
         for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
@@ -256,7 +256,7 @@ private:
 // still written, and the message says so, as install and sed -i do.
 void keepOwner(int fd, const struct stat& old, const std::string& shownPath)
 {
-    struct stat now {};
+    struct stat now = {};
     if (::fstat(fd, &now) != 0 || (now.st_uid == old.st_uid && now.st_gid == old.st_gid))
         return;
     if (::fchown(fd, old.st_uid, old.st_gid) == 0)
@@ -306,14 +306,14 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
     }
     const std::filesystem::path target = linkTarget(path);
     if (const std::optional<int> fd = descriptorNamed(target)) {
-        struct stat status {};
+        struct stat status = {};
         if (::fstat(*fd, &status) != 0)
             fail(path, errno);
         refuseAnInput(path, status, inputs);
         writeAll(*fd, bytes, path);
         return;
     }
-    struct stat existing {};
+    struct stat existing = {};
     if (::stat(target.c_str(), &existing) == 0) {
         refuseAnInput(path, existing, inputs);
         if (!S_ISREG(existing.st_mode)) {
