@@ -29,15 +29,24 @@ int openThroughMenu(const std::function<void()>& whileOpen)
     if (!QTest::qWaitForWindowExposed(menu))
         return -1;
     int result = -1;
+    bool finished = false;
     gui::onNextModal([&](QWidget* modal) {
         QCOMPARE(modal, FormInfo);
         // Not qWaitForWindowActive: a tool window counts as active while its owner is.
         QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() == FormInfo; }));
         whileOpen();
     });
-    const auto keepResult = [&](int r) { result = r; };
+    const auto keepResult = [&](int r) {
+        result = r;
+        finished = true;
+    };
     QObject::connect(FormInfo, &QDialog::finished, FormInfo, keepResult, Qt::SingleShotConnection);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(VemroForm->Info1).center());
+    // The item chosen with the keyboard: on Qt 6.8, QTest's click on the item of a menu it
+    // has just opened triggers nothing (a user's click under X does: the window-manager
+    // test opens the window so).
+    menu->setActiveAction(VemroForm->Info1);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTest::qWaitFor([&] { return finished; });
     return result;
 }
 
