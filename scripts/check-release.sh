@@ -71,8 +71,11 @@ tail -n 5 "$dir.test.sh.log"
 # ./run.sh ends in the program, which runs until it is closed: it counts as started once the
 # process it became is the program.
 run run.sh 'QT_QPA_PLATFORM=offscreen ./run.sh & app=$!
+    program=$PWD/build/app/app/vemro
     for _ in $(seq 1800); do
-        [ "$(readlink /proc/$app/exe)" = "$PWD/build/app/app/vemro" ] && { sleep 3; kill -0 $app && kill $app; exit 0; }
+        for p in /proc/[0-9]*; do
+            [ "$(readlink "$p/exe" 2>/dev/null)" = "$program" ] && { sleep 3; kill "${p#/proc/}"; wait $app; exit 0; }
+        done
         kill -0 $app 2>/dev/null || exit 1
         sleep 1
     done
