@@ -12,7 +12,7 @@ else()
                     OUTPUT_VARIABLE VEMRO_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
                     RESULT_VARIABLE git_status ERROR_QUIET)
     if(NOT git_status EQUAL 0 OR VEMRO_SOURCE_DATE_EPOCH STREQUAL "")
-        file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/debian/changelog trailer REGEX "^ -- " LIMIT_COUNT 1)
+        file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/debian/changelog trailer REGEX "^ -- " LIMIT_COUNT 1 ENCODING UTF-8)
         string(REGEX REPLACE "^ -- [^>]*>  " "" changelog_date "${trailer}")
         execute_process(COMMAND date -d "${changelog_date}" +%s OUTPUT_VARIABLE VEMRO_SOURCE_DATE_EPOCH
                         OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
