@@ -18,6 +18,9 @@ cp "$data" "$work/Vemro.dat"
 start_x_server --window-manager
 export QT_QPA_PLATFORM=xcb
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0" # see run_e2e.sh
+# Qt 6.8's xcb platform keeps its desktop services (a D-Bus connection to the XDG portal)
+# for the process's life; the offscreen window tests look for leaks in the program's own code.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0"
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
