@@ -16,9 +16,11 @@ if ! git -C "$source" rev-parse --verify -q HEAD >/dev/null; then
     exit 0
 fi
 version=$(sed -n 's/^project(VEMRO VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
+commit=$(git -C "$source" rev-parse HEAD) # one commit for both, whatever lands meanwhile
 
 build() { # FOLDER: clones the commit there and builds what the mode compares
     git clone -q "$source" "$1"
+    git -C "$1" checkout -q --detach "$commit"
     cmake -S "$1" -B "$1/build/linux" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEMRO_BUILD_TESTS=OFF \
         -DVEMRO_BUILD_BENCHMARKS=OFF >/dev/null
     cmake --build "$1/build/linux" >/dev/null
