@@ -60,7 +60,7 @@ packages() { chroot "$dir" dpkg-query -W -f '${db:Status-Status}\n' | grep -c '^
 run() { # NAME COMMAND: runs COMMAND in the tree, says how long it took and what it installed
     local before start status=0
     before=$(packages) start=$(date +%s)
-    "${in_chroot[@]}" bash -c "cd $home/vemro && $2" >"$dir.$1.log" 2>&1 || status=$?
+    "${in_chroot[@]}" bash -c "cd $home/vemro || exit 1; $2" >"$dir.$1.log" 2>&1 || status=$?
     echo "$1: exit $status, $(($(date +%s) - start)) s, $(($(packages) - before)) packages installed (log $dir.$1.log)"
     return "$status"
 }
