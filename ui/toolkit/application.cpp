@@ -21,6 +21,12 @@ int& prepareToolkit(char** argv)
     // The forms scale themselves to the screen's density from their own font; Qt's scaling
     // of device-independent pixels on top of that would scale them twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+#ifdef Q_OS_WIN
+    // Windows measures a form's face as GDI does (the character height of its classic
+    // controls); Qt 6.8 and later draw with DirectWrite by default, whose metrics differ.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=gdi");
+#endif
     registerWindowsFonts();
     return toolkitArgc;
 }
