@@ -17,8 +17,7 @@ cp "$vemro" "$data" "$work/"
 start() { # [start options…]: starts vemro.exe in the work folder, sets $app and $window
     (cd "$work" && exec timeout 120 wine "$@") >>"$work/wine.log" 2>&1 &
     app=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
-    [ -n "$window" ] || { echo "FAIL: no window"; cat "$work/wine.log"; exit 1; }
+    window=$(find_window '^VEMRO$') || { echo "FAIL: no window"; cat "$work/wine.log"; exit 1; }
     sleep 1
 }
 close() {

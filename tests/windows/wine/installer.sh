@@ -15,8 +15,10 @@ target=$WINEPREFIX/drive_c/VEMRO-test
 own=$WINEPREFIX/drive_c/users/$(id -un)/Documents/VEMRO # the user's folder of tables
 rm -rf "$target" "$own"
 windows_processes() { # "name parent id" of each Windows process
-    timeout 60 wine wmic process get Name,ParentProcessId,ProcessId 2>/dev/null | iconv -f UTF-16 -t UTF-8 |
-        tr -d '\r' | awk 'NR > 1 && NF == 3 { print tolower($1), $2, $3 }'
+    # wmic writes UTF-16 to a pipe under Wine 8, not so under Wine 10; the names are ASCII, so
+    # dropping NULs and the byte-order mark reads both.
+    timeout 60 wine wmic process get Name,ParentProcessId,ProcessId 2>/dev/null | tr -d '\000\376\377\r' |
+        awk 'NR > 1 && NF == 3 { print tolower($1), $2, $3 }'
 }
 
 timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "the installer failed"
@@ -55,7 +57,7 @@ files_kib=$(du -sk "$target" | cut -f1)
 
 if [ -n "$shortcut" ]; then
     (timeout 120 wine start /unix "$shortcut") >/dev/null 2>&1 &
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
+    window=$(find_window '^VEMRO$') || true
     sleep 1
     # Started elsewhere than in the tables' folder, it would show the error box first.
     xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q NORMAL || fail "the shortcut's start shows an error box"
