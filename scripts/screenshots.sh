@@ -97,26 +97,21 @@ if [ -x "$root/build/windows/vemro.exe" ]; then
     start_x_server --window-manager
     wine_prefix_ready
     cp "$root/build/windows/vemro.exe" "$work/"
-    (cd "$work" && exec wine vemro.exe) >/dev/null 2>&1 &
-    app=$!
-    window=$(xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
-    xdotool windowactivate --sync "$window"
-    sleep 1
-    type_costs
-    shoot "$window" windows-wine.png
-    xdotool key alt+F4
-    wait "$app" || true
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
-    wineserver -w
-    (cd "$work" && exec wine vemro.exe) >/dev/null 2>&1 &
-    app=$!
-    window=$(xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
-    xdotool windowactivate --sync "$window"
-    sleep 1
-    type_costs
-    shoot "$window" windows-wine-192dpi.png
-    xdotool key alt+F4
-    wait "$app" || true
+    shoot_wine() { # LOGPIXELS FILE: vemro.exe at that density, a fee shown
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+        wineserver -w
+        (cd "$work" && exec wine vemro.exe) >/dev/null 2>&1 &
+        app=$!
+        window=$(find_window '^VEMRO$')
+        xdotool windowactivate --sync "$window"
+        sleep 1
+        type_costs
+        shoot "$window" "$2"
+        xdotool key alt+F4
+        wait "$app" || true
+    }
+    shoot_wine 96 windows-wine.png
+    shoot_wine 192 windows-wine-192dpi.png
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
     wineserver -k || true
     shots=$(mktemp -d)
