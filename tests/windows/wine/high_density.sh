@@ -22,7 +22,7 @@ for dpi in 96 144 192; do
     # A window test is a program without a console: its report goes to a file.
     rm -f "$work/report.txt"
     (cd "$work" && timeout 120 wine "./${test_exe##*/}" -o report.txt,txt) >/dev/null 2>&1 || true
-    cp "$work/report.txt" /tmp/hd-$dpi.txt; grep -q "^Totals: .*, 0 failed" "$work/report.txt" 2>/dev/null ||
+    grep -q "^Totals: .*, 0 failed" "$work/report.txt" 2>/dev/null ||
         fail "at $dpi dpi: $(grep -aE 'FAIL|Actual|Expected' "$work/report.txt" 2>/dev/null | head -n 8 || echo 'no report')"
 done
 [ "$failures" = 0 ] || exit 1
