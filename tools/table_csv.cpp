@@ -122,7 +122,8 @@ TableStore readTableCsv(const std::vector<std::string>& files)
             if (!form)
                 form = formOf(line);
             const std::vector<std::string> fields = splitFields(line, form->separator);
-            if (fields == splitFields(kCsvHeader, ','))
+            static const std::vector<std::string> header = splitFields(kCsvHeader, ',');
+            if (fields == header)
                 continue;
             const auto where = [&] { return name + ":" + std::to_string(lineNo) + ": "; };
             int table = 0;
