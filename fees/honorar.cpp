@@ -121,9 +121,11 @@ FeeInterpolation interpolateFee(const FeeTable& table, double anKost, int zoneIn
     return result;
 }
 
-void HonorarBerechnen(int zoneIndex, int rateIndex)
+FeeInterpolation HonorarBerechnen(int zoneIndex, int rateIndex)
 {
-    Honorar = interpolateFee(selectedTable(), AnKost, zoneIndex, rateIndex).fee;
+    const FeeInterpolation steps = interpolateFee(selectedTable(), AnKost, zoneIndex, rateIndex);
+    Honorar = steps.fee;
+    return steps;
 }
 
 } // namespace vemro

@@ -6,8 +6,8 @@
 // The fee calculation: the range check and the interpolation `HonorarBerechnen`.
 //
 // Inputs and results are module-level variables that keep their last values between
-// recalculations; the main window sets TabNr, ZeilenZahl and AnKost, runs the range check,
-// then calls HonorarBerechnen with the item indices of its two radio groups.
+// recalculations; a recalculation (recalculation.h) sets TabNr, ZeilenZahl and AnKost, runs
+// the range check, then calls HonorarBerechnen with the item indices of the two radio groups.
 // All arithmetic is x87 extended precision, rounded to binary64 only where a result is
 // stored. Floating-point failures raise FloatingPointError (fp_guard.h).
 
@@ -27,11 +27,13 @@ void selectSection(int section);
 // AnKost lies below KostMin or above KostMax (see costsOutside).
 bool costsOutsideTable();
 
+struct FeeInterpolation; // the steps, below
 // Interpolates the fee for fee zone `zoneIndex` + 1 and rate step `rateIndex` (0 = minimum
 // to 4 = maximum fee, in quarters) between the two rows of the selected table that bracket
 // AnKost, and stores it in Honorar. Call only after costsOutsideTable() returned false. On
-// a floating-point failure raises FloatingPointError and leaves Honorar as it was.
-void HonorarBerechnen(int zoneIndex, int rateIndex);
+// a floating-point failure raises FloatingPointError and leaves Honorar as it was. Returns
+// the steps, for a caller that shows them.
+FeeInterpolation HonorarBerechnen(int zoneIndex, int rateIndex);
 
 // The computations themselves, on what they are given; the module-level variables above
 // are the program's interface to them.

@@ -2,8 +2,8 @@
 #pragma once
 
 // The section catalogue: each entry of the main window's section list, with everything the
-// program knows of it. The list, the fee caption, the three-zone limit and the data tool
-// all read it from here.
+// program knows of it. The list, the three-zone limit and the data tool all read it from
+// here.
 
 #include "fees/tabelle.h"
 
@@ -14,11 +14,9 @@
 namespace vemro {
 
 struct Section {
-    const char* name;          // the list item
-    int paragraph;             // its paragraph of the fee schedule
-    int tabNr;                 // the table it selects (1 to 4, the data file's order)
-    const char* captionPrefix; // the start of the fee caption; its blanks bring the "=" of
-                               // all four sections to about the same place in the caption's font
+    const char* name; // the list item
+    int paragraph;    // its paragraph of the fee schedule
+    int tabNr;        // the table it selects (1 to 4, the data file's order)
 
     int rows() const { return kTableShapes[tabNr - 1].rows; }
     int zones() const { return kTableShapes[tabNr - 1].zones(); }
@@ -29,10 +27,10 @@ struct Section {
 
 // By list index. The table numbers follow the data file, not the order of the list.
 inline constexpr std::array<Section, 4> kSections = {{
-    {"§ 16 - Gebäude", 16, 4, "Gebäude                   :"},
-    {"§ 65 - Tragwerksplanung", 65, 1, "Tragwerksplanung:"},
-    {"§ 78 - Wärmeschutz", 78, 2, "Wärmeschutz:          "},
-    {"§ 83 - Schallschutz", 83, 3, "Schallschutz:           "},
+    {"§ 16 - Gebäude", 16, 4},
+    {"§ 65 - Tragwerksplanung", 65, 1},
+    {"§ 78 - Wärmeschutz", 78, 2},
+    {"§ 83 - Schallschutz", 83, 3},
 }};
 
 // The list index of the section of `paragraph`, if there is one.

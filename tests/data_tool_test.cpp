@@ -301,7 +301,7 @@ struct ExplainCase {
 
 TEST(ExplainFee, WritesOutHowTheWindowFindsTheFee)
 {
-    const TableStore store = fixture::publishedBuildingsStore();
+    Tabelle = fixture::publishedBuildingsStore();
     const Separators german = Separators::fromLocaleStrings(",", ".");
     const ExplainCase cases[] = {
         {"the published worked example",
@@ -335,7 +335,7 @@ TEST(ExplainFee, WritesOutHowTheWindowFindsTheFee)
         {"a table that stayed 0", 1, 0, 0, "0", false, {"Ungültige Eingabe"}},
     };
     for (const ExplainCase& c : cases) {
-        const Explanation e = explainFee(store, c.section, c.zone, c.rate, c.costs, german);
+        const Explanation e = explainFee(c.section, c.zone, c.rate, c.costs, german);
         EXPECT_EQ(e.feeFound, c.feeFound) << c.name;
         for (const char* line : c.lines)
             EXPECT_NE(e.text.find(line), std::string::npos) << c.name << ": no \"" << line << "\" in\n" << e.text;
@@ -344,11 +344,11 @@ TEST(ExplainFee, WritesOutHowTheWindowFindsTheFee)
 
 TEST(ExplainFee, KeepsTheThreeZoneSectionAtZoneThreeAsTheWindowDoes)
 {
-    TableStore store{};
+    Tabelle = {};
     for (int r = 0; r < 22; ++r)
         for (int c = 0; c < 7; ++c)
-            store[2][r][c] = (r + 1) * 1000.0 * (c + 1);
-    const Explanation e = explainFee(store, 3, 4, 0, "1500", Separators::fromLocaleStrings(",", "."));
+            Tabelle[2][r][c] = (r + 1) * 1000.0 * (c + 1);
+    const Explanation e = explainFee(3, 4, 0, "1500", Separators::fromLocaleStrings(",", "."));
     EXPECT_NE(e.text.find("Honorarzone III"), std::string::npos) << e.text;
     EXPECT_NE(e.text.find("Honorar: 9.000,00 €"), std::string::npos) << e.text; // value 6: 6,000 + 500 × 6,000 / 1,000
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tools/fee_explanation.h"
-#include "fees/honorar.h"
 #include "fees/outcome_texts.h"
+#include "fees/recalculation.h"
 #include "fees/sections.h"
 
 #include <sstream>
@@ -19,60 +19,64 @@ private:
     const Separators& separators_;
 };
 
+// Both bracketing rows, both interpolations written out, the rate step and the fee.
+void writeSteps(std::ostream& out, const Writer& w, const Recalculation& r, const char* zoneNumeral,
+                const char* rateName)
+{
+    const FeeInterpolation& steps = r.steps;
+    const FeeTable& table = Tabelle[static_cast<std::size_t>(TabNr - 1)];
+    const TableRow& lower = table[static_cast<std::size_t>(steps.lowerRow)];
+    const TableRow& upper = table[static_cast<std::size_t>(steps.upperRow)];
+    out << "Die Kosten liegen zwischen diesen Zeilen der Honorartafel (Honorarzone " << zoneNumeral << "):\n";
+    for (const auto& [index, row] : {std::pair{steps.lowerRow, &lower}, std::pair{steps.upperRow, &upper}})
+        out << "  Zeile " << index + 1 << ": " << w.euro((*row)[0]) << "   von " << w.euro((*row)[steps.minColumn])
+            << "   bis " << w.euro((*row)[steps.maxColumn]) << "\n";
+    const double distance = r.costs - lower[0], spacing = upper[0] - lower[0];
+    const auto line = [&](const char* what, int column, double result) {
+        out << "\n"
+            << what << " bei " << w.euro(r.costs) << ":\n  " << w.euro(lower[column]) << " + " << w.euro(distance)
+            << " × " << w.euro(upper[column] - lower[column]) << " / " << w.euro(spacing) << " = " << w.euro(result)
+            << "\n";
+    };
+    line("Mindestsatz", steps.minColumn, steps.minFee);
+    line("Vollsatz", steps.maxColumn, steps.maxFee);
+    out << "\nSatz: " << rateName << ", " << w.number(steps.rateFraction * 100)
+        << " % des Abstands vom Mindest- zum Vollsatz:\n  " << w.euro(steps.minFee) << " + "
+        << w.number(steps.rateFraction) << " × (" << w.euro(steps.maxFee) << " − " << w.euro(steps.minFee)
+        << ") = " << w.euro(steps.fee) << "\n";
+    out << "\nHonorar: " << w.euro(steps.fee) << "\n";
+}
+
 } // namespace
 
-Explanation explainFee(const TableStore& store, int section, int zoneIndex, int rateIndex, std::string_view costsText,
+Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_view costsText,
                        const Separators& separators)
 {
+    const Recalculation r = recalculate(costsText, separators, section, zoneIndex, rateIndex);
+    if (!r.sectionChosen)
+        return {false, std::string(kInvalidInputText) + "\n"};
+
     const Writer w(separators);
     std::ostringstream out;
-    double costs = 0;
-    try {
-        costs = parseAmount(costsText, separators);
-    } catch (const InvalidNumber&) {
-        return {false, std::string(kInvalidInputText) + "\n"};
-    }
-    const Section& leistung = kSections.at(static_cast<std::size_t>(section));
-    zoneIndex = leistung.zoneWithin(zoneIndex);
-    const auto zoneNumeral = kZoneNumerals.at(static_cast<std::size_t>(zoneIndex));
+    const Section& leistung = kSections.at(static_cast<std::size_t>(r.section));
+    const auto zoneNumeral = kZoneNumerals.at(static_cast<std::size_t>(r.zoneIndex));
     const auto rateName = kRateStepNames.at(static_cast<std::size_t>(rateIndex));
     out << "Leistung:            " << leistung.name << " (Tabelle " << leistung.tabNr << "), Honorarzone "
         << zoneNumeral << ", " << rateName << "\n";
-    out << "Anrechenbare Kosten: " << w.euro(costs) << "\n\n";
-    try {
-        const FeeTable& table = store[static_cast<std::size_t>(leistung.tabNr - 1)];
-        const TableBounds bounds = tableBounds(table, leistung.rows());
-        if (costsOutside(costs, bounds)) {
-            out << kOutOfRangeText << "\n(die Tabelle reicht von " << w.euro(bounds.low) << " bis "
-                << w.euro(bounds.high) << ")\n";
-            return {false, out.str()};
-        }
-        const FeeInterpolation steps = interpolateFee(table, costs, zoneIndex, rateIndex);
-        const TableRow& lower = table[static_cast<std::size_t>(steps.lowerRow)];
-        const TableRow& upper = table[static_cast<std::size_t>(steps.upperRow)];
-        out << "Die Kosten liegen zwischen diesen Zeilen der Honorartafel (Honorarzone " << zoneNumeral << "):\n";
-        for (const auto& [index, row] : {std::pair{steps.lowerRow, &lower}, std::pair{steps.upperRow, &upper}})
-            out << "  Zeile " << index + 1 << ": " << w.euro((*row)[0]) << "   von " << w.euro((*row)[steps.minColumn])
-                << "   bis " << w.euro((*row)[steps.maxColumn]) << "\n";
-        const double distance = costs - lower[0], spacing = upper[0] - lower[0];
-        const auto line = [&](const char* what, int column, double result) {
-            out << "\n"
-                << what << " bei " << w.euro(costs) << ":\n  " << w.euro(lower[column]) << " + " << w.euro(distance)
-                << " × " << w.euro(upper[column] - lower[column]) << " / " << w.euro(spacing) << " = " << w.euro(result)
-                << "\n";
-        };
-        line("Mindestsatz", steps.minColumn, steps.minFee);
-        line("Vollsatz", steps.maxColumn, steps.maxFee);
-        out << "\nSatz: " << rateName << ", " << w.number(steps.rateFraction * 100)
-            << " % des Abstands vom Mindest- zum Vollsatz:\n  " << w.euro(steps.minFee) << " + "
-            << w.number(steps.rateFraction) << " × (" << w.euro(steps.maxFee) << " − " << w.euro(steps.minFee)
-            << ") = " << w.euro(steps.fee) << "\n";
-        out << "\nHonorar: " << w.euro(steps.fee) << "\n";
+    out << "Anrechenbare Kosten: " << w.euro(r.costs) << "\n\n";
+    switch (r.kind) {
+    case OutcomeKind::Fee:
+        writeSteps(out, w, r, zoneNumeral, rateName);
         return {true, out.str()};
-    } catch (const std::exception&) {
+    case OutcomeKind::OutsideTable:
+        out << kOutOfRangeText << "\n(die Tabelle reicht von " << w.euro(r.bounds.low) << " bis "
+            << w.euro(r.bounds.high) << ")\n";
+        break;
+    case OutcomeKind::InvalidInput:
         out << kInvalidInputText << "\n";
-        return {false, out.str()};
+        break;
     }
+    return {false, out.str()};
 }
 
 } // namespace vemro::tools

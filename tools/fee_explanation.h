@@ -2,7 +2,6 @@
 #pragma once
 
 #include "fees/number_text.h"
-#include "fees/tabelle.h"
 
 #include <string>
 #include <string_view>
@@ -11,14 +10,15 @@ namespace vemro::tools {
 
 // What the main window would show for these inputs, step by step, in German: the two
 // table rows that bracket the costs, both interpolations written out as
-// a + b × c / d, the rate step and the fee. It runs the program's own code on `store`
-// (parse, range check, interpolation, formatting), so it cannot disagree with the window.
-// `section` is the list index, `zoneIndex` and `rateIndex` are the radio items (from 0).
+// a + b × c / d, the rate step and the fee. It runs the window's own recalculation
+// (recalculation.h) on the program's store Tabelle and only writes out what it returns, so
+// it cannot disagree with the window. `section` is the list index, `zoneIndex` and
+// `rateIndex` are the radio items (from 0).
 struct Explanation {
     bool feeFound = false; // false: the text holds the window's message instead
     std::string text;
 };
-Explanation explainFee(const TableStore& store, int section, int zoneIndex, int rateIndex, std::string_view costsText,
+Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_view costsText,
                        const Separators& separators);
 
 } // namespace vemro::tools

@@ -198,12 +198,12 @@ int rateArgument(const std::string& arg)
 int explain(const std::vector<std::string>& args)
 {
     expectArguments(args, 5, "explain");
-    const TableStore store = loadDataFile(args[0]);
+    Tabelle = loadDataFile(args[0]);
     const int section = sectionArgument(args[1]);
     const int zone = itemArgument(args[2], kZoneNumerals, 1, "unbekannte Honorarzone", "1 bis 5 oder I bis V");
     const int rate = rateArgument(args[3]);
-    const Explanation e = explainFee(store, section, zone, rate, args[4], locale::localeSeparators(QLocale::system()));
-    writeStandardOutput((holdsSampleTables(store) ? std::string(kSampleTablesNotice) + "\n\n" : "") + e.text);
+    const Explanation e = explainFee(section, zone, rate, args[4], locale::localeSeparators(QLocale::system()));
+    writeStandardOutput((holdsSampleTables(Tabelle) ? std::string(kSampleTablesNotice) + "\n\n" : "") + e.text);
     return e.feeFound ? 0 : kExitFindings;
 }
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/forms/vemro_unit.h"
-#include "fees/honorar.h"
 #include "fees/outcome_texts.h"
+#include "fees/recalculation.h"
 #include "fees/sample_tables.h"
-#include "fees/sections.h"
 #include "locale/locale_separators.h"
 #include "locale/regional_settings_change.h"
 #include "ui/forms/form_layouts.h"
@@ -17,6 +16,8 @@
 #include <QLabel>
 #include <QLocale>
 
+#include <array>
+
 namespace vemro::ui::forms {
 
 using namespace toolkit;
@@ -27,6 +28,11 @@ TVemroForm* VemroForm = nullptr;
 namespace {
 
 constexpr char kFeeCaption[] = "   Honorar  =                                      (100%)";
+
+// The start of the fee caption, by list index; the blanks bring the "=" of all four sections
+// to about the same place in the caption's font.
+constexpr std::array<const char*, 4> kCaptionPrefixes = {
+    "Gebäude                   :", "Tragwerksplanung:", "Wärmeschutz:          ", "Schallschutz:           "};
 
 } // namespace
 
@@ -110,33 +116,30 @@ bool TVemroForm::nativeEvent(const QByteArray& eventType, void* message, qintptr
 
 void TVemroForm::AnKostEDChange()
 {
-    try {
-        AnKost = parseAmount(AnKostED->text().toStdString(), separators_);
-        AnKost2ED->setText(QString::fromStdString(formatAmount(AnKost, separators_)));
-
-        const int section = LeistungCB->currentIndex();
-        selectSection(section);
-        const Section& leistung = kSections.at(static_cast<std::size_t>(section));
-        LeistungText = QString::fromUtf8(leistung.captionPrefix);
-        // A table with fewer zones (three for § 83) keeps the zone within them; selecting the
-        // highest counts as a click and runs this handler once more, nested.
-        if (const int zone = leistung.zoneWithin(HonorarzoneRG->itemIndex()); zone != HonorarzoneRG->itemIndex())
-            HonorarzoneRG->setItemIndex(zone);
-
-        if (costsOutsideTable()) {
-            HonorarL->setCaption(QString::fromUtf8(kOutOfRangeText));
-            ErgebnisED->hide();
-            return;
-        }
-        HonorarBerechnen(HonorarzoneRG->itemIndex(), SatzRG->itemIndex());
+    // A table with fewer zones (three for § 83) keeps the zone within them; selecting it
+    // counts as a click and runs this handler once more, nested, before this run goes on.
+    const Recalculation r =
+        recalculate(AnKostED->text().toStdString(), separators_, LeistungCB->currentIndex(), HonorarzoneRG->itemIndex(),
+                    SatzRG->itemIndex(), [this](int zone) { HonorarzoneRG->setItemIndex(zone); });
+    if (r.costsRead)
+        AnKost2ED->setText(QString::fromStdString(formatAmount(r.costs, separators_)));
+    if (r.sectionChosen)
+        LeistungText = QString::fromUtf8(kCaptionPrefixes.at(static_cast<std::size_t>(r.section)));
+    switch (r.kind) {
+    case OutcomeKind::Fee:
         HonorarL->setCaption(LeistungText + QLatin1String(kFeeCaption));
-        ErgebnisED->setText(QLatin1Char(' ') + QString::fromStdString(formatAmount(Honorar, separators_)) +
+        ErgebnisED->setText(QLatin1Char(' ') + QString::fromStdString(formatAmount(r.steps.fee, separators_)) +
                             QStringLiteral(" €"));
         ErgebnisED->show();
-    } catch (...) {
+        return;
+    case OutcomeKind::OutsideTable:
+        HonorarL->setCaption(QString::fromUtf8(kOutOfRangeText));
+        break;
+    case OutcomeKind::InvalidInput:
         HonorarL->setCaption(QString::fromUtf8(kInvalidInputText));
-        ErgebnisED->hide();
+        break;
     }
+    ErgebnisED->hide();
 }
 
 void TVemroForm::Info1Click()

@@ -3,11 +3,10 @@
 
 // The main window. The user picks a section (LeistungCB), a fee zone (HonorarzoneRG) and a
 // rate step (SatzRG) and types the chargeable costs (AnKostED); every change runs
-// AnKostEDChange, which parses the costs with the locale's separators (number_text.h),
-// echoes them in AnKost2ED, selects the section's table (tabelle.h), runs the range check
-// and the interpolation (honorar.h) and shows the outcome in HonorarL and ErgebnisED.
-// The window is declared as data in vemro_form_data.cpp; the widgets it is made of are the
-// small class-library stand-in of this folder (application.h, form_data.h, radio_group.h).
+// AnKostEDChange, which hands them to the core's recalculation (fees/recalculation.h) and
+// shows what it returns: the echo of the costs in AnKost2ED, the outcome in HonorarL and
+// ErgebnisED. The window is declared as data in vemro_form_layout.cpp and built from the
+// project's own small widget layer on Qt Widgets (ui/toolkit).
 
 #include "fees/number_text.h"
 #include "ui/toolkit/fixed_size_window.h"

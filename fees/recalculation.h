@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// One recalculation, from the costs text to the outcome: parse the costs into AnKost,
+// select the section's table, keep the zone within the table's zones, run the range check
+// and the interpolation. The main window and the data tool's explanation both run it and
+// only present what it returns, so they cannot disagree.
+
+#include "fees/honorar.h"
+#include "fees/number_text.h"
+
+#include <functional>
+#include <string_view>
+
+namespace vemro {
+
+enum class OutcomeKind {
+    Fee,          // the costs lie in the table: `steps` holds the interpolation, Honorar the fee
+    OutsideTable, // the costs lie below the table's first or above its last row
+    InvalidInput, // the costs text is not a number, or a step failed (a floating-point failure)
+};
+
+struct Recalculation {
+    OutcomeKind kind = OutcomeKind::InvalidInput;
+    bool costsRead = false; // the text was a number: `costs` (and AnKost) holds it
+    double costs = 0;
+    bool sectionChosen = false; // the section's table was selected: `section` and `zoneIndex` hold
+    int section = 0;            // the list index
+    int zoneIndex = 0;          // the zone used, kept within the table's zones
+    bool rangeChecked = false;  // the range check ran: `bounds` holds the table's first and last costs
+    TableBounds bounds{};
+    FeeInterpolation steps{}; // the rows bracketing the costs and the fee (kind Fee only)
+};
+
+// Runs one recalculation on the module-level variables of honorar.h and the store
+// Tabelle, which it leaves as a failed step finds them: a text that is no number changes
+// nothing, a failure in the range check or the interpolation leaves AnKost and the section
+// set and Honorar as it was. Every failure, of whatever kind, is the outcome InvalidInput.
+// `section` is the list index, `zoneIndex` and `rateIndex` the radio items (from 0). When
+// the table has fewer zones than `zoneIndex` asks for, `keepZone` is called with the zone
+// used before the range check runs (the window selects it, which reruns its handler).
+Recalculation recalculate(std::string_view costsText, const Separators& separators, int section, int zoneIndex,
+                          int rateIndex, const std::function<void(int zoneIndex)>& keepZone = {});
+
+} // namespace vemro
