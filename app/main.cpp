@@ -1,20 +1,13 @@
 // SPDX-License-Identifier: MIT
 // VEMRO: fees of architects and engineers, interpolated from the fee tables in Vemro.dat.
 
-#include "ui/forms/info_unit.h"
-#include "ui/forms/vemro_unit.h"
+#include "ui/forms/start_up.h"
 #include "ui/toolkit/application.h"
-
-#include <QIcon>
 
 int main(int, char** argv)
 {
-    using namespace vemro::ui::forms;
-    using namespace vemro::ui::toolkit;
-    Application app(argv);
-    app.setTitle(QStringLiteral("VEMRO"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/vemro/vemro.png")));
-    app.createForm(VemroForm);
-    app.createForm(FormInfo, VemroForm);
+    vemro::ui::toolkit::Application app(argv);
+    vemro::ui::forms::nameApplication(app);
+    vemro::ui::forms::createForms(app);
     return app.run();
 }

@@ -6,7 +6,7 @@
 // the two texts the handler shows). bench/first_keystroke.sh runs both many times.
 // Prints microseconds. Run with QT_QPA_PLATFORM=offscreen in a folder holding Vemro.dat.
 
-#include "ui/forms/info_unit.h"
+#include "ui/forms/start_up.h"
 #include "ui/forms/vemro_unit.h"
 #include "ui/toolkit/application.h"
 
@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     using namespace vemro::ui::forms;
     using namespace vemro::ui::toolkit;
     Application app(argv);
-    app.setTitle(QStringLiteral("VEMRO"));
+    nameApplication(app);
     long long elapsed = 0;
     if (argc > 1 && std::strcmp(argv[1], "floor") == 0) {
         QWidget window;
@@ -49,8 +49,7 @@ int main(int argc, char** argv)
         label->setText(QStringLiteral("Tragwerksplanung:   Honorar  =   (100%)"));
         elapsed = microsecondsSince(start);
     } else {
-        app.createForm(VemroForm);
-        app.createForm(FormInfo, VemroForm);
+        createForms(app);
         VemroForm->show();
         QCoreApplication::processEvents();
         {

@@ -3,7 +3,7 @@
 // bare QLineEdit::setText plus QLabel::setText pair, and the same texts put into the
 // window's two result fields alone. Run with QT_QPA_PLATFORM=offscreen.
 
-#include "ui/forms/info_unit.h"
+#include "ui/forms/start_up.h"
 #include "ui/forms/vemro_unit.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/label.h"
@@ -108,11 +108,10 @@ BENCHMARK(ResultFieldsFloor);
 int main(int argc, char** argv)
 {
     Application app(argv);
-    app.setTitle(QStringLiteral("VEMRO"));
+    nameApplication(app);
     QDir::setCurrent(QStringLiteral(VEMRO_DATA_DIR));
     QLocale::setDefault(QLocale::c()); // the texts above use "." as decimal separator
-    app.createForm(VemroForm);
-    app.createForm(FormInfo, VemroForm);
+    createForms(app);
     VemroForm->show();
     QCoreApplication::processEvents();
     benchmark::Initialize(&argc, argv);

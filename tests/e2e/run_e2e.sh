@@ -3,17 +3,16 @@
 # The built program as a user gets it: started under a real X server (Xvfb, with the
 # Openbox window manager) in a folder holding a fixture Vemro.dat, driven through the
 # keyboard (xdotool) and read back through the accessibility bus (AT-SPI).
-# Usage: run_e2e.sh VEMRO VEMRO_DATA SAMPLE_CSV_DIR FIXTURE_CSV
+# Usage: run_e2e.sh VEMRO FIXTURE_DATA_FILE SAMPLES.dat
 set -euo pipefail
-vemro=$(realpath "$1") vemro_data=$(realpath "$2") samples=$(realpath "$3") fixture=$(realpath "$4")
+vemro=$(realpath "$1") fixture_data_file=$(realpath "$2") samples=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source=../../scripts/lib/x_session.sh
 . "$here/../../scripts/lib/x_session.sh"
 
 # Tables 1 to 3 from the samples, table 4 from the published rows.
-"$vemro_data" build "$samples"/tabelle1-*.csv "$samples"/tabelle2-*.csv "$samples"/tabelle3-*.csv \
-    "$fixture" -o "$work/Vemro.dat"
+"$fixture_data_file" "$samples" "$work/Vemro.dat"
 
 start_x_server --window-manager
 

@@ -2,7 +2,7 @@
 // Start-up without a data file: the error box comes first, then the window works on
 // tables that stayed 0. Start-up on the bundled samples: the status bar says what they are.
 
-#include "tests/gui_support.h"
+#include "tests/support/gui_support.h"
 #include "ui/forms/vemro_unit.h"
 #include "ui/toolkit/label.h"
 

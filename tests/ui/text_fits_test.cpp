@@ -3,7 +3,7 @@
 // configuration): each control's text whole inside its control, every control inside its
 // window, the window at the size the scaling rule gives for the density.
 
-#include "tests/gui_support.h"
+#include "tests/support/gui_support.h"
 #include "ui/forms/info_unit.h"
 #include "ui/forms/vemro_unit.h"
 

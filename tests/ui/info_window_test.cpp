@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The info window: opened modally from the menu, its controls, keys, position and link.
 
-#include "tests/gui_support.h"
+#include "tests/support/gui_support.h"
 #include "ui/forms/info_unit.h"
 #include "ui/forms/vemro_unit.h"
 #include "ui/toolkit/bevel.h"
@@ -46,7 +46,8 @@ int openThroughMenu(const std::function<void()>& whileOpen)
     // test opens the window so).
     menu->setActiveAction(VemroForm->Info1);
     QTest::keyClick(menu, Qt::Key_Return);
-    QTest::qWaitFor([&] { return finished; });
+    if (!QTest::qWaitFor([&] { return finished; }))
+        return -1;
     return result;
 }
 

@@ -5,7 +5,8 @@
 // a fixture data file, the two forms as start-up creates them, and handling of modal boxes.
 
 #include "fees/tabelle.h"
-#include "tests/fixture_tables.h"
+#include "tests/support/fixture_tables.h"
+#include "ui/forms/start_up.h"
 #include "ui/toolkit/application.h"
 
 #include <QString>
@@ -35,7 +36,8 @@ private:
     fixture::TemporaryWorkingDir dir_;
 };
 
-// Creates VemroForm and FormInfo as the program's start-up does, and destroys them.
+// Creates VemroForm and FormInfo as the program's start-up does (on an empty store), and
+// destroys them.
 void createForms();
 void destroyForms();
 
@@ -66,7 +68,7 @@ void watchForStrayModalBoxes();
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
         vemro::ui::toolkit::Application app(argv);                                                                     \
-        app.setTitle(QStringLiteral("VEMRO"));                                                                         \
+        vemro::ui::forms::nameApplication(app);                                                                        \
         gui::watchForStrayModalBoxes();                                                                                \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \

@@ -4,7 +4,7 @@
 #include "fees/fp_guard.h"
 #include "fees/honorar.h"
 #include "fees/tabelle.h"
-#include "tests/fixture_tables.h"
+#include "tests/support/fixture_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // Fixture (gui_support.h): § 65 and § 83 are linear, rows every 10,000 € from 10,000 €,
 // zone z from z % to (z + 1) % of the costs; § 16 has the published rows; § 78 stayed 0.
 
-#include "tests/gui_support.h"
+#include "tests/support/gui_support.h"
 #include "ui/forms/vemro_unit.h"
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/radio_group.h"

@@ -23,7 +23,7 @@ namespace {
 using namespace vemro::tools;
 using Row = std::vector<std::int64_t>;
 
-// The published rows: the CSV in tests/data, header skipped.
+// The published rows: the CSV in tests/support/data, header skipped.
 std::vector<Row> publishedRows(const char* file)
 {
     std::ifstream in(std::filesystem::path(VEMRO_TEST_DATA) / file);

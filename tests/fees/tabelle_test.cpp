@@ -4,7 +4,7 @@
 #include "fees/data_file_layout.h"
 #include "fees/in_out_error.h"
 #include "fees/tabelle.h"
-#include "tests/fixture_tables.h"
+#include "tests/support/fixture_tables.h"
 
 #include <gtest/gtest.h>
 

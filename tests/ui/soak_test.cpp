@@ -5,7 +5,7 @@
 // text that parses has been recalculated.
 
 #include "fees/number_text.h"
-#include "tests/gui_support.h"
+#include "tests/support/gui_support.h"
 #include "ui/forms/info_unit.h"
 #include "ui/forms/vemro_unit.h"
 #include "ui/toolkit/label.h"

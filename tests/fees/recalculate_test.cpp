@@ -3,7 +3,7 @@
 
 #include "fees/recalculation.h"
 #include "fees/sections.h"
-#include "tests/fixture_tables.h"
+#include "tests/support/fixture_tables.h"
 
 #include <gtest/gtest.h>
 

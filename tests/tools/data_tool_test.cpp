@@ -2,7 +2,7 @@
 // The data tool's CSV reading, its checks of a table store and where it writes.
 
 #include "fees/data_file_layout.h"
-#include "tests/fixture_tables.h"
+#include "tests/support/fixture_tables.h"
 #include "tools/data_check.h"
 #include "tools/fee_explanation.h"
 #include "tools/output_file.h"

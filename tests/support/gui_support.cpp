@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "tests/gui_support.h"
+#include "tests/support/gui_support.h"
 #include "fees/data_file_layout.h"
-#include "tests/fixture_tables.h"
+#include "tests/support/fixture_tables.h"
 #include "ui/forms/info_unit.h"
+#include "ui/forms/start_up.h"
 #include "ui/forms/vemro_unit.h"
 
 #include <QDateTime>
@@ -47,17 +48,13 @@ DataFolder::DataFolder(bool withDataFile)
 
 void createForms()
 {
-    using namespace vemro::ui::forms;
-    using namespace vemro::ui::toolkit;
     Tabelle = {};
-    VemroForm = new TVemroForm;
-    FormInfo = new TFormInfo(VemroForm);
+    vemro::ui::forms::createForms(*vemro::ui::toolkit::Application::instance());
 }
 
 void destroyForms()
 {
     using namespace vemro::ui::forms;
-    using namespace vemro::ui::toolkit;
     delete VemroForm; // owns FormInfo
     VemroForm = nullptr;
     FormInfo = nullptr;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tests/fixture_tables.h"
+#include "tests/support/fixture_tables.h"
 #include "fees/data_file_layout.h"
 
 #include <charconv>

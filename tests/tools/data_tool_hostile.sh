@@ -6,8 +6,8 @@
 # Usage: data_tool_hostile.sh VEMRO_DATA VEMRO_DAT [SYSCALL_LOG_PRELOAD]
 set -uo pipefail
 tool=$(realpath "$1") data=$(realpath "$2") preload=${3:+$(realpath "$3")}
-# shellcheck source=../scripts/lib/work_folder.sh
-. "$(dirname "$0")/../scripts/lib/work_folder.sh"
+# shellcheck source=../../scripts/lib/work_folder.sh
+. "$(dirname "$0")/../../scripts/lib/work_folder.sh"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 "$tool" dump "$data" >good.csv

@@ -3,7 +3,7 @@
 
 #include "fees/sample_tables.h"
 #include "fees/tabelle.h"
-#include "tests/fixture_tables.h"
+#include "tests/support/fixture_tables.h"
 
 #include <gtest/gtest.h>
 
