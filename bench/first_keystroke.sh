@@ -7,8 +7,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/release
 runs=${1:-15}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../scripts/lib/work_folder.sh
+. "$root/scripts/lib/work_folder.sh"
 cp "$build/data/Vemro.dat" "$work/"
 export QT_QPA_PLATFORM=offscreen
 

@@ -28,7 +28,7 @@ measure() { # command… → "milliseconds kilobytes"
     start=$(date +%s%N)
     (cd "$work" && exec "$@") >/dev/null 2>&1 &
     pid=$!
-    for _ in $(seq 500); do [ -s "$work/maps" ] && break; sleep 0.01; done
+    retry 5 test -s "$work/maps" || true
     mapped=$(head -n1 "$work/maps")
     sleep 0.5
     local peak

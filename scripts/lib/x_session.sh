@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts that run VEMRO under a private X server. Gives a working folder
-# $work, the process list $pids (all ended, and $work removed, when the script exits, after
-# whatever exit trap the caller had set) and:
+# $work (work_folder.sh), the process list $pids (all ended when the script exits, before
+# $work is removed), at_exit (at_exit.sh), retry (retry.sh) and:
 #   start_x_server [--window-manager [openbox|i3]] [--dpi N]
 #                     starts Xvfb on a free display (a screen of $VEMRO_X_SCREEN, 1024x768x24
 #                     unless set), exports DISPLAY, optionally with a
@@ -15,17 +15,14 @@
 #                     while the window is not there (yet, or any more).
 # shellcheck source=work_folder.sh
 . "$(dirname "${BASH_SOURCE[0]}")/work_folder.sh"
+# shellcheck source=retry.sh
+. "$(dirname "${BASH_SOURCE[0]}")/retry.sh"
 pids=()
-x_session_previous_exit_trap=$(trap -p EXIT)
 end_x_session() {
+    local pid
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-    if [ -n "$x_session_previous_exit_trap" ]; then
-        eval "set -- $x_session_previous_exit_trap" # trap -- 'COMMAND' EXIT
-        eval "$3"
-    fi
 }
-trap end_x_session EXIT
+at_exit end_x_session
 
 start_x_server() {
     local window_manager= dpi=
@@ -43,11 +40,7 @@ start_x_server() {
     Xvfb -displayfd 3 -noreset -screen 0 "${VEMRO_X_SCREEN:-1024x768x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     local xvfb=$!
     pids+=("$xvfb")
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        kill -0 "$xvfb" 2>/dev/null || break
-        sleep 0.1
-    done
+    retry 10 display_written_or_ended || true
     exec 3>&-
     if ! [ -s "$work/display" ]; then
         echo "Xvfb did not start:" >&2
@@ -67,32 +60,27 @@ start_x_server() {
     esac
     pids+=($!)
     # A window manager announces itself on the root window once it manages the screen.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
-    done
+    retry 10 window_manager_announced && return 0
     echo "the window manager $window_manager did not start:" >&2
     cat "$work/window-manager.log" >&2
     exit 1
 }
 
-find_window() {
+# Xvfb ($xvfb, the caller's) has written its display's number, or has ended.
+display_written_or_ended() { [ -s "$work/display" ] || ! kill -0 "$xvfb" 2>/dev/null; }
+window_manager_announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+find_window() { retry 20 visible_window "$@"; }
+visible_window() { # PATTERN [EXCLUDED]: prints the first one still there
     local id
-    for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-            [ "$id" = "${2:-}" ] && continue
-            xwininfo -id "$id" >/dev/null 2>&1 && { echo "$id"; return 0; }
-        done
-        sleep 0.1
+    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        [ "$id" = "${2:-}" ] && continue
+        xwininfo -id "$id" >/dev/null 2>&1 && { echo "$id"; return 0; }
     done
     return 1
 }
 
 x_query() {
-    local out
-    for _ in $(seq 20); do
-        out=$("$@" 2>/dev/null) && { printf '%s\n' "$out"; return 0; }
-        sleep 0.1
-    done
-    "$@"
+    if retry 2 x_answer "$@"; then printf '%s\n' "$x_answer"; else "$@"; fi
 }
+x_answer() { x_answer=$("$@" 2>/dev/null); }

@@ -14,6 +14,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source=../../scripts/lib/x_session.sh
 . "$here/../../scripts/lib/x_session.sh"
+# shellcheck source=../../scripts/lib/failures.sh
+. "$here/../../scripts/lib/failures.sh"
 cp "$data" "$work/Vemro.dat"
 start_x_server --window-manager
 export QT_QPA_PLATFORM=xcb
@@ -22,33 +24,25 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0" # see r
 # for the process's life; the offscreen window tests look for leaks in the program's own code.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0"
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 geometry() { # window → "x y width height" of its client area on the screen
     x_query xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
                              /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 size() { geometry "$1" | cut -d' ' -f3-; }
-wait_for_size() { # window, size: true when the window has that size within two seconds
-    for _ in $(seq 20); do [ "$(size "$1")" = "$2" ] && return 0; sleep 0.1; done
-    return 1
-}
+has_size() { [ "$(size "$1")" = "$2" ]; } # window, size
+wait_for_size() { retry 2 has_size "$@"; }  # window, size: within two seconds
 start() { # [options…]: starts VEMRO, sets $app and $window
     (cd "$work" && exec "$vemro" "$@") >>"$work/vemro.log" 2>&1 &
     app=$!
     pids+=("$app")
-    window=$(find_window '^VEMRO$') || { echo "FAIL: no window captioned VEMRO"; cat "$work/vemro.log"; exit 1; }
+    window=$(find_window '^VEMRO$') || { fail "no window captioned VEMRO"; cat "$work/vemro.log"; exit 1; }
     xdotool windowactivate --sync "$window"
     sleep 0.5
 }
 stop() { kill "$app"; wait "$app" 2>/dev/null || true; gone "$window" || true; }
-gone() { # window: true when it is no longer shown, within two seconds
-    for _ in $(seq 20); do
-        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
-        sleep 0.1
-    done
-    return 1
-}
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; } # window
+hidden() { ! shown "$1"; }
+gone() { retry 2 hidden "$1"; } # window: true when it is no longer shown, within two seconds
 # The top of the client area (menu, section list, radio groups), which holds no caret.
 shoot_top() { import -window "$window" -crop 618x150+0+0 +repage "$work/$1"; }
 
@@ -165,5 +159,4 @@ xdotool windowsize "$window" 700 500
 wait_for_size "$window" "$normal" || fail "floating under i3 the window stays $(size "$window"), not $normal"
 stop
 
-[ "$failures" = 0 ] || { cat "$work/vemro.log"; exit 1; }
-echo "all window manager checks passed"
+finish cat "$work/vemro.log"

@@ -5,14 +5,15 @@
 # Usage: check_completion.sh COMPLETION_FILE
 set -euo pipefail
 completion=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../../scripts/lib/work_folder.sh
+. "$(dirname "$0")/../../scripts/lib/work_folder.sh"
+# shellcheck source=../../scripts/lib/failures.sh
+. "$(dirname "$0")/../../scripts/lib/failures.sh"
 cd "$work"
 touch a.csv b.dat c.txt d.svg
 mkdir folder
 # shellcheck source=/dev/null
 . "$completion"
-failures=0
 completes() { # EXPECTED WORD… : the completion of the last word is EXPECTED
     local expected=$1
     shift
@@ -22,7 +23,7 @@ completes() { # EXPECTED WORD… : the completion of the last word is EXPECTED
     _vemro_data
     local got
     got=$(printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ')
-    [ "$got" = "$expected " ] || { echo "FAIL: $* → \"$got\", not \"$expected\""; failures=$((failures + 1)); }
+    [ "$got" = "$expected " ] || fail "$* → \"$got\", not \"$expected\""
 }
 completes "--help --version build check dump explain help import plot" vemro-data ""
 completes "check" vemro-data ch
@@ -36,5 +37,4 @@ completes "b.dat folder" vemro-data build a.csv -o ""
 completes "d.svg folder" vemro-data plot b.dat -o ""
 completes "16 65 78 83" vemro-data explain b.dat ""
 completes "Mindestsatz Mittelsatz" vemro-data explain b.dat 16 3 Mi
-[ "$failures" = 0 ] || exit 1
-echo "vemro-data completes its commands, options and files"
+finish

@@ -7,11 +7,15 @@
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+# shellcheck source=../../scripts/lib/work_folder.sh
+. "$(dirname "$0")/../../scripts/lib/work_folder.sh"
+# shellcheck source=../../scripts/lib/failures.sh
+. "$(dirname "$0")/../../scripts/lib/failures.sh"
+# shellcheck source=../../scripts/lib/retry.sh
+. "$(dirname "$0")/../../scripts/lib/retry.sh"
+prefix=$work
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-fail() { echo "FAIL: $*"; exit 1; }
 for f in bin/vemro bin/vemro-data share/vemro/Vemro.dat \
     share/applications/example.vemro.VEMRO.desktop share/metainfo/example.vemro.VEMRO.metainfo.xml; do
     [ -f "$prefix/$f" ] || fail "missing $f"
@@ -25,13 +29,11 @@ grep -qx "Exec=$menu" "$desktop" || fail "desktop entry's command: $(grep Exec "
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 # The menu entry's command starts VEMRO in the user's folder when it holds a Vemro.dat, else
 # in the samples' folder: where the started program stands, read from the system.
+runs_program() { [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$2" ]; } # PID PROGRAM
 started_in() { # XDG_DATA_HOME → the working folder of the VEMRO the menu command starts
     XDG_DATA_HOME=$1 QT_QPA_PLATFORM=offscreen "$menu" >/dev/null 2>&1 &
     local pid=$! folder=
-    for _ in $(seq 50); do
-        [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$prefix/bin/vemro" ] && folder=$(readlink "/proc/$pid/cwd") && break
-        sleep 0.1
-    done
+    retry 5 runs_program "$pid" "$prefix/bin/vemro" && folder=$(readlink "/proc/$pid/cwd")
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     echo "$folder"
@@ -57,4 +59,4 @@ done
 completion=$prefix/share/bash-completion/completions/vemro-data
 [ -f "$completion" ] || fail "missing the bash completion of vemro-data"
 bash "$(dirname "$0")/check_completion.sh" "$completion" || fail "the bash completion"
-echo "installed tree complete"
+finish

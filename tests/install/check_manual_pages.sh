@@ -4,15 +4,15 @@
 # and each has the sections a reader looks for.
 # Usage: check_manual_pages.sh PAGE.1.gz...
 set -euo pipefail
+# shellcheck source=../../scripts/lib/failures.sh
+. "$(dirname "$0")/../../scripts/lib/failures.sh"
 export LC_ALL=C.UTF-8 MANWIDTH=80
-failures=0
 for page in "$@"; do
     warnings=$(zcat "$page" | groff -ww -z -man -Tutf8 -K utf8 2>&1 || echo "groff failed")
-    [ -z "$warnings" ] || { echo "FAIL: $page: $warnings"; failures=$((failures + 1)); }
+    [ -z "$warnings" ] || fail "$page: $warnings"
     shown=$(man -l "$page" 2>&1)
     for section in NAME ÜBERSICHT BESCHREIBUNG DATEIEN WARNUNG; do
-        grep -q "^$section" <<<"$shown" || { echo "FAIL: $page has no section $section"; failures=$((failures + 1)); }
+        grep -q "^$section" <<<"$shown" || fail "$page has no section $section"
     done
 done
-[ "$failures" = 0 ] || exit 1
-echo "manual pages render without warnings: $*"
+finish

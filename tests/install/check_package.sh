@@ -5,13 +5,15 @@
 # Usage: check_package.sh BUILD_DIR
 set -euo pipefail
 build=$1
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+# shellcheck source=../../scripts/lib/work_folder.sh
+. "$(dirname "$0")/../../scripts/lib/work_folder.sh"
+# shellcheck source=../../scripts/lib/failures.sh
+. "$(dirname "$0")/../../scripts/lib/failures.sh"
+out=$work
 (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
 deb=$(ls "$out"/vemro_*_amd64.deb)
 echo "package: $(basename "$deb")"
 
-fail() { echo "FAIL: $*"; exit 1; }
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/vemro ./usr/bin/vemro-data ./usr/share/vemro/Vemro.dat \
     ./usr/share/applications/example.vemro.VEMRO.desktop ./usr/share/icons/hicolor/32x32/apps/vemro.png \
@@ -28,7 +30,7 @@ for d in fonts-wine fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6; do
 done
 [ "$(dpkg-deb -f "$deb" Version)" = 1.1.0.0 ] || fail "version"
 dpkg-deb --ctrl-tarfile "$deb" >/dev/null
-tmp=$(mktemp -d)
+tmp=$work/unpacked
 dpkg-deb -x "$deb" "$tmp"
 grep -qx "Exec=/usr/libexec/vemro/vemro-menu" "$tmp/usr/share/applications/example.vemro.VEMRO.desktop" ||
     fail "desktop entry's command"
@@ -45,8 +47,6 @@ for program in usr/bin/vemro usr/bin/vemro-data; do
     grep -q GNU_RELRO <<<"$(readelf -lW "$tmp/$program")" || fail "$program has no read-only relocations"
     grep -q ' __stack_chk_fail' <<<"$(readelf --dyn-syms -W "$tmp/$program")" || fail "$program has no stack protector"
 done
-echo "installed programs hardened: PIE, full RELRO, BIND_NOW, stack protector, no run path"
-rm -rf "$tmp"
 # Overrides, if ever needed, stand in the package with a one-line reason each.
 lintian --fail-on error,warning --no-tag-display-limit "$deb" || fail "lintian: $(lintian "$deb" 2>&1 | head -n 20)"
-echo "package complete, lintian clean"
+finish

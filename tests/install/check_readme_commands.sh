@@ -8,10 +8,10 @@ set -euo pipefail
 tool=$(realpath "$1") source=$(realpath "$2")
 # shellcheck source=../../scripts/lib/work_folder.sh
 . "$source/scripts/lib/work_folder.sh"
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../../scripts/lib/failures.sh
+. "$source/scripts/lib/failures.sh"
 mkdir -p "$work/bin" && ln -s "$tool" "$work/bin/vemro-data"
 export PATH="$work/bin:$PATH"
-failures=0
 
 # The files the commands name: the four sample tables, and table 4 as a printed page (whole,
 # and its first ten rows as one page of several).
@@ -44,13 +44,10 @@ for text in README.md Anleitung.md; do
     count=0
     while IFS= read -r command; do
         count=$((count + 1))
-        if ! LC_ALL=$locale bash -c "$command" >out.txt 2>err.txt; then
-            echo "FAIL: $text, in $locale: $command: $(head -c 300 err.txt) $(head -c 300 out.txt)"
-            failures=$((failures + 1))
-        fi
+        LC_ALL=$locale bash -c "$command" >out.txt 2>err.txt ||
+            fail "$text, in $locale: $command: $(head -c 300 err.txt) $(head -c 300 out.txt)"
     done < <(commands_of "$text")
-    [ "$count" -ge 5 ] || { echo "FAIL: only $count commands found in $text"; failures=$((failures + 1)); }
+    [ "$count" -ge 5 ] || fail "only $count commands found in $text"
     echo "$text: $count commands"
 done
-[ "$failures" = 0 ] || exit 1
-echo "every command of the README and the guide works as typed"
+finish

@@ -10,9 +10,10 @@ set -euo pipefail
 mode=$1 source=$(realpath "$2")
 # shellcheck source=../../scripts/lib/work_folder.sh
 . "$source/scripts/lib/work_folder.sh"
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../../scripts/lib/failures.sh
+. "$source/scripts/lib/failures.sh"
 if ! git -C "$source" rev-parse --verify -q HEAD >/dev/null; then
-    echo "SKIPPED: $source is no git checkout, so there is no commit to build twice"
+    skip "$source is no git checkout, so there is no commit to build twice"
     exit 0
 fi
 version=$(sed -n 's/^project(VEMRO VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
@@ -49,15 +50,12 @@ case $mode in
 *) outputs=(build/windows/vemro.exe build/windows/vemro-data.exe "build/windows/VEMRO-$version-win64.exe"
     "build/windows/VEMRO-$version-win64.zip") ;;
 esac
-failures=0
 for output in "${outputs[@]}"; do
     if cmp -s "$first/$output" "$second/$output"; then
         echo "same: $output ($(sha256sum <"$first/$output" | cut -c1-16))"
     else
-        echo "FAIL: $output differs in $(cmp -l "$first/$output" "$second/$output" 2>/dev/null | wc -l) bytes"
+        fail "$output differs in $(cmp -l "$first/$output" "$second/$output" 2>/dev/null | wc -l) bytes"
         command -v diffoscope >/dev/null && diffoscope "$first/$output" "$second/$output" | head -n 40
-        failures=$((failures + 1))
     fi
 done
-[ "$failures" = 0 ] || exit 1
-echo "two builds in two folders give the same bytes"
+finish

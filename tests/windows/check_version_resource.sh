@@ -6,8 +6,8 @@
 # Usage: check_version_resource.sh VEMRO_RC_FILE VEMRO_DATA_RC_FILE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../../scripts/lib/work_folder.sh
+. "$here/../../scripts/lib/work_folder.sh"
 
 # An entry point of two instructions carries the resources.
 printf '.globl start\nstart:\n    xor %%eax, %%eax\n    ret\n' >"$work/start.s"

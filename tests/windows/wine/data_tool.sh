@@ -50,5 +50,4 @@ grep -q "(DATEI - für die Standardeingabe)" <<<"$console" ||
     fail "the console shows \"$(grep Standardeingabe <<<"$console" | tail -n 1)\", not \"für die Standardeingabe\""
 
 check_home_unchanged
-[ "$failures" = 0 ] || exit 1
-echo "names outside code page 1252 read and written; UTF-8 in a pipe, the right characters on a console"
+finish

@@ -17,7 +17,7 @@ cp "$vemro" "$data" "$work/"
 start() { # [start options…]: starts vemro.exe in the work folder, sets $app and $window
     (cd "$work" && exec timeout 120 wine "$@") >>"$work/wine.log" 2>&1 &
     app=$!
-    window=$(find_window '^VEMRO$') || { echo "FAIL: no window"; cat "$work/wine.log"; exit 1; }
+    window=$(find_window '^VEMRO$') || { fail "no window"; cat "$work/wine.log"; exit 1; }
     sleep 1
 }
 close() {
@@ -39,11 +39,11 @@ geometry() { x_query xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4}
 size() { geometry | cut -d' ' -f3-; }
 maximised() { x_query xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
 normal=$(size)
-settle() { # maximised|restored: waits up to five seconds for the window to be so, and for its size
-    for _ in $(seq 50); do
-        if [ "$1" = maximised ]; then maximised && [ "$(size)" != "$normal" ] && break; else ! maximised && [ "$(size)" = "$normal" ] && break; fi
-        sleep 0.1
-    done
+is() { # maximised|restored: the window is so, and has its size
+    if [ "$1" = maximised ]; then maximised && [ "$(size)" != "$normal" ]; else ! maximised && [ "$(size)" = "$normal" ]; fi
+}
+settle() { # maximised|restored: waits up to five seconds for the window to be so
+    retry 5 is "$1" || true
     sleep 0.3 # a snap-back would come within this
 }
 by_window_manager() { # a double click on the caption
@@ -69,5 +69,4 @@ xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail
 close "start /max"
 
 check_home_unchanged
-[ "$failures" = 0 ] || { cat "$work/wine.log"; exit 1; }
-echo "vemro.exe under Wine: all checks passed"
+finish cat "$work/wine.log"

@@ -16,7 +16,7 @@ set_dpi() {
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
     wineserver -w
 }
-trap 'set_dpi 96; wineserver -k 2>/dev/null || true; end_x_session' EXIT
+at_exit set_dpi 96
 for dpi in 96 144 192; do
     set_dpi "$dpi"
     # A window test is a program without a console: its report goes to a file.
@@ -25,5 +25,4 @@ for dpi in 96 144 192; do
     grep -q "^Totals: .*, 0 failed" "$work/report.txt" 2>/dev/null ||
         fail "at $dpi dpi: $(grep -aE 'FAIL|Actual|Expected' "$work/report.txt" 2>/dev/null | head -n 8 || echo 'no report')"
 done
-[ "$failures" = 0 ] || exit 1
-echo "every text whole and both windows at the rule's size at 96, 144 and 192 dpi"
+finish

@@ -83,7 +83,7 @@ cmp -s "$own/Vemro.dat" "$target/Vemro.dat" || fail "the tables in the program's
 sums=$(md5sum "$own/Vemro.dat" "$target/Vemro.dat")
 timeout 120 wine 'C:\VEMRO-test\Uninstall.exe' /S >/dev/null 2>&1 || fail "the uninstaller failed"
 # The uninstaller goes on from a copy of itself.
-for _ in $(seq 50); do [ -e "$target/vemro.exe" ] || break; sleep 0.2; done
+retry 10 test ! -e "$target/vemro.exe" || true
 wineserver -w
 [ -e "$target/vemro.exe" ] && fail "the uninstaller left vemro.exe"
 [ -n "$(find "$WINEPREFIX/drive_c" -name VEMRO.lnk -path '*Start Menu*')" ] && fail "the uninstaller left the shortcut"
@@ -127,17 +127,18 @@ else
     [ -n "$shots" ] && import -window "$setup" "$shots/installer-licence.png"
     # The licence text, selected and copied out of its box (Tab leads into it, shift+Tab
     # back to the buttons).
-    for _ in $(seq 10); do
+    copied_licence() {
         xdotool windowactivate --sync "$setup" key Tab ctrl+a ctrl+c shift+Tab
         sleep 0.3
         shown=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
-        [ "$(head -n 3 <<<"$shown")" = "$(head -n 3 "$licence")" ] && break
-    done
-    [ "$(head -n 3 <<<"$shown")" = "$(head -n 3 "$licence")" ] ||
+        [ "$(head -n 3 <<<"$shown")" = "$(head -n 3 "$licence")" ]
+    }
+    retry 4 copied_licence ||
         fail "the licence page shows \"$(head -n 3 <<<"$shown" | tr '\n' ' ')\", not the project's licence"
     press Return # Annehmen
     press Return # Installieren, into the folder it proposes
-    for _ in $(seq 120); do [ "$(wizard_pixel)" = "$picture_side" ] && break; sleep 0.5; done
+    on_a_wizard_page() { [ "$(wizard_pixel)" = "$picture_side" ]; }
+    retry 60 on_a_wizard_page || true
     [ -f "$WINEPREFIX/drive_c/Program Files/VEMRO/Uninstall.exe" ] || fail "the installer installed nothing"
     settled # the last page
     [ -n "$shots" ] && import -window "$setup" "$shots/installer-finish.png"
@@ -170,5 +171,4 @@ grep -q '^BEISPIELWERTE - KEINE AMTLICHEN HONORARTAFELN$' <<<"$readme" && grep -
     fail "the .zip's LIESMICH.txt says neither that the tables are samples nor where your own go"
 
 check_home_unchanged
-[ "$failures" = 0 ] || exit 1
-echo "installed, started through the shortcut, uninstalled"
+finish

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the Wine tests: VEMRO's Wine prefix under an X server of their own with the
 # Openbox window manager, Wine's user locale English (United States), everything ended at
-# exit; $work is a temporary folder. Gives:
-#   fail MESSAGE…         counts a failure ($failures) and says it
+# exit; $work is a temporary folder. Gives fail, skip and finish (failures.sh), retry,
+# at_exit, and:
 #   copied_fee WINDOW     types costs of 325000 into the window's costs field, goes on to
 #                         the fee (entering selects it), copies it and prints the clipboard
 #   check_home_unchanged  counts a failure when anything under the home folder changed
@@ -13,13 +13,13 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 . "$root/scripts/windows/wine-env.sh"
 # shellcheck source=../../../scripts/lib/x_session.sh
 . "$root/scripts/lib/x_session.sh"
+# shellcheck source=../../../scripts/lib/failures.sh
+. "$root/scripts/lib/failures.sh"
 start_x_server --window-manager
 wine_prefix_ready
-trap 'wineserver -k 2>/dev/null || true; end_x_session' EXIT
+end_wine() { wineserver -k 2>/dev/null || true; }
+at_exit end_wine
 export LC_ALL=C.UTF-8
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 touch "$work/session-began"
 check_home_unchanged() {

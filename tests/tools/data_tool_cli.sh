@@ -1,27 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# vemro-data against hostile files: planted temporary names, links, devices, FIFOs, an
-# output that is an input, full disks, endless lines, terminal escapes. Each row runs one
-# command and checks its exit status, its message and what it left on the disk.
-# Usage: data_tool_hostile.sh VEMRO_DATA VEMRO_DAT [SYSCALL_LOG_PRELOAD]
+# vemro-data's command line. Each row runs commands and checks their exit status, their
+# messages and what they left on the disk; the rows are grouped by theme, in two parts:
+#   everyday  as a user runs it: the bundled file round trips, help, version and wrong
+#             calls, import, explain, plot
+#   hostile   against hostile files: planted temporary names, links, devices, FIFOs, an
+#             output that is an input, full disks, endless lines, terminal escapes
+# Usage: data_tool_cli.sh everyday|hostile VEMRO_DATA VEMRO_DAT VERSION [SYSCALL_LOG_PRELOAD]
 set -uo pipefail
-tool=$(realpath "$1") data=$(realpath "$2") preload=${3:+$(realpath "$3")}
+part=$1 tool=$(realpath "$2") data=$(realpath "$3") version=$4 preload=${5:+$(realpath "$5")}
+lib=$(dirname "$0")/../../scripts/lib
 # shellcheck source=../../scripts/lib/work_folder.sh
-. "$(dirname "$0")/../../scripts/lib/work_folder.sh"
-trap 'rm -rf "$work"' EXIT
+. "$lib/work_folder.sh"
+# shellcheck source=../../scripts/lib/failures.sh
+. "$lib/failures.sh"
 cd "$work"
-"$tool" dump "$data" >good.csv
-failures=0
 # Outputs are never the machine's own /dev entries: a faulty tool run as root would replace
 # them. Stand-ins in the work folder take the same paths through the tool.
 device=/dev/full
 if [ "$(id -u)" = 0 ]; then mknod -m 666 "$work/full" c 1 7 && device=$work/full; fi
 ln -s /proc/self/fd/1 "$work/stdout"
-fail() { echo "FAIL: $row: $*"; failures=$((failures + 1)); }
-skip() { echo "SKIPPED: $*"; }
 
-# expect STATUS PATTERN COMMAND…: runs COMMAND (10 s at most) and checks its exit status
-# and that its standard error matches PATTERN (an extended regular expression; "" for none).
+# expect STATUS PATTERN COMMAND…: runs COMMAND (10 s at most), its output in out.txt and
+# err.txt, and checks its exit status and that a line of its standard error matches PATTERN
+# (an extended regular expression; "" for none).
 expect() {
     local status=$1 pattern=$2
     shift 2
@@ -31,13 +33,124 @@ expect() {
     if [ -n "$pattern" ]; then grep -Eq "$pattern" err.txt || fail "message \"$(head -c 300 err.txt)\""; fi
     if LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' err.txt; then fail "control characters reach the terminal"; fi
 }
+# A new case: the work folder holds only the bundled tables' dump, good.csv.
 fresh() {
     find . -mindepth 1 -maxdepth 1 ! -name full ! -name stdout -exec rm -rf {} +
     "$tool" dump "$data" >good.csv
 }
 leftovers() { compgen -G '.vemro-data-*' >/dev/null && fail "temporary file left: $(echo .vemro-data-*)"; }
 same_bytes() { cmp -s "$1" "$data" || fail "$1 does not hold the tables"; }
+quiet() { [ -s "$1" ] && fail "$1 holds \"$(head -c 300 "$1")\""; } # out.txt or err.txt
 
+everyday() {
+# --- the bundled file: dump, build and check ---------------------------------------
+row="dump → build gives the same bytes"; fresh
+expect 0 "" "$tool" build good.csv -o out.dat
+same_bytes out.dat
+expect 0 "" "$tool" check "$data"
+
+row="dump --excel → build gives the same bytes"; fresh
+expect 0 "" "$tool" dump --excel "$data"
+mv out.txt excel.csv
+head -n 1 excel.csv | grep -q $'^tabelle;kosten;z1_von;.*\r$' && grep -q $'^4;25000;1950;' excel.csv ||
+    fail "not Excel's form (; and CR LF): $(head -c 100 excel.csv)"
+expect 0 "" "$tool" build excel.csv -o from-excel.dat
+same_bytes from-excel.dat
+
+row="a file that is not there"; fresh
+expect 2 "missing.dat: Datei nicht gefunden" "$tool" check missing.dat
+
+# --- the command line: help, version, wrong calls ---------------------------------
+# --help and --version answer on standard output and succeed.
+for help in --help -h help "build --help" "import --help"; do
+    row="vemro-data $help"
+    # shellcheck disable=SC2086
+    expect 0 "" "$tool" $help
+    [[ "$(head -n 2 out.txt)" == $'Aufruf:\n  vemro-data --help'* ]] || fail "usage \"$(head -c 100 out.txt)\""
+    quiet err.txt
+done
+row="vemro-data --version"
+expect 0 "" "$tool" --version
+[ "$(cat out.txt)" = "vemro-data $version" ] || fail "\"$(cat out.txt)\""
+
+# A wrong call shows the usage as an error; a call or a value not understood names the word.
+row="an unknown command"
+expect 2 "" "$tool" frobnicate
+[[ "$(head -n 2 err.txt)" == $'vemro-data: unbekannter Befehl "frobnicate"\nAufruf:'* ]] || fail "\"$(head -c 200 err.txt)\""
+quiet out.txt
+while IFS='|' read -r call message; do
+    row="vemro-data $call"
+    read -ra words <<<"$call"
+    expect 2 "^vemro-data: $message" "$tool" "${words[@]}"
+done <<CALLS
+check a.dat b.dat|check: überzähliges Argument "b.dat"
+explain $data 16 3 Halbsatz 1|unbekannter Satz "Halbsatz" \(0 bis 4 oder Mindestsatz, 
+explain $data 16 6 0 1|unbekannte Honorarzone "6" \(1 bis 5 oder I bis V\)
+import --table 2 --teil x.txt -o x.csv|import: unbekannte Option "--teil"
+plot $data x.svg|plot: zu wenige Argumente
+CALLS
+
+# --- import: a copied table becomes the CSV that build reads ------------------------
+row="import of a copied table"; fresh
+printf 'Honorartafel\nEuro von bis\n10.000 100 120 120 150 150 190\nSeite 3\n' >copied.txt
+expect 0 "" "$tool" import --table 3 --partial copied.txt -o copied.csv
+grep -qx '3,10000,100,120,120,150,150,190,,,,' copied.csv || fail "import wrote \"$(cat copied.csv)\""
+row="import without --partial wants the whole table"
+expect 1 "hat 22 Zeilen, gefunden 1" "$tool" import --table 3 copied.txt -o whole.csv
+
+# Findings are diagnostics: on standard error; nothing is written, and with -o - standard
+# output stays empty.
+row="import of a typo"; fresh
+printf '10.000 100 120 12 150 150 190\n' >typo.txt
+expect 1 "typo.txt:1: Zeile" "$tool" import --table 3 --partial typo.txt -o typo.csv
+[ -e typo.csv ] && fail "a file was written"
+row="import's findings with -o -"
+echo "250.000 540 621 621 734 734 896 896 1.010 1.010 9" >page.txt
+expect 1 "page.txt:1: Zeile" "$tool" import --table 2 --partial page.txt -o -
+grep -q "nichts geschrieben" err.txt || fail "\"$(head -c 300 err.txt)\""
+quiet out.txt
+
+# --- explain: the separators of the user's locale, as the window reads them ---------
+row="explain in a German locale"; fresh
+expect 0 "" env LC_ALL=de_DE.UTF-8 "$tool" explain "$data" 16 III Mindestsatz 325000
+grep -Eq 'Honorar: [0-9.]+,[0-9][0-9] €' out.txt || fail "no fee in \"$(head -c 300 out.txt)\""
+# A fee from the bundled samples says what they are.
+[ "$(sed -n 1p out.txt)" = "Beispielwerte – keine amtlichen Honorartafeln" ] && [ -z "$(sed -n 2p out.txt)" ] &&
+    sed -n 3p out.txt | grep -q '^Leistung:' ||
+    fail "the samples are not said to be samples: \"$(head -n 3 out.txt)\""
+row="explain on other tables"
+sed 's/^4,25000,1950,/4,25000,1951,/' good.csv >changed.csv
+cmp -s good.csv changed.csv && fail "the samples' first row of table 4 is not as this row expects"
+expect 0 "" "$tool" build changed.csv -o changed.dat
+expect 0 "" env LC_ALL=de_DE.UTF-8 "$tool" explain changed.dat 16 III Mindestsatz 325000
+grep -q Beispielwerte out.txt && fail "other tables are called samples"
+row="explain of a point in a German locale"
+expect 1 "" env LC_ALL=de_DE.UTF-8 "$tool" explain "$data" 16 3 0 325000.5
+grep -q "Ungültige Eingabe" out.txt || fail "the point was taken: \"$(head -c 300 out.txt)\""
+row="explain in the C locale, one word for the highest rate step"
+expect 0 "" env LC_ALL=C "$tool" explain "$data" 65 2 4 325000.5
+# The schedule's word is taken too; the window's is written.
+expect 0 "" env LC_ALL=C "$tool" explain "$data" 65 2 Höchstsatz 325000.5
+grep -q "Vollsatz bei" out.txt && ! grep -q Höchstsatz out.txt || fail "the words: \"$(head -c 300 out.txt)\""
+row="explain of a paragraph without a table"
+expect 2 "" env LC_ALL=C "$tool" explain "$data" 17 2 4 325000
+
+# --- plot: an SVG picture with a panel per section and two curves per zone ----------
+row="plot"; fresh
+expect 0 "" "$tool" plot "$data" -o tafeln.svg
+/usr/bin/python3 - tafeln.svg <<'PICTURE' || fail "the plot is not the picture expected"
+import sys, xml.dom.minidom
+d = xml.dom.minidom.parse(sys.argv[1])
+groups = d.getElementsByTagName('g')
+paths = d.getElementsByTagName('path')
+titles = [t.firstChild.data for t in d.getElementsByTagName('text') if t.getAttribute('font-weight') == 'bold']
+assert len(groups) == 4, len(groups)
+assert len(paths) == 2 * (5 + 5 + 5 + 3), len(paths)
+assert any(t.startswith('§ 16 - Gebäude') for t in titles), titles
+PICTURE
+}
+
+hostile() {
 # --- build and plot: where the output goes ------------------------------------------
 row="a link planted at the old temporary name"; fresh
 echo keep >victim; ln -s victim out.dat.tmp
@@ -105,7 +218,7 @@ if [ "$(id -u)" = 0 ]; then
     row="an owner that cannot be kept is named, and the file still written"; fresh
     # In a folder the other user can reach wherever the build lies, with a copy of the tool.
     shared=$(mktemp -d /tmp/vemro-shared.XXXXXX)
-    trap 'rm -rf "$work" "$shared"' EXIT
+    at_exit rm -rf "$shared"
     chmod 777 "$shared" && cp good.csv "$tool" "$shared/"
     "$tool" build good.csv -o "$shared/theirs.dat" && chown 65534:65534 "$shared/theirs.dat"
     expect 0 "theirs.dat: Eigentümer und Gruppe nicht übernommen \(keine Berechtigung\)" \
@@ -332,5 +445,11 @@ for command in "check" "dump" "explain X 16 3 0 325000" "plot X -o out.svg"; do
         $([ "$command" = check ] || [ "$command" = dump ] && echo Vemro.dat)
 done
 
-[ "$failures" = 0 ] || exit 1
-echo "all hostile cases handled"
+}
+
+case $part in
+everyday) everyday ;;
+hostile) hostile ;;
+*) echo "usage: data_tool_cli.sh everyday|hostile VEMRO_DATA VEMRO_DAT VERSION [SYSCALL_LOG_PRELOAD]" >&2; exit 2 ;;
+esac
+finish
