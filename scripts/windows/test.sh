@@ -4,6 +4,6 @@
 # windows' tests, the program end to end, and the installer.
 # Usage: scripts/windows/test.sh
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-"$root/scripts/windows/build.sh"
-ctest --test-dir "$root/build/windows" --output-on-failure
+cd "$(dirname "$0")/../.."
+scripts/windows/build.sh
+ctest --preset windows

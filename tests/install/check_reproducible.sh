@@ -22,21 +22,16 @@ commit=$(git -C "$source" rev-parse HEAD) # one commit for both, whatever lands 
 build() { # FOLDER: clones the commit there and builds what the mode compares
     git clone -q "$source" "$1"
     git -C "$1" checkout -q --detach "$commit"
-    cmake -S "$1" -B "$1/build/linux" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEMRO_BUILD_TESTS=OFF \
-        -DVEMRO_BUILD_BENCHMARKS=OFF >/dev/null
-    cmake --build "$1/build/linux" >/dev/null
+    (cd "$1" && cmake --preset app >/dev/null)
+    cmake --build "$1/build/app" >/dev/null
     if [ "$mode" = --linux ]; then
-        (cd "$1/build/linux" && cpack -G DEB >/dev/null)
+        (cd "$1/build/app" && cpack -G DEB >/dev/null)
         return
     fi
     local qt
     qt=$("$1/scripts/windows/build-qt.sh")
-    cmake -S "$1" -B "$1/build/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$1/scripts/windows/mingw-toolchain.cmake" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DVEMRO_HOST_DATA_TOOL="$1/build/linux/tools/vemro-data" -DVEMRO_BUILD_TESTS=OFF \
-        -DVEMRO_BUILD_BENCHMARKS=OFF >/dev/null
+    (cd "$1" && VEMRO_QT_WINDOWS=$qt cmake --preset windows -DVEMRO_HOST_DATA_TOOL="$1/build/app/tools/vemro-data" \
+        -DVEMRO_BUILD_TESTS=OFF >/dev/null)
     cmake --build "$1/build/windows" >/dev/null
     (cd "$1/build/windows" && cpack -G "NSIS;ZIP" >/dev/null)
 }
@@ -46,7 +41,7 @@ sleep 2
 build "$second"
 
 case $mode in
---linux) outputs=(build/linux/app/vemro build/linux/tools/vemro-data "build/linux/vemro_${version}_amd64.deb") ;;
+--linux) outputs=(build/app/app/vemro build/app/tools/vemro-data "build/app/vemro_${version}_amd64.deb") ;;
 *) outputs=(build/windows/vemro.exe build/windows/vemro-data.exe "build/windows/VEMRO-$version-win64.exe"
     "build/windows/VEMRO-$version-win64.zip") ;;
 esac
