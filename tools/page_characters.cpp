@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <utility>
 
 namespace vemro::tools {
 namespace {
@@ -50,6 +52,40 @@ Kind kindOf(char32_t c)
     return within(kBlank, c) ? Kind::Blank : Kind::Itself;
 }
 
+// Pieces of text and what they become.
+using Replacement = std::pair<std::string_view, std::string_view>;
+
+// `text` with every piece in `replacements` replaced, in one pass from left to right; the
+// stretches between bytes that can begin a piece are copied whole.
+std::string replaced(std::string_view text, std::span<const Replacement> replacements)
+{
+    std::string firstBytes;
+    for (const Replacement& r : replacements)
+        if (firstBytes.find(r.first.front()) == std::string::npos)
+            firstBytes += r.first.front();
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t at = text.find_first_of(firstBytes);
+        out.append(text.substr(0, at));
+        if (at == std::string_view::npos)
+            break;
+        text.remove_prefix(at);
+        const auto match = std::find_if(replacements.begin(), replacements.end(),
+                                        [&](const Replacement& r) { return text.starts_with(r.first); });
+        if (match == replacements.end()) {
+            out += text.front();
+            text.remove_prefix(1);
+        } else {
+            out += match->second;
+            text.remove_prefix(match->first.size());
+        }
+    }
+    return out;
+}
+
+constexpr Replacement kCurrency[] = {{"\xE2\x82\xAC", ""}, {"Euro", ""}, {"EUR", ""}};
+
 } // namespace
 
 std::string withPlainBlanks(std::string_view line)
@@ -82,6 +118,15 @@ std::string withPlainBlanks(std::string_view line)
         line.remove_prefix(c.length);
     }
     return out;
+}
+
+std::string pageLine(std::string_view line)
+{
+    // After the invisible characters are gone: "Eu\u200Bro" is "Euro" too.
+    const std::string text = replaced(withPlainBlanks(line), kCurrency);
+    const auto first = text.find_first_not_of(' ');
+    const auto last = text.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
 } // namespace vemro::tools

@@ -17,4 +17,8 @@ namespace vemro::tools {
 // - every other character stays itself.
 std::string withPlainBlanks(std::string_view line);
 
+// A line of a copied page as the import reads it: with plain blanks, without the currency
+// ("€", "Euro", "EUR"; also where invisible characters stood inside the word), trimmed.
+std::string pageLine(std::string_view line);
+
 } // namespace vemro::tools

@@ -5,179 +5,26 @@
 #include "tools/line_reader.h"
 #include "tools/page_characters.h"
 #include "tools/quoted_text.h"
+#include "tools/row_splits.h"
 #include "tools/table_csv.h"
 #include "tools/tool_error.h"
 #include "tools/utf8_text.h"
 
 #include <algorithm>
-#include <functional>
-#include <span>
-#include <string_view>
 #include <utility>
 
 namespace vemro::tools {
 namespace {
 
-using Values = std::vector<std::int64_t>;
+using Values = RowValues;
 
 // A row's text in a finding: a whole table row, but never a page of text.
 constexpr std::size_t kShownRowCharacters = 200;
-
-// More candidate splits than this in one row mean text that is no table row.
-constexpr std::size_t kMaxCandidates = 64;
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // A table has at most 33 rows, and a copied page of it a few kilobytes: input beyond these
 // bounds is no copy of a table, and reading it on would only fill the memory.
 constexpr std::size_t kMaxRowLines = 1000;
 constexpr std::uint64_t kMaxInputBytes = 16 << 20;
-
-// "€" and "Euro" go.
-using Replacement = std::pair<std::string_view, std::string_view>;
-
-// `text` with every piece in `replacements` replaced, in one pass from left to right; the
-// stretches between bytes that can begin a piece are copied whole.
-std::string replaced(std::string_view text, std::span<const Replacement> replacements)
-{
-    std::string firstBytes;
-    for (const Replacement& r : replacements)
-        if (firstBytes.find(r.first.front()) == std::string::npos)
-            firstBytes += r.first.front();
-    std::string out;
-    out.reserve(text.size());
-    while (!text.empty()) {
-        const std::size_t at = text.find_first_of(firstBytes);
-        out.append(text.substr(0, at));
-        if (at == std::string_view::npos)
-            break;
-        text.remove_prefix(at);
-        const auto match = std::find_if(replacements.begin(), replacements.end(),
-                                        [&](const Replacement& r) { return text.starts_with(r.first); });
-        if (match == replacements.end()) {
-            out += text.front();
-            text.remove_prefix(1);
-        } else {
-            out += match->second;
-            text.remove_prefix(match->first.size());
-        }
-    }
-    return out;
-}
-
-constexpr Replacement kCurrency[] = {{"\xE2\x82\xAC", ""}, {"Euro", ""}, {"EUR", ""}};
-
-std::string normalised(const std::string& line)
-{
-    // After the invisible characters are gone: "Eu\u200Bro" is "Euro" too.
-    const std::string text = replaced(withPlainBlanks(line), kCurrency);
-    const auto first = text.find_first_not_of(' ');
-    const auto last = text.find_last_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-}
-
-// A line that starts like a row: with a digit, and at least one digit per value.
-bool startsLikeRow(const std::string& text, int values)
-{
-    return !text.empty() && isDigit(text[0]) && std::count_if(text.begin(), text.end(), isDigit) >= values;
-}
-
-// A line that holds a row behind something else ("* 25.565 …", "a) 25.565 …"): from its
-// first digit on, a row's characters only, with at least one digit per value.
-bool rowBehindAPrefix(const std::string& text, int values)
-{
-    const std::size_t digit = text.find_first_of("0123456789");
-    return digit != std::string::npos && digit > 0 &&
-           text.find_first_not_of("0123456789. ", digit) == std::string::npos &&
-           std::count_if(text.begin() + static_cast<std::ptrdiff_t>(digit), text.end(), isDigit) >= values;
-}
-
-// The first character of a row-like line that no row holds (digits, group and cell
-// separators), or the end.
-std::size_t foreignCharacter(const std::string& text)
-{
-    return text.find_first_not_of("0123456789. ");
-}
-
-// The rules a row's own values must keep, checked as soon as value `i` is known:
-// each zone's maximum not below its minimum and equal to the next zone's minimum, the
-// zones' minimums rising.
-bool fitsTheRow(const Values& v, int zones)
-{
-    const std::size_t i = v.size() - 1;
-    if (i == 0)
-        return true;
-    const int zone = static_cast<int>((i + 1) / 2); // value 2z − 1 is zone z's minimum
-    if (zone > zones)
-        return false;
-    if (i % 2 == 0) // zone z's maximum
-        return v[i] >= v[i - 1];
-    // zone z's minimum (z ≥ 2): the previous zone's maximum, and above its minimum
-    return zone == 1 || (v[i] == v[i - 1] && v[i] > v[i - 2]);
-}
-
-bool risesFrom(const Values& row, const Values& before)
-{
-    for (std::size_t c = 0; c < row.size(); ++c)
-        if (row[c] <= before[c])
-            return false;
-    return true;
-}
-
-// Every split of `text` into `values` well-formed numbers that keep the row's own rules.
-std::vector<Values> splits(const std::string& text, int values, int zones)
-{
-    // The grouping: "." where the line has one, else blanks (then a run of two or more
-    // blanks always ends a cell).
-    const char group = text.find('.') != std::string::npos ? '.' : ' ';
-    std::vector<Values> found;
-    Values cells;
-    std::function<void(std::size_t)> cellAt = [&](std::size_t pos) {
-        while (pos < text.size() && text[pos] == ' ')
-            ++pos;
-        if (static_cast<int>(cells.size()) == values) {
-            if (pos == text.size() && found.size() <= kMaxCandidates)
-                found.push_back(cells);
-            return;
-        }
-        if (pos >= text.size() || !isDigit(text[pos]) || text[pos] == '0')
-            return;
-        // 1 to 3 leading digits, then groups of three behind the group separator.
-        for (std::size_t lead = 1; lead <= 3 && pos + lead <= text.size() && isDigit(text[pos + lead - 1]); ++lead) {
-            std::int64_t value = std::stoll(text.substr(pos, lead));
-            std::size_t end = pos + lead;
-            for (;;) {
-                // The cell may end here: at the end, at a cell separator, or where the next
-                // cell's digits follow at once.
-                const bool atEnd = end == text.size();
-                const bool atBlank = !atEnd && text[end] == ' ';
-                const bool atDigit = !atEnd && isDigit(text[end]);
-                if (atEnd || atBlank || atDigit) {
-                    cells.push_back(value);
-                    if (fitsTheRow(cells, zones))
-                        cellAt(end);
-                    cells.pop_back();
-                }
-                // Or go on with a group of three.
-                const bool single =
-                    end + 1 < text.size() && text[end] == group && (group != ' ' || text[end + 1] != ' ');
-                if (!single || end + 4 > text.size() ||
-                    !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(end + 1),
-                                 text.begin() + static_cast<std::ptrdiff_t>(end + 4), isDigit))
-                    break;
-                if (value > (INT64_MAX - 999) / 1000)
-                    break;
-                value = value * 1000 + std::stoll(text.substr(end + 1, 3));
-                end += 4;
-            }
-        }
-    };
-    cellAt(0);
-    return found;
-}
 
 std::string shown(const Values& v)
 {
@@ -224,7 +71,7 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
         if (bytes > kMaxInputBytes)
             throw ToolError(file + ": mehr als " + std::to_string(kMaxInputBytes >> 20) +
                             " MiB, das ist keine kopierte Honorartafel; nichts geschrieben");
-        const std::string text = normalised(line);
+        const std::string text = pageLine(line);
         const bool startsLike = startsLikeRow(text, shape.values);
         if (!startsLike && !rowBehindAPrefix(text, shape.values))
             continue;
@@ -233,7 +80,7 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
                             " Zeilen, die wie Tafelzeilen aussehen, das ist keine Honorartafel; nichts geschrieben");
         const std::size_t other = startsLike ? foreignCharacter(text) : 0;
         if (other == std::string::npos) {
-            candidates.push_back({lineNo, line, splits(text, shape.values, shape.zones())});
+            candidates.push_back({lineNo, line, rowSplits(text, shape.values, shape.zones())});
             continue;
         }
         foreign.push_back(file + ":" + std::to_string(lineNo) + ": Zeile " + quotedInput(line, kShownRowCharacters) +
