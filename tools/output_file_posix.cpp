@@ -2,26 +2,20 @@
 #include "tools/output_file.h"
 #include "tools/quoted_text.h"
 #include "tools/system_error_text.h"
+#include "tools/temporary_file_posix.h"
 #include "tools/tool_error.h"
+#include "tools/write_failure.h"
 
-#include <array>
 #include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace vemro::tools {
 namespace {
-
-[[noreturn]] void fail(const std::string& path, int err)
-{
-    throw ToolError(shownFileName(path) + ": kann nicht geschrieben werden (" + systemErrorText(err) + ")");
-}
 
 void writeAll(int fd, std::string_view bytes, const std::string& path)
 {
@@ -30,7 +24,7 @@ void writeAll(int fd, std::string_view bytes, const std::string& path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            fail(path, errno);
+            failToWrite(path, errno);
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
 }
@@ -77,7 +71,7 @@ void refusePlantedLink(const std::filesystem::path& link, const struct stat& lin
     struct stat folder = {};
     const std::filesystem::path folderPath = link.has_parent_path() ? link.parent_path() : ".";
     if (::stat(folderPath.c_str(), &folder) != 0)
-        fail(path, errno);
+        failToWrite(path, errno);
     const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
     if (shared && linkStatus.st_uid != ::geteuid() && linkStatus.st_uid != folder.st_uid)
         throw ToolError(shownFileName(path) + ": der Verweis " + shownFileName(link.string()) +
@@ -107,9 +101,9 @@ std::filesystem::path linkTarget(const std::string& path)
         std::error_code error;
         const std::filesystem::path to = std::filesystem::read_symlink(target, error);
         if (error)
-            fail(path, error.value());
+            failToWrite(path, error.value());
         if (hops == kMaxLinks)
-            fail(path, ELOOP);
+            failToWrite(path, ELOOP);
         target = to.is_absolute() ? to : target.parent_path() / to;
     }
     return target;
@@ -119,7 +113,7 @@ void writeStream(const std::filesystem::path& target, std::string_view bytes, co
 {
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        fail(path, errno);
+        failToWrite(path, errno);
     try {
         writeAll(fd, bytes, path);
     } catch (...) {
@@ -127,111 +121,8 @@ void writeStream(const std::filesystem::path& target, std::string_view bytes, co
         throw;
     }
     if (::close(fd) != 0)
-        fail(path, errno);
+        failToWrite(path, errno);
 }
-
-// The file beside `target` cannot be made. Where the folder forbids it, the message says so:
-// the output itself may be writable, but without a new file beside it, it cannot be
-// replaced safely.
-[[noreturn]] void failBeside(const std::filesystem::path& target, bool replacing, const std::string& path, int err)
-{
-    if (err != EACCES && err != EPERM)
-        fail(path, err);
-    const std::string folder =
-        target.has_parent_path() ? "der Ordner " + shownFileName(target.parent_path().string()) : "der aktuelle Ordner";
-    throw ToolError(shownFileName(path) +
-                    (replacing ? ": kann nicht sicher ersetzt werden: " : ": kann nicht geschrieben werden: ") +
-                    folder + " erlaubt keine neue Datei (" + systemErrorText(err) + ")");
-}
-
-// The temporary file of a replacement under way, which a signal that ends the tool (an
-// interrupt, a hang-up, a termination, a reader gone) removes before the tool ends.
-int gTemporaryFolder = -1;
-char gTemporaryName[32];
-volatile std::sig_atomic_t gTemporaryExists = 0;
-constexpr std::array kEndingSignals = {SIGHUP, SIGINT, SIGTERM, SIGPIPE};
-
-extern "C" void removeTemporaryAndEnd(int signal)
-{
-    if (gTemporaryExists)
-        ::unlinkat(gTemporaryFolder, gTemporaryName, 0);
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-// Creates the temporary file under a new random name in `folder` (the folder of `target`)
-// and keeps it removable by the signals for as long as it lives; the signals are held back
-// while it is created, so that none falls between its creation and its registration.
-class TemporaryFile {
-public:
-    TemporaryFile(int folder, const std::filesystem::path& target, bool replacing, const std::string& shownPath)
-    {
-        sigset_t ending, previous;
-        sigemptyset(&ending);
-        for (const int s : kEndingSignals)
-            sigaddset(&ending, s);
-        ::sigprocmask(SIG_BLOCK, &ending, &previous);
-        struct sigaction action = {};
-        action.sa_handler = removeTemporaryAndEnd;
-        sigemptyset(&action.sa_mask);
-        for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-            ::sigaction(kEndingSignals[i], &action, &previousActions_[i]);
-
-        static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-        static constexpr std::string_view kPrefix = ".vemro-data-"; // then six random letters
-        static_assert(kPrefix.size() + 6 < sizeof gTemporaryName);
-        kPrefix.copy(gTemporaryName, kPrefix.size());
-        gTemporaryName[kPrefix.size() + 6] = '\0';
-        std::random_device random;
-        int err = EEXIST;
-        for (int attempt = 0; attempt < 100 && fd_ < 0 && err == EEXIST; ++attempt) {
-            for (std::size_t i = kPrefix.size(); i < kPrefix.size() + 6; ++i)
-                gTemporaryName[i] = kLetters[random() % (sizeof kLetters - 1)];
-            fd_ = ::openat(folder, gTemporaryName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-            err = errno;
-        }
-        gTemporaryFolder = folder;
-        gTemporaryExists = fd_ >= 0;
-        ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-        if (fd_ < 0) {
-            restoreSignals();
-            failBeside(target, replacing, shownPath, err);
-        }
-    }
-    ~TemporaryFile()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        if (gTemporaryExists)
-            ::unlinkat(gTemporaryFolder, gTemporaryName, 0);
-        gTemporaryExists = 0;
-        restoreSignals();
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    int fd() const { return fd_; }
-    const char* name() const { return gTemporaryName; }
-    // Closes the file; an error of the close is the write's.
-    int close()
-    {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-    // The file has taken the output's name: nothing left to remove.
-    void renamed() { gTemporaryExists = 0; }
-
-private:
-    void restoreSignals()
-    {
-        for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-            ::sigaction(kEndingSignals[i], &previousActions_[i], nullptr);
-    }
-
-    int fd_ = -1;
-    std::array<struct sigaction, kEndingSignals.size()> previousActions_{};
-};
 
 // The folder of `target`, opened: everything else is done relative to it.
 class Folder {
@@ -240,7 +131,7 @@ public:
         : fd_(::open(target.has_parent_path() ? target.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
         if (fd_ < 0)
-            fail(shownPath, errno);
+            failToWrite(shownPath, errno);
     }
     ~Folder() { ::close(fd_); }
     Folder(const Folder&) = delete;
@@ -285,15 +176,15 @@ void replaceAtomically(const std::filesystem::path& target, std::string_view byt
         keepOwner(temporary.fd(), *existing, shownPath);
     // After the owner: giving a file away clears its set-user and set-group bits.
     if (::fchmod(temporary.fd(), mode) != 0 || ::fsync(temporary.fd()) != 0)
-        fail(shownPath, errno);
+        failToWrite(shownPath, errno);
     if (temporary.close() != 0)
-        fail(shownPath, errno);
+        failToWrite(shownPath, errno);
     if (::renameat(folder.fd(), temporary.name(), folder.fd(), name.c_str()) != 0)
-        fail(shownPath, errno);
+        failToWrite(shownPath, errno);
     temporary.renamed();
     // Folders that cannot be flushed (some file systems) still hold the renamed file.
     if (::fsync(folder.fd()) != 0 && errno != EINVAL)
-        fail(shownPath, errno);
+        failToWrite(shownPath, errno);
 }
 
 } // namespace
@@ -308,7 +199,7 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
     if (const std::optional<int> fd = descriptorNamed(target)) {
         struct stat status = {};
         if (::fstat(*fd, &status) != 0)
-            fail(path, errno);
+            failToWrite(path, errno);
         refuseAnInput(path, status, inputs);
         writeAll(*fd, bytes, path);
         return;
@@ -324,7 +215,7 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
         return;
     }
     if (errno != ENOENT)
-        fail(path, errno);
+        failToWrite(path, errno);
     replaceAtomically(target, bytes, newFileMode(), nullptr, path);
 }
 

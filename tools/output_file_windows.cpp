@@ -3,8 +3,8 @@
 #include "fees/wide_text_windows.h"
 #include "tools/output_file.h"
 #include "tools/quoted_text.h"
-#include "tools/system_error_text.h"
 #include "tools/tool_error.h"
+#include "tools/write_failure.h"
 
 #include <windows.h>
 
@@ -14,18 +14,13 @@
 namespace vemro::tools {
 namespace {
 
-[[noreturn]] void fail(const std::string& path, DWORD err)
-{
-    throw ToolError(shownFileName(path) + ": kann nicht geschrieben werden (" + systemErrorText(err) + ")");
-}
-
 void writeAll(HANDLE file, std::string_view bytes, const std::string& path)
 {
     while (!bytes.empty()) {
         DWORD written = 0;
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
         if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr))
-            fail(path, ::GetLastError());
+            failToWrite(path, ::GetLastError());
         bytes.remove_prefix(written);
     }
 }
@@ -74,7 +69,7 @@ HANDLE createBeside(const std::wstring& target, std::wstring& name, const std::s
             return file;
         failure = ::GetLastError();
     }
-    fail(path, failure);
+    failToWrite(path, failure);
 }
 
 // A new file of a unique name in the target's folder, flushed to the disk, then moved over
@@ -100,7 +95,7 @@ void replaceAtomically(const std::string& path, std::string_view bytes)
         failure = ::GetLastError();
     if (failure != 0) {
         ::DeleteFileW(temporary.c_str());
-        fail(path, failure);
+        failToWrite(path, failure);
     }
 }
 
@@ -151,7 +146,7 @@ void writeText(HANDLE handle, std::string_view text, const std::string& name)
         DWORD written = 0;
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 8192));
         if (!::WriteConsoleW(handle, rest.data(), chunk, &written, nullptr))
-            fail(name, ::GetLastError());
+            failToWrite(name, ::GetLastError());
         rest.remove_prefix(written);
     }
 }

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "tools/write_failure.h"
+#include "tools/quoted_text.h"
+#include "tools/system_error_text.h"
+#include "tools/tool_error.h"
+
+namespace vemro::tools {
+
+void failToWrite(const std::string& path, unsigned long systemError)
+{
+    throw ToolError(shownFileName(path) + ": kann nicht geschrieben werden (" + systemErrorText(systemError) + ")");
+}
+
+} // namespace vemro::tools
