@@ -17,7 +17,7 @@ class Label;
 
 namespace vemro::ui::forms {
 
-// The class library's controls, named as the form declares them.
+// The toolkit's controls, named as the form declares them.
 using toolkit::Bevel;
 using toolkit::Label;
 

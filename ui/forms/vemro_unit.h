@@ -25,7 +25,7 @@ class RadioGroup;
 
 namespace vemro::ui::forms {
 
-// The class library's controls, named as the form declares them.
+// The toolkit's controls, named as the form declares them.
 using toolkit::FixedSizeWindow;
 using toolkit::Label;
 using toolkit::RadioGroup;
