@@ -14,6 +14,7 @@
 #include "fees/sample_tables.h"
 #include "fees/sections.h"
 #include "locale/locale_separators.h"
+#include "res/identity.h"
 #include "tools/command_line.h"
 #include "tools/data_check.h"
 #include "tools/fee_explanation.h"
@@ -280,7 +281,7 @@ int main(int argc, char** argv)
             return 0;
         }
         if (command == "--version") {
-            writeStandardOutput("vemro-data " VEMRO_VERSION "\n");
+            writeStandardOutput(std::string("vemro-data ") + identity::kVersion + "\n");
             return 0;
         }
         if (command == "build")
