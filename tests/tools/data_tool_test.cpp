@@ -46,7 +46,7 @@ std::string readText(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The system's own paths (the hostile cases are tests/data_tool_hostile.sh).
+// The system's own paths (the hostile cases are the hostile part of data_tool_cli.sh).
 TEST(WriteOutput, CreatesAndReplacesFilesRefusesAnInputAndStreamsToNul)
 {
     fixture::TemporaryWorkingDir dir;
@@ -60,7 +60,7 @@ TEST(WriteOutput, CreatesAndReplacesFilesRefusesAnInputAndStreamsToNul)
     EXPECT_EQ(readText("tafel.csv"), "Eingabe");
 
 #ifdef _WIN32
-    // Elsewhere a device is tried in a folder of the test's own (tests/data_tool_hostile.sh):
+    // Elsewhere a device is tried in a folder of the test's own (data_tool_cli.sh, hostile):
     // a tool that replaced it would replace the system's.
     writeOutput("NUL", "verworfen");
 #endif
