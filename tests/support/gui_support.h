@@ -54,6 +54,22 @@ private:
     bool active_ = false;
 };
 
+// A window test whose every test function starts with ShownForms.
+class ShownFormsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        forms_ = std::make_unique<ShownForms>();
+        QVERIFY(forms_->active());
+    }
+    void cleanup() { forms_.reset(); }
+
+private:
+    std::unique_ptr<ShownForms> forms_;
+};
+
 // Calls `handle` with the next modal window as soon as it is shown (the handler must
 // close it). Fails the test process if none comes within five seconds.
 void onNextModal(std::function<void(QWidget*)> handle);

@@ -61,17 +61,10 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
-class InfoWindowTest : public QObject {
+class InfoWindowTest : public gui::ShownFormsTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        forms_ = std::make_unique<gui::ShownForms>();
-        QVERIFY(forms_->active());
-    }
-    void cleanup() { forms_.reset(); }
-
     void createdHiddenAndOwnedByTheMainWindow()
     {
         QVERIFY(FormInfo->isHidden());
@@ -203,9 +196,6 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://vemro.example"))});
     }
-
-private:
-    std::unique_ptr<gui::ShownForms> forms_;
 };
 
 VEMRO_GUI_TEST_MAIN(InfoWindowTest)

@@ -32,17 +32,10 @@ QRect clientGeometry(QWidget* w)
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public gui::ShownFormsTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        forms_ = std::make_unique<gui::ShownForms>();
-        QVERIFY(forms_->active());
-    }
-    void cleanup() { forms_.reset(); }
-
     void startState()
     {
         QCOMPARE(VemroForm->windowTitle(), QStringLiteral("VEMRO"));
@@ -348,9 +341,6 @@ private slots:
         QTest::keyClicks(VemroForm->AnKostED, QStringLiteral("25000"));
         QVERIFY(VemroForm->ErgebnisED->isVisible());
     }
-
-private:
-    std::unique_ptr<gui::ShownForms> forms_;
 };
 
 VEMRO_GUI_TEST_MAIN(MainWindowTest)

@@ -99,17 +99,10 @@ void checkEveryControl(QWidget* window)
 
 } // namespace
 
-class TextFitsTest : public QObject {
+class TextFitsTest : public gui::ShownFormsTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        forms_ = std::make_unique<gui::ShownForms>();
-        QVERIFY(forms_->active());
-    }
-    void cleanup() { forms_.reset(); }
-
     void windowsHaveTheSizeOfTheRule()
     {
         // The main window's font is MS Sans Serif, the info window's Tahoma, laid out where
@@ -143,9 +136,6 @@ private slots:
         checkEveryControl(FormInfo);
         FormInfo->hide();
     }
-
-private:
-    std::unique_ptr<gui::ShownForms> forms_;
 };
 
 VEMRO_GUI_TEST_MAIN(TextFitsTest)
