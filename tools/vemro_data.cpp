@@ -15,6 +15,7 @@
 #include "fees/sections.h"
 #include "locale/locale_separators.h"
 #include "res/identity.h"
+#include "tools/call_arguments.h"
 #include "tools/command_line.h"
 #include "tools/data_check.h"
 #include "tools/fee_explanation.h"
@@ -28,9 +29,7 @@
 
 #include <QLocale>
 
-#include <charconv>
 #include <filesystem>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -157,51 +156,12 @@ int check(const std::vector<std::string>& args)
     return findings.empty() ? 0 : kExitFindings;
 }
 
-// `arg` as a whole number in decimal digits, if it is one.
-std::optional<int> wholeNumber(const std::string& arg)
-{
-    int number = 0;
-    const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), number);
-    if (ec != std::errc() || end != arg.data() + arg.size())
-        return std::nullopt;
-    return number;
-}
-
-// The list index of the section of the paragraph `arg`.
-int sectionArgument(const std::string& arg)
-{
-    if (const auto paragraph = wholeNumber(arg))
-        if (const auto section = sectionOfParagraph(*paragraph))
-            return *section;
-    throw ToolError("unbekannter Paragraph " + quotedInput(arg) + " (16, 65, 78 oder 83)");
-}
-
-// An item index from its position (counted from `first`) or its name; `unknown` names what
-// was not understood, `valid` what would have been.
-int itemArgument(const std::string& arg, const std::array<const char*, 5>& names, int first, const char* unknown,
-                 const char* valid)
-{
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (arg == names[i] || arg == std::to_string(static_cast<int>(i) + first))
-            return static_cast<int>(i);
-    throw ToolError(std::string(unknown) + " " + quotedInput(arg) + " (" + valid + ")");
-}
-
-// The rate step, also by the schedule's word for the highest one.
-int rateArgument(const std::string& arg)
-{
-    if (arg == "Höchstsatz")
-        return static_cast<int>(kRateStepNames.size()) - 1;
-    return itemArgument(arg, kRateStepNames, 0, "unbekannter Satz",
-                        "0 bis 4 oder Mindestsatz, Viertelsatz, Mittelsatz, Dreiviertelsatz, Vollsatz");
-}
-
 int explain(const std::vector<std::string>& args)
 {
     expectArguments(args, 5, "explain");
     Tabelle = loadDataFile(args[0]);
     const int section = sectionArgument(args[1]);
-    const int zone = itemArgument(args[2], kZoneNumerals, 1, "unbekannte Honorarzone", "1 bis 5 oder I bis V");
+    const int zone = zoneArgument(args[2]);
     const int rate = rateArgument(args[3]);
     const Explanation e = explainFee(section, zone, rate, args[4], locale::localeSeparators(QLocale::system()));
     writeStandardOutput((holdsSampleTables(Tabelle) ? std::string(kSampleTablesNotice) + "\n\n" : "") + e.text);

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "tools/call_arguments.h"
+#include "fees/outcome_texts.h"
+#include "fees/sections.h"
+#include "tools/quoted_text.h"
+#include "tools/tool_error.h"
+
+#include <array>
+#include <charconv>
+
+namespace vemro::tools {
+namespace {
+
+// An item index from its position (counted from `first`) or its name; `unknown` names what
+// was not understood, `valid` what would have been.
+int itemArgument(const std::string& arg, const std::array<const char*, 5>& names, int first, const char* unknown,
+                 const char* valid)
+{
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (arg == names[i] || arg == std::to_string(static_cast<int>(i) + first))
+            return static_cast<int>(i);
+    throw ToolError(std::string(unknown) + " " + quotedInput(arg) + " (" + valid + ")");
+}
+
+} // namespace
+
+std::optional<int> wholeNumber(const std::string& arg)
+{
+    int number = 0;
+    const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), number);
+    if (ec != std::errc() || end != arg.data() + arg.size())
+        return std::nullopt;
+    return number;
+}
+
+int sectionArgument(const std::string& arg)
+{
+    if (const auto paragraph = wholeNumber(arg))
+        if (const auto section = sectionOfParagraph(*paragraph))
+            return *section;
+    throw ToolError("unbekannter Paragraph " + quotedInput(arg) + " (16, 65, 78 oder 83)");
+}
+
+int rateArgument(const std::string& arg)
+{
+    if (arg == "Höchstsatz")
+        return static_cast<int>(kRateStepNames.size()) - 1;
+    return itemArgument(arg, kRateStepNames, 0, "unbekannter Satz",
+                        "0 bis 4 oder Mindestsatz, Viertelsatz, Mittelsatz, Dreiviertelsatz, Vollsatz");
+}
+
+int zoneArgument(const std::string& arg)
+{
+    return itemArgument(arg, kZoneNumerals, 1, "unbekannte Honorarzone", "1 bis 5 oder I bis V");
+}
+
+} // namespace vemro::tools
