@@ -30,8 +30,8 @@ mkdir -p "$docs"
 cp "$root/build/release/data/Vemro.dat" "$work/"
 export QT_QPA_PLATFORM=xcb
 
-start() { # [command prefix…] → $app, $window
-    (cd "$work" && exec env LC_ALL=de_DE.UTF-8 "$@" "$vemro") >/dev/null 2>&1 &
+start() { # [command prefix…] → $app, $window; VEMRO in $tables (the samples unless set)
+    (cd "${tables:-$work}" && exec env LC_ALL=de_DE.UTF-8 "$@" "$vemro") >/dev/null 2>&1 &
     app=$!
     window=$(xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
     xdotool windowactivate --sync "$window"
@@ -61,11 +61,7 @@ kill "$app"
 mkdir "$work/own"
 "$root/build/release/tools/vemro-data" dump "$work/Vemro.dat" | sed 's/^1,\([0-9]*\),\([0-9]*\),/1,\1,1\2,/' >"$work/own/own.csv"
 "$root/build/release/tools/vemro-data" build "$work/own/own.csv" -o "$work/own/Vemro.dat"
-(cd "$work/own" && exec env LC_ALL=de_DE.UTF-8 "$vemro") >/dev/null 2>&1 &
-app=$!
-window=$(xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
-xdotool windowactivate --sync "$window"
-sleep 0.5
+tables=$work/own start
 type_costs
 shoot "$window" main-window-own-tables.png
 kill "$app"
@@ -98,8 +94,7 @@ if [ -x "$root/build/windows/vemro.exe" ]; then
     wine_prefix_ready
     cp "$root/build/windows/vemro.exe" "$work/"
     shoot_wine() { # LOGPIXELS FILE: vemro.exe at that density, a fee shown
-        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-        wineserver -w
+        wine_dpi "$1"
         (cd "$work" && exec wine vemro.exe) >/dev/null 2>&1 &
         app=$!
         window=$(find_window '^VEMRO$')
@@ -112,7 +107,7 @@ if [ -x "$root/build/windows/vemro.exe" ]; then
     }
     shoot_wine 96 windows-wine.png
     shoot_wine 192 windows-wine-192dpi.png
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+    wine_dpi 96
     wineserver -k || true
     shots=$(mktemp -d)
     package=$root/build/windows/VEMRO-$(sed -n 's/^project(VEMRO VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")-win64

@@ -21,8 +21,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-constexpr CsvForm kPlain{',', '.'};
-
 // The fields of a line, separated by `separator`; a field in double quotes (as spreadsheets
 // write text) may hold the separator, and "" in it stands for one quote.
 std::vector<std::string> splitFields(std::string_view line, char separator)
@@ -48,7 +46,7 @@ std::vector<std::string> splitFields(std::string_view line, char separator)
 // decimal commas), else the plain one.
 CsvForm formOf(std::string_view line)
 {
-    return splitFields(line, kExcelCsv.separator).size() == kMaxValues + 1 ? kExcelCsv : kPlain;
+    return splitFields(line, kExcelCsv.separator).size() == kMaxValues + 1 ? kExcelCsv : kPlainCsv;
 }
 
 // A number of Excel's form as the plain one writes it: without the thousands points

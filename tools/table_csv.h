@@ -28,7 +28,8 @@ struct CsvForm {
     char separator;
     char decimal;
 };
-// Excel's in a German locale.
+// The tool's own, and Excel's in a German locale.
+inline constexpr CsvForm kPlainCsv{',', '.'};
 inline constexpr CsvForm kExcelCsv{';', ','};
 
 // Reads the four tables from `files`. Raises ToolError naming file and line on anything
@@ -37,7 +38,7 @@ inline constexpr CsvForm kExcelCsv{';', ','};
 TableStore readTableCsv(const std::vector<std::string>& files);
 
 // Writes all four tables as CSV, with the header line: the plain form, or Excel's.
-void writeTableCsv(std::ostream& out, const TableStore& store, const CsvForm& form = {',', '.'});
+void writeTableCsv(std::ostream& out, const TableStore& store, const CsvForm& form = kPlainCsv);
 
 // One value as the CSV holds it.
 std::string csvValue(double value);

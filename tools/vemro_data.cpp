@@ -134,7 +134,7 @@ int dump(std::vector<std::string> args)
         args.erase(args.begin());
     expectArguments(args, 1, "dump");
     std::ostringstream csv;
-    writeTableCsv(csv, loadDataFile(args[0]), excel ? kExcelCsv : CsvForm{',', '.'});
+    writeTableCsv(csv, loadDataFile(args[0]), excel ? kExcelCsv : kPlainCsv);
     writeStandardOutput(csv.str());
     return 0;
 }

@@ -7,6 +7,8 @@
 #                       Windows has and Wine has not; the user's folders (Desktop,
 #                       Downloads, …), which Wine links to the home folder's, are folders
 #                       of the prefix itself
+#   wine_dpi DPI        the prefix's screen density (LogPixels: 96, 144, 192 for 100, 150,
+#                       200 %), in effect for the programs started after it
 export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/vemro/wine-prefix}
 # No Mono or Gecko prompts, and no menu builder: it would write menu entries and icons for
 # every shortcut into the home folder.
@@ -27,4 +29,9 @@ wine_prefix_ready() {
         if [ -L "$link" ]; then rm "$link" && mkdir "$link"; fi
     done
     touch "$ready"
+}
+
+wine_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    wineserver -w
 }

@@ -12,13 +12,9 @@ export VEMRO_X_SCREEN=2560x1600x24
 # shellcheck source=session.sh
 . "$(dirname "$0")/session.sh"
 cp "$test_exe" "$work/"
-set_dpi() {
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-    wineserver -w
-}
-at_exit set_dpi 96
+at_exit wine_dpi 96
 for dpi in 96 144 192; do
-    set_dpi "$dpi"
+    wine_dpi "$dpi"
     # A window test is a program without a console: its report goes to a file.
     rm -f "$work/report.txt"
     (cd "$work" && timeout 120 wine "./${test_exe##*/}" -o report.txt,txt) >/dev/null 2>&1 || true
