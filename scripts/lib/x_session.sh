@@ -40,7 +40,7 @@ start_x_server() {
     Xvfb -displayfd 3 -noreset -screen 0 "${VEMRO_X_SCREEN:-1024x768x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     local xvfb=$!
     pids+=("$xvfb")
-    retry 10 display_written_or_ended || true
+    retry 10 display_written_or_ended "$xvfb" || true
     exec 3>&-
     if ! [ -s "$work/display" ]; then
         echo "Xvfb did not start:" >&2
@@ -66,8 +66,8 @@ start_x_server() {
     exit 1
 }
 
-# Xvfb ($xvfb, the caller's) has written its display's number, or has ended.
-display_written_or_ended() { [ -s "$work/display" ] || ! kill -0 "$xvfb" 2>/dev/null; }
+# Xvfb (process PID) has written its display's number, or has ended.
+display_written_or_ended() { [ -s "$work/display" ] || ! kill -0 "$1" 2>/dev/null; } # PID
 window_manager_announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 find_window() { retry 20 visible_window "$@"; }
@@ -81,6 +81,6 @@ visible_window() { # PATTERN [EXCLUDED]: prints the first one still there
 }
 
 x_query() {
-    if retry 2 x_answer "$@"; then printf '%s\n' "$x_answer"; else "$@"; fi
+    if retry 2 x_answer "$@"; then printf '%s\n' "$x_answer_text"; else "$@"; fi
 }
-x_answer() { x_answer=$("$@" 2>/dev/null); }
+x_answer() { x_answer_text=$("$@" 2>/dev/null); } # COMMAND…: its answer, kept in $x_answer_text
