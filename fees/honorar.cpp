@@ -2,6 +2,7 @@
 #include "fees/honorar.h"
 #include "fees/fp_guard.h"
 #include "fees/sections.h"
+#include "fees/table_amounts.h"
 
 namespace vemro {
 
@@ -26,6 +27,22 @@ const FeeTable& selectedTable()
 double interpolate(long double lower, long double upper, long double distance, long double spacing)
 {
     return static_cast<double>((upper - lower) * distance / spacing + lower);
+}
+
+// A quiet NaN or an infinity among the fees passes through the interpolation's arithmetic
+// unseen, and a negative value is arithmetic like any other: the fee counts only when every
+// value it came from is an amount, the table's bounds that passed the costs, both rows'
+// costs and the zone's fees, and the results themselves.
+void requireAmounts(const FeeTable& table, int rows, const FeeInterpolation& steps)
+{
+    const TableBounds bounds = tableBounds(table, rows);
+    const TableRow& lower = table[static_cast<std::size_t>(steps.lowerRow)];
+    const TableRow& upper = table[static_cast<std::size_t>(steps.upperRow)];
+    for (const double value :
+         {bounds.low, bounds.high, lower[0], upper[0], lower[steps.minColumn], upper[steps.minColumn],
+          lower[steps.maxColumn], upper[steps.maxColumn], steps.minFee, steps.maxFee, steps.fee})
+        if (!isTableAmount(value))
+            throw TableValueError("Tabellenwert ohne endlichen positiven Betrag");
 }
 
 } // namespace
@@ -123,7 +140,9 @@ FeeInterpolation interpolateFee(const FeeTable& table, double anKost, int zoneIn
 
 FeeInterpolation HonorarBerechnen(int zoneIndex, int rateIndex)
 {
-    const FeeInterpolation steps = interpolateFee(selectedTable(), AnKost, zoneIndex, rateIndex);
+    const FeeTable& table = selectedTable();
+    const FeeInterpolation steps = interpolateFee(table, AnKost, zoneIndex, rateIndex);
+    requireAmounts(table, ZeilenZahl, steps);
     Honorar = steps.fee;
     return steps;
 }

@@ -31,7 +31,9 @@ struct FeeInterpolation; // the steps, below
 // Interpolates the fee for fee zone `zoneIndex` + 1 and rate step `rateIndex` (0 = minimum
 // to 4 = maximum fee, in quarters) between the two rows of the selected table that bracket
 // AnKost, and stores it in Honorar. Call only after costsOutsideTable() returned false. On
-// a floating-point failure raises FloatingPointError and leaves Honorar as it was. Returns
+// a floating-point failure raises FloatingPointError; when the table's bounds, the two rows'
+// costs or the zone's fees there, or the results, are no amount (table_amounts.h: a NaN, an
+// infinity, zero or less), raises TableValueError; either leaves Honorar as it was. Returns
 // the steps, for a caller that shows them.
 FeeInterpolation HonorarBerechnen(int zoneIndex, int rateIndex);
 

@@ -4,10 +4,12 @@
 #include "fees/fp_guard.h"
 #include "fees/honorar.h"
 #include "fees/tabelle.h"
+#include "fees/table_amounts.h"
 #include "tests/support/fixture_tables.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -112,18 +114,19 @@ TEST(HonorarBerechnen, ComputesInExtendedPrecision)
 {
     // 1 + (2 − 1) × 14 ÷ 49: the extended quotient rounds once to the double nearest 9/7;
     // plain double arithmetic rounds twice and lands one unit lower.
-    useTable({{0, 1, 1}, {49, 2, 2}});
+    useTable({{1, 1, 1}, {50, 2, 2}});
     double nearestNineSevenths = 0;
     const char text[] = "1.28571428571428571428571";
     std::from_chars(text, text + sizeof text - 1, nearestNineSevenths);
     volatile double spacing = 49, distance = 14, one = 1;
     const double plainDouble = (one * distance) / spacing + one;
 
-    EXPECT_EQ(feeFor(14), nearestNineSevenths);
-    EXPECT_NE(feeFor(14), plainDouble);
+    EXPECT_EQ(feeFor(15), nearestNineSevenths);
+    EXPECT_NE(feeFor(15), plainDouble);
 
     // The product of fee difference and distance leaves the double range on its way.
-    useTable({{0, 0, 0}, {1e20, 1e300, 1e300}});
+    const double tiny = std::numeric_limits<double>::denorm_min(); // an amount, next to 0
+    useTable({{tiny, tiny, tiny}, {1e20, 1e300, 1e300}});
     EXPECT_DOUBLE_EQ(feeFor(1e10), 1e290);
 }
 
@@ -175,12 +178,39 @@ TEST(RangeCheck, NanInTheLastRowOnlyFailsCostsNotBelowTheFirst)
     EXPECT_TRUE(costsOutsideTable());
 }
 
-TEST(HonorarBerechnen, QuietNanAndInfiniteFeesPassThrough)
+// A quiet NaN or an infinity passes through the arithmetic unseen, and a negative value is
+// arithmetic like any other; a fee from such a value is refused, as is one from a table
+// whose bounds are no amounts.
+TEST(HonorarBerechnen, RefusesAFeeFromValuesThatAreNoAmounts)
 {
-    useTable({{1, kQuietNaN, 1}, {2, 2, 2}});
-    EXPECT_TRUE(std::isnan(feeFor(1.5)));
-    useTable({{1, 1, 1}, {2, 2, kInf}});
-    EXPECT_EQ(feeFor(1.5, 1), kInf);
+    const double kNegativeNaN = std::bit_cast<double>(0xfff8000000000123ull);
+    const struct {
+        const char* name;
+        std::vector<TableRow> rows;
+        double costs;
+        int rate;
+    } cases[] = {
+        {"a quiet NaN as the lower minimum fee", {{1, kQuietNaN, 1}, {2, 2, 2}}, 1.5, 0},
+        {"a negative NaN with a payload", {{1, 1, 1}, {2, kNegativeNaN, 2}}, 1.5, 0},
+        {"an infinite maximum fee", {{1, 1, 1}, {2, 2, kInf}}, 1.5, 1},
+        {"an infinite last row's costs", {{1, 1, 1}, {2, 2, 2}, {kInf, 3, 3}}, 1e300, 0},
+        {"an infinite last row, costs in sound rows", {{1, 1, 1}, {2, 2, 2}, {kInf, 3, 3}}, 1.5, 0},
+        {"negative first-row costs", {{-10000, 1, 1}, {2, 2, 2}}, -500, 0},
+        {"negative first-row costs, costs in sound rows", {{-10000, 1, 1}, {2, 2, 2}, {3, 3, 3}}, 2.5, 0},
+        {"a negative fee", {{1, -1200, 1}, {2, 2, 2}}, 1.5, 0},
+        {"a zero fee", {{1, 0, 0}, {2, 2, 2}}, 1.5, 4},
+    };
+    for (const auto& c : cases) {
+        useTable(c.rows);
+        Honorar = 1234.5;
+        AnKost = c.costs;
+        ASSERT_FALSE(costsOutsideTable()) << c.name;
+        EXPECT_THROW(HonorarBerechnen(0, c.rate), TableValueError) << c.name;
+        EXPECT_EQ(Honorar, 1234.5) << c.name;
+    }
+    // A broken value in another zone's columns is not one the fee comes from.
+    useTable({{1, 1, 1, kQuietNaN, -3}, {2, 2, 2, 4, 4}});
+    EXPECT_EQ(feeFor(1.5), 1.5);
 }
 
 // The published worked example and its row pair, worked out by hand from the printed

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -96,6 +98,42 @@ TEST(Recalculate, GivesTheOutcomeAndLeavesTheVariablesAsTheWindowShowsThem)
     EXPECT_GE(buildings[static_cast<std::size_t>(inner.steps.upperRow)][0], 325000);
     EXPECT_EQ(inner.steps.fee, inner.steps.maxFee);
     EXPECT_EQ(inner.steps.maxColumn, 4);
+}
+
+// The cases a user met with a patched copy of the samples: a value that is no amount gives
+// no fee, in the window as in explain, and the fee shown before stays in Honorar.
+TEST(Recalculate, GivesNoFeeFromATableValueThatIsNoAmount)
+{
+    TableStore samples{};
+    readTables(VEMRO_SAMPLE_DATA_FILE, samples);
+    const Separators plain = Separators::fromLocaleStrings(".", ",");
+    constexpr int kStructural = 1; // § 65: table 1
+    const double quietNaN = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        int row, column; // from 0, in table 1
+        double value;
+        int zone, rate;
+        const char* costs;
+    } cases[] = {
+        {"a quiet NaN as row 5's zone 2 minimum", 4, 3, quietNaN, 1, 0, "22000"},
+        {"a negative NaN with a payload", 4, 3, std::bit_cast<double>(0xfff8000000000123ull), 1, 0, "22000"},
+        {"an infinite zone 2 maximum, Viertelsatz", 4, 4, inf, 1, 1, "22000"},
+        {"an infinite zone 2 maximum, Vollsatz", 4, 4, inf, 1, 4, "22000"},
+        {"infinite last-row costs, above row 32", 32, 0, inf, 1, 0, "99000000"},
+        {"infinite last-row costs, far above", 32, 0, inf, 1, 0, "1e300"},
+        {"negative first-row costs", 0, 0, -10000, 0, 0, "-500"},
+        {"a negative first-row fee", 0, 1, -1200, 0, 0, "11000"},
+    };
+    for (const auto& c : cases) {
+        Tabelle = samples;
+        ASSERT_NE(recalculate(c.costs, plain, kStructural, c.zone, c.rate).kind, OutcomeKind::InvalidInput) << c.name;
+        Tabelle[0][static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.column)] = c.value;
+        Honorar = kEarlierFee;
+        EXPECT_EQ(recalculate(c.costs, plain, kStructural, c.zone, c.rate).kind, OutcomeKind::InvalidInput) << c.name;
+        EXPECT_EQ(Honorar, kEarlierFee) << c.name;
+    }
 }
 
 } // namespace
