@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "tools/data_check.h"
 #include "fees/sections.h"
+#include "fees/table_amounts.h"
+#include "tools/fee_trend.h"
 #include "tools/table_csv.h"
 
+#include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstddef>
 
 namespace vemro::tools {
 
@@ -15,59 +18,214 @@ std::string tableName(int tabNr)
 
 namespace {
 
-// Whether most rows of `table` have zone `z`'s maximum equal to zone z + 1's minimum, as the
-// printed tables do: then a row that has not is a typo.
-bool zonesMeetInMostRows(const FeeTable& table, int rows, int z)
+// Value `column` of a row (from 0: the costs, then each zone's minimum and maximum) as the
+// user sees it: its heading in the CSV files and in Excel, and what it holds.
+std::string columnName(int column)
 {
-    int meeting = 0;
-    for (int r = 0; r < rows; ++r)
-        meeting += table[r][2 * z] == table[r][2 * z + 1];
-    return 2 * meeting > rows;
+    std::string_view header = kCsvHeader;
+    for (int field = 0; field <= column; ++field) // past "tabelle" and the columns before
+        header.remove_prefix(header.find(',') + 1);
+    const std::string heading(header.substr(0, header.find(',')));
+    if (column == 0)
+        return heading + " (Anrechenbare Kosten)";
+    return heading + " (Honorarzone " + std::to_string((column + 1) / 2) + ", " +
+           (column % 2 == 1 ? "Mindestsatz" : "Vollsatz") + ")";
 }
 
+// A value to two significant digits: what a reader compares a typo with.
+double roughly(double value)
+{
+    const int exponent = static_cast<int>(std::floor(std::log10(value))) - 1;
+    const double scale = std::pow(10.0, std::abs(exponent));
+    return exponent >= 0 ? std::round(value / scale) * scale : std::round(value * scale) / scale;
+}
+
+struct Finding {
+    int row;
+    int column;
+    std::string text;
+};
+
+class TableCheck {
+public:
+    TableCheck(int tabNr, const FeeTable& table, int rows)
+        : tabNr_(tabNr), table_(table), rows_(rows), values_(kTableShapes[tabNr - 1].values)
+    {
+    }
+
+    std::vector<std::string> findings()
+    {
+        if (allZero())
+            return {tableName(tabNr_) + ": alle Werte 0 (die Tafel fehlt)"};
+        noAmounts();
+        offTrend();
+        zones();
+        std::stable_sort(found_.begin(), found_.end(), [](const Finding& a, const Finding& b) {
+            return std::pair(a.row, a.column) < std::pair(b.row, b.column);
+        });
+        std::vector<std::string> texts;
+        for (Finding& f : found_)
+            texts.push_back(std::move(f.text));
+        return texts;
+    }
+
+private:
+    double cell(int r, int c) const { return table_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
+
+    void add(int r, int c, const std::string& what)
+    {
+        found_.push_back(
+            {r, c, tableName(tabNr_) + ", Zeile " + std::to_string(r + 1) + ", " + columnName(c) + ": " + what});
+    }
+
+    bool allZero() const
+    {
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < values_; ++c)
+                if (cell(r, c) != 0)
+                    return false;
+        return true;
+    }
+
+    void noAmounts()
+    {
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < values_; ++c)
+                if (!isTableAmount(cell(r, c)))
+                    add(r, c,
+                        "Wert " + csvValue(cell(r, c)) +
+                            (std::isfinite(cell(r, c)) ? " ist nicht größer als 0" : " ist keine endliche Zahl"));
+    }
+
+    // Fee column `c` against the costs, leaving out the rows in `skip` and values that are
+    // no amounts.
+    std::vector<LogPoint> points(int c, const std::vector<bool>& skip) const
+    {
+        std::vector<LogPoint> column;
+        for (int r = 0; r < rows_; ++r)
+            if (!skip[static_cast<std::size_t>(r)] && isTableAmount(cell(r, c)))
+                column.push_back({r, std::log(cell(r, 0)), std::log(cell(r, c))});
+        return column;
+    }
+
+    void offTrend()
+    {
+        std::vector<bool> skip(static_cast<std::size_t>(rows_));
+        for (int r = 0; r < rows_; ++r)
+            skip[static_cast<std::size_t>(r)] = !isTableAmount(cell(r, 0));
+
+        // Wrong costs move a row off the line of every fee column at once.
+        std::vector<int> offCount(static_cast<std::size_t>(rows_));
+        for (int c = 1; c < values_; ++c)
+            for (const int r : rowsOffTrend(points(c, skip)))
+                ++offCount[static_cast<std::size_t>(r)];
+        std::vector<int> costsOff;
+        for (int r = 0; r < rows_; ++r)
+            if (2 * offCount[static_cast<std::size_t>(r)] > values_ - 1) {
+                costsOff.push_back(r);
+                skip[static_cast<std::size_t>(r)] = true;
+            }
+
+        // The fees that break their column's line, the rows with wrong costs left out.
+        std::vector<std::vector<LogPoint>> sound(static_cast<std::size_t>(values_));
+        for (int c = 1; c < values_; ++c) {
+            std::vector<LogPoint> column = points(c, skip);
+            const std::vector<int> off = rowsOffTrend(column);
+            std::erase_if(column, [&off](const LogPoint& p) { return std::ranges::binary_search(off, p.row); });
+            for (const int r : off)
+                add(r, c,
+                    "Honorar " + csvValue(cell(r, c)) + " passt nicht zum Verlauf der Nachbarzeilen" +
+                        (column.size() >= 2 ? roughGuess(valueAt(column, r, std::log(cell(r, 0)))) : ""));
+            notRising(column, c);
+            sound[static_cast<std::size_t>(c)] = std::move(column);
+        }
+
+        for (const int r : costsOff) {
+            // Where each column's line reaches the row's fee; the middle of those.
+            std::vector<double> estimates;
+            for (int c = 1; c < values_; ++c)
+                if (sound[static_cast<std::size_t>(c)].size() >= 2 && isTableAmount(cell(r, c)))
+                    estimates.push_back(costsAt(sound[static_cast<std::size_t>(c)], r, std::log(cell(r, c))));
+            std::string guess;
+            if (!estimates.empty()) {
+                std::nth_element(estimates.begin(), estimates.begin() + std::ssize(estimates) / 2, estimates.end());
+                guess = roughGuess(estimates[estimates.size() / 2]);
+            }
+            add(r, 0, "Kosten " + csvValue(cell(r, 0)) + " passen nicht zu den Honoraren der Zeile" + guess);
+        }
+        std::vector<LogPoint> costs; // as the values of a column, for the order check
+        for (int r = 0; r < rows_; ++r)
+            if (!skip[static_cast<std::size_t>(r)])
+                costs.push_back({r, 0, std::log(cell(r, 0))});
+        notRising(costs, 0);
+    }
+
+    // " (erwartet etwa …)" for what the sound rows' line expects, given as a logarithm.
+    static std::string roughGuess(double logarithm)
+    {
+        const double value = std::exp(logarithm);
+        return isTableAmount(value) ? " (erwartet etwa " + csvValue(roughly(value)) + ")" : "";
+    }
+
+    // What the trend leaves must rise; it does unless no single row could mend a column.
+    void notRising(const std::vector<LogPoint>& kept, int c)
+    {
+        for (std::size_t i = 1; i < kept.size(); ++i)
+            if (!(kept[i].y > kept[i - 1].y))
+                add(kept[i].row, c,
+                    csvValue(cell(kept[i].row, c)) + " nicht größer als in Zeile " +
+                        std::to_string(kept[i - 1].row + 1) + " (" + csvValue(cell(kept[i - 1].row, c)) + ")");
+    }
+
+    // Whether most rows have zone z's maximum equal to zone z + 1's minimum, as the printed
+    // tables do: then a row that has not is a typo.
+    bool zonesMeetInMostRows(int z) const
+    {
+        int meeting = 0;
+        for (int r = 0; r < rows_; ++r)
+            meeting += cell(r, 2 * z) == cell(r, 2 * z + 1);
+        return 2 * meeting > rows_;
+    }
+
+    void zones()
+    {
+        const int zoneCount = (values_ - 1) / 2;
+        for (int z = 1; z <= zoneCount; ++z) {
+            const bool meet = z < zoneCount && zonesMeetInMostRows(z);
+            for (int r = 0; r < rows_; ++r) {
+                if (cell(r, 2 * z) < cell(r, 2 * z - 1))
+                    add(r, 2 * z,
+                        "Vollsatz " + csvValue(cell(r, 2 * z)) + " unter dem Mindestsatz " +
+                            csvValue(cell(r, 2 * z - 1)) + " der Honorarzone " + std::to_string(z));
+                if (meet && cell(r, 2 * z) != cell(r, 2 * z + 1))
+                    add(r, 2 * z,
+                        "Vollsatz " + csvValue(cell(r, 2 * z)) + " ungleich dem Mindestsatz " +
+                            csvValue(cell(r, 2 * z + 1)) + " der Honorarzone " + std::to_string(z + 1) +
+                            " (in den meisten Zeilen gleich)");
+            }
+        }
+    }
+
+    int tabNr_;
+    const FeeTable& table_;
+    int rows_;
+    int values_;
+    std::vector<Finding> found_;
+};
+
 } // namespace
+
+std::vector<std::string> checkTable(int tabNr, const FeeTable& table, int rows)
+{
+    return TableCheck(tabNr, table, rows).findings();
+}
 
 std::vector<std::string> checkTables(const TableStore& store)
 {
     std::vector<std::string> findings;
     for (int t = 0; t < kTableCount; ++t) {
-        const TableShape& shape = kTableShapes[t];
-        const FeeTable& table = store[t];
-        const auto add = [&](int r, int c, const std::string& what) {
-            findings.push_back(tableName(t + 1) + ", Zeile " + std::to_string(r + 1) + ", Spalte " +
-                               std::to_string(c + 1) + ": " + what);
-        };
-        std::vector<int> meetingZones;
-        for (int z = 1; z < shape.zones(); ++z)
-            if (zonesMeetInMostRows(table, shape.rows, z))
-                meetingZones.push_back(z);
-        for (int r = 0; r < shape.rows; ++r) {
-            for (int c = 0; c < shape.values; ++c)
-                if (!std::isfinite(table[r][c]))
-                    add(r, c, "Wert " + csvValue(table[r][c]) + " ist keine endliche Zahl");
-            if (r > 0 && !(table[r][0] > table[r - 1][0]))
-                add(r, 0,
-                    "Kosten " + csvValue(table[r][0]) + " nicht größer als in der Zeile davor (" +
-                        csvValue(table[r - 1][0]) + ")");
-            for (int z = 1; z <= shape.zones(); ++z)
-                if (table[r][2 * z] < table[r][2 * z - 1])
-                    add(r, 2 * z,
-                        "Vollsatz " + csvValue(table[r][2 * z]) + " der Honorarzone " + std::to_string(z) +
-                            " unter dem Mindestsatz " + csvValue(table[r][2 * z - 1]));
-            // A digit lost or doubled in a fee breaks what printed tables keep: every fee
-            // rises from row to row, and each zone's maximum is the next zone's minimum.
-            for (int c = 1; c < shape.values && r > 0; ++c)
-                if (std::isfinite(table[r][c]) && std::isfinite(table[r - 1][c]) && !(table[r][c] > table[r - 1][c]))
-                    add(r, c,
-                        "Honorar " + csvValue(table[r][c]) + " nicht größer als in der Zeile davor (" +
-                            csvValue(table[r - 1][c]) + ")");
-            for (const int z : meetingZones)
-                if (table[r][2 * z] != table[r][2 * z + 1])
-                    add(r, 2 * z,
-                        "Vollsatz " + csvValue(table[r][2 * z]) + " der Honorarzone " + std::to_string(z) +
-                            " ungleich dem Mindestsatz " + csvValue(table[r][2 * z + 1]) + " der Honorarzone " +
-                            std::to_string(z + 1) + " (in den meisten Zeilen gleich)");
-        }
+        const std::vector<std::string> table = checkTable(t + 1, store[t], kTableShapes[t].rows);
+        findings.insert(findings.end(), table.begin(), table.end());
     }
     return findings;
 }

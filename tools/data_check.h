@@ -8,12 +8,18 @@
 
 namespace vemro::tools {
 
-// What a careful reader of the printed tables would look for, each finding named by
-// table, row and column (counted from 1) and by its rule: every value finite, the costs and
-// every fee rising strictly from row to row, each zone's maximum fee not below its minimum,
-// and, where most rows have each zone's maximum equal to the next zone's minimum, every row
-// so (what `import` demands of a row).
+// What a careful reader of the printed tables would look for, each finding named by table,
+// row (counted from 1) and the column's heading in the CSV files ("z2_von") with its meaning
+// in words: every value a finite amount above 0; every value on the line a fee table's rows
+// follow (fee_trend.h), where a row whose costs break the line of most fee columns is named
+// by its costs; each zone's maximum fee not below its minimum; and, where most rows have
+// each zone's maximum equal to the next zone's minimum, every row so (what `import` demands
+// of a row). A table that is all 0 is one finding.
 std::vector<std::string> checkTables(const TableStore& store);
+
+// The same for table `tabNr` alone, of which `table` holds the first `rows` rows (fewer
+// than its own count for a part of a table).
+std::vector<std::string> checkTable(int tabNr, const FeeTable& table, int rows);
 
 // How the findings name a table: "Tabelle 4 (§ 16 - Gebäude)".
 std::string tableName(int tabNr);

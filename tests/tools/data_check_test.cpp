@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: MIT
+// The data tool's check of a table store: the typos people make are found where they are,
+// and no sound table is called wrong.
+
+#include "fees/tabelle.h"
+#include "tests/support/fixture_tables.h"
+#include "tools/data_check.h"
+#include "tools/table_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vemro;
+using namespace vemro::tools;
+
+TableStore sampleStore()
+{
+    TableStore samples{};
+    readTables(VEMRO_SAMPLE_DATA_FILE, samples);
+    return samples;
+}
+
+// The CSV heading of value `column` of a row: "kosten", "z1_von", …
+std::string heading(int column)
+{
+    std::vector<std::string> fields;
+    std::istringstream header{std::string(kCsvHeader)};
+    for (std::string field; std::getline(header, field, ',');)
+        fields.push_back(field);
+    return fields.at(static_cast<std::size_t>(column + 1));
+}
+
+double number(const std::string& digits)
+{
+    double value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+// What a slip of the hand makes of `value` as typed: each digit left out, each digit typed
+// twice, a minus before it, and, for four digits and more, a thousands point, which the plain
+// CSV form reads as a decimal point (1.010 is 1.01).
+std::vector<double> typos(double value)
+{
+    const std::string digits = csvValue(value);
+    std::vector<double> made = {-value};
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        made.push_back(number(digits.substr(0, i) + digits.substr(i + 1)));
+        made.push_back(number(digits.substr(0, i + 1) + digits.substr(i)));
+    }
+    if (digits.size() >= 4)
+        made.push_back(value / 1000);
+    std::erase(made, value);
+    return made;
+}
+
+// The kinds of finding that say which value is wrong, as against a rule between two values
+// (a zone's maximum and the next one's minimum) that names both.
+bool namesAValue(const std::string& finding)
+{
+    return finding.find("passt nicht") != std::string::npos || finding.find("passen nicht") != std::string::npos ||
+           finding.find("nicht größer als") != std::string::npos || finding.find("Wert ") != std::string::npos;
+}
+
+TEST(CheckTables, FindsEveryDigitLostOrDoubledAStrayMinusAndAThousandsPoint)
+{
+    const TableStore samples = sampleStore();
+    ASSERT_TRUE(checkTables(samples).empty());
+    int planted = 0;
+    std::vector<std::string> missed;
+    for (int t = 0; t < kTableCount; ++t)
+        for (int r = 0; r < kTableShapes[t].rows; ++r)
+            for (int c = 0; c < kTableShapes[t].values; ++c)
+                for (const double typo : typos(samples[t][r][c])) {
+                    TableStore store = samples;
+                    store[t][r][c] = typo;
+                    ++planted;
+                    const std::string cell =
+                        tableName(t + 1) + ", Zeile " + std::to_string(r + 1) + ", " + heading(c) + " (";
+                    bool named = false, elsewhere = false;
+                    for (const std::string& finding : checkTables(store)) {
+                        named = named || finding.starts_with(cell);
+                        elsewhere = elsewhere || (namesAValue(finding) && !finding.starts_with(cell));
+                    }
+                    if (!named || elsewhere)
+                        missed.push_back(cell + csvValue(samples[t][r][c]) + " as " + csvValue(typo) +
+                                         "): " + (named ? "another value named as well" : "not named"));
+                }
+    EXPECT_GT(planted, 3600);
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(missed.size(), 20); ++i)
+        shown += missed[i] + "\n";
+    EXPECT_TRUE(missed.empty()) << missed.size() << " of " << planted << " typos not found where they are:\n" << shown;
+}
+
+// Wrong costs are named as the costs, not as the row's fees; a fee by its column, and where
+// its zone meets the next one, by that rule as well.
+TEST(CheckTables, NamesTheValueThatIsWrong)
+{
+    TableStore store = sampleStore();
+    store[0][0][0] = 1000;       // 10000 with a digit lost
+    store[0][32][0] = 150000000; // 15000000 with a digit doubled
+    store[1][0][0] = 25000;      // 250000
+    store[3][10][5] = 2696;      // zone 3's minimum 26966 with its last digit lost
+    EXPECT_EQ(checkTables(store),
+              (std::vector<std::string>{
+                  "Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 1, kosten (Anrechenbare Kosten): Kosten 1000 passen "
+                  "nicht zu den Honoraren der Zeile (erwartet etwa 10000)",
+                  "Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 33, kosten (Anrechenbare Kosten): Kosten 150000000 "
+                  "passen nicht zu den Honoraren der Zeile (erwartet etwa 15000000)",
+                  "Tabelle 2 (§ 78 - Wärmeschutz), Zeile 1, kosten (Anrechenbare Kosten): Kosten 25000 passen nicht "
+                  "zu den Honoraren der Zeile (erwartet etwa 250000)",
+                  "Tabelle 4 (§ 16 - Gebäude), Zeile 11, z2_bis (Honorarzone 2, Vollsatz): Vollsatz 26966 ungleich "
+                  "dem Mindestsatz 2696 der Honorarzone 3 (in den meisten Zeilen gleich)",
+                  "Tabelle 4 (§ 16 - Gebäude), Zeile 11, z3_von (Honorarzone 3, Mindestsatz): Honorar 2696 passt "
+                  "nicht zum Verlauf der Nachbarzeilen (erwartet etwa 27000)",
+              }));
+}
+
+// A table of `rows` rows as the samples are made: costs from `first` to `last` in equal
+// steps on a logarithmic scale, to three significant digits; zone boundary b's fee is
+// base × m[b] × (costs / first)^exponent in whole euro, each zone from boundary z to z + 1.
+struct TableRecipe {
+    int rows;
+    double first, last, base, exponent;
+    std::vector<double> m;
+};
+
+FeeTable madeTable(const TableRecipe& recipe)
+{
+    FeeTable table{};
+    for (int i = 0; i < recipe.rows; ++i) {
+        const double k = recipe.first * std::pow(recipe.last / recipe.first, double(i) / (recipe.rows - 1));
+        const double scale = std::pow(10.0, std::floor(std::log10(k)) - 2);
+        TableRow& row = table[static_cast<std::size_t>(i)];
+        row[0] = std::round(k / scale) * scale;
+        for (std::size_t z = 0; z + 1 < recipe.m.size(); ++z)
+            for (std::size_t b : {z, z + 1})
+                row[1 + 2 * z + (b - z)] =
+                    std::round(recipe.base * recipe.m[b] * std::pow(row[0] / recipe.first, recipe.exponent));
+    }
+    return table;
+}
+
+TEST(CheckTables, CallsNoSoundTableWrong)
+{
+    const TableStore samples = sampleStore();
+    EXPECT_EQ(checkTables(samples), std::vector<std::string>{});
+
+    // The published rows: § 16's first 16 rows, § 78's first 4.
+    EXPECT_EQ(checkTable(4, fixture::publishedBuildingsStore()[3], 16), std::vector<std::string>{});
+    EXPECT_EQ(checkTable(4, fixture::publishedBuildingsStore()[3], 29), std::vector<std::string>{});
+    FeeTable insulation{};
+    std::ifstream published(std::string(VEMRO_TEST_DATA) + "/paragraph78-published-rows.csv");
+    std::string line;
+    std::getline(published, line); // the header
+    for (std::size_t r = 0; std::getline(published, line); ++r) {
+        std::istringstream fields(line);
+        std::string field;
+        for (std::size_t c = 0; std::getline(fields, field, ','); ++c)
+            insulation[r][c] = number(field);
+    }
+    EXPECT_EQ(checkTable(2, insulation, 4), std::vector<std::string>{});
+
+    // The samples' zones leaving a gap or an overlap in every row: each zone's maximum 4 %
+    // below or above the next zone's minimum.
+    for (const double shift : {0.96, 1.04}) {
+        TableStore store = samples;
+        for (int t = 0; t < kTableCount; ++t)
+            for (int r = 0; r < kTableShapes[t].rows; ++r)
+                for (int c = 2; c + 1 < kTableShapes[t].values; c += 2)
+                    store[t][r][c] = std::round(store[t][r][c] * shift);
+        EXPECT_EQ(checkTables(store), std::vector<std::string>{}) << "zones shifted by " << shift;
+    }
+
+    // Tables of other plausible parameters: few rows in long steps and many in short ones,
+    // fees from a few hundred euro, rising from two fifths as fast as the costs to as fast.
+    const std::vector<double> m = {1.0, 1.2, 1.45, 1.8, 2.1, 2.4};
+    const TableRecipe recipes[] = {
+        {6, 255646, 25564594, 540, 0.4, m},    {6, 100000, 50000000, 300, 0.6, m},
+        {22, 250000, 35000000, 1000, 0.45, m}, {29, 25565, 25564594, 1984, 1.0, m},
+        {33, 10226, 15338756, 1200, 0.7, m},   {29, 20000, 2000000, 400, 0.95, m},
+        {33, 50000, 60000000, 20000, 0.55, m},
+    };
+    for (const TableRecipe& recipe : recipes) {
+        const int tabNr = recipe.rows == 6 ? 2 : recipe.rows == 22 ? 3 : recipe.rows == 29 ? 4 : 1;
+        EXPECT_EQ(checkTable(tabNr, madeTable(recipe), recipe.rows), std::vector<std::string>{})
+            << recipe.rows << " rows, exponent " << recipe.exponent;
+    }
+}
+
+TEST(CheckTables, NamesEachFindingByTableRowAndHeading)
+{
+    TableStore store{};
+    for (int t = 0; t < kTableCount; ++t)
+        for (int r = 0; r < kTableShapes[t].rows; ++r)
+            for (int c = 0; c < kTableShapes[t].values; ++c)
+                store[t][r][c] = (r + 1) * 100.0 + c;
+    ASSERT_TRUE(checkTables(store).empty());
+
+    store[0][2][6] = std::numeric_limits<double>::infinity(); // not finite
+    store[1][3][0] = -store[1][3][0];                         // a stray minus
+    store[2][1][2] = store[2][1][1] - 1;                      // zone 1 maximum below minimum
+    store[3] = {};                                            // never filled
+    const std::vector<std::string> expected = {
+        "Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 3, z3_bis (Honorarzone 3, Vollsatz): Wert "
+        "0x7ff0000000000000 ist keine endliche Zahl",
+        "Tabelle 2 (§ 78 - Wärmeschutz), Zeile 4, kosten (Anrechenbare Kosten): Wert -400 ist nicht größer als 0",
+        "Tabelle 3 (§ 83 - Schallschutz), Zeile 2, z1_bis (Honorarzone 1, Vollsatz): Vollsatz 200 unter dem "
+        "Mindestsatz 201 der Honorarzone 1",
+        "Tabelle 4 (§ 16 - Gebäude): alle Werte 0 (die Tafel fehlt)",
+    };
+    EXPECT_EQ(checkTables(store), expected);
+}
+
+} // namespace
