@@ -197,7 +197,8 @@ private:
                     add(r, 2 * z,
                         "Vollsatz " + csvValue(cell(r, 2 * z)) + " unter dem Mindestsatz " +
                             csvValue(cell(r, 2 * z - 1)) + " der Honorarzone " + std::to_string(z));
-                if (meet && cell(r, 2 * z) != cell(r, 2 * z + 1))
+                if (meet && isTableAmount(cell(r, 2 * z)) && isTableAmount(cell(r, 2 * z + 1)) &&
+                    cell(r, 2 * z) != cell(r, 2 * z + 1))
                     add(r, 2 * z,
                         "Vollsatz " + csvValue(cell(r, 2 * z)) + " ungleich dem Mindestsatz " +
                             csvValue(cell(r, 2 * z + 1)) + " der Honorarzone " + std::to_string(z + 1) +

@@ -134,6 +134,21 @@ expect 0 "" env LC_ALL=C "$tool" explain "$data" 65 2 Höchstsatz 325000.5
 grep -q "Vollsatz bei" out.txt && ! grep -q Höchstsatz out.txt || fail "the words: \"$(head -c 300 out.txt)\""
 row="explain of a paragraph without a table"
 expect 2 "" env LC_ALL=C "$tool" explain "$data" 17 2 4 325000
+row="explain and check on a table value that is no amount"
+# patch VALUE_INDEX BYTES: a copy of the samples, patched.dat, with one value's 8 bytes replaced.
+patch() { cp "$data" patched.dat && printf "$2" | dd of=patched.dat bs=8 seek="$1" conv=notrunc status=none; }
+for case in "47 \\x00\\x00\\x00\\x00\\x00\\x00\\xf8\\x7f 0 22000 Zeile 5, z2_von" \
+    "47 \\x23\\x01\\x00\\x00\\x00\\x00\\xf8\\xff 0 22000 Zeile 5, z2_von" \
+    "48 \\x00\\x00\\x00\\x00\\x00\\x00\\xf0\\x7f 4 22000 Zeile 5, z2_bis" \
+    "352 \\x00\\x00\\x00\\x00\\x00\\x00\\xf0\\x7f 0 99000000 Zeile 33, kosten"; do
+    read -r index bytes rate costs where <<<"$case"
+    patch "$index" "$bytes"
+    expect 1 "" env LC_ALL=C "$tool" explain patched.dat 65 II "$rate" "$costs"
+    grep -q "^Ungültige Eingabe$" out.txt && ! grep -Eq 'NAN|INF|Honorar:' out.txt ||
+        fail "a fee from value $index: \"$(tail -n 2 out.txt)\""
+    expect 1 "" "$tool" check patched.dat
+    grep -q "Tabelle 1 (§ 65 - Tragwerksplanung), $where " out.txt || fail "check: \"$(head -c 300 out.txt)\""
+done
 
 # --- plot: an SVG picture with a panel per section and two curves per zone ----------
 row="plot"; fresh
