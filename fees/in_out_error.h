@@ -11,7 +11,10 @@ namespace vemro {
 // German text.
 class InOutError : public std::runtime_error {
 public:
-    // Code of a read that met the end of the file.
+    // Codes of a file that is not there, of a path that leads nowhere, and of a read that
+    // met the end of the file.
+    static constexpr int kFileNotFound = 2;
+    static constexpr int kPathNotFound = 3;
     static constexpr int kEndOfFile = 100;
 
     // A read that met the end of the file: code 100.

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: MIT
 // Start-up without a data file: the error box comes first, then the window works on
-// tables that stayed 0. Start-up on the bundled samples: the status bar says what they are.
+// tables that stayed 0, and its status bar says so. Start-up on the bundled samples: the
+// status bar says what they are.
 
+#include "fees/data_file_layout.h"
 #include "tests/support/gui_support.h"
 #include "ui/forms/vemro_unit.h"
 #include "ui/toolkit/label.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <filesystem>
+#include <fstream>
+
+using namespace vemro;
 using namespace vemro::ui::forms;
 using namespace vemro::ui::toolkit;
 
@@ -55,6 +62,45 @@ private slots:
         QVERIFY(VemroForm->ErgebnisED->isHidden());
         QTest::keyClicks(VemroForm->AnKostED, QStringLiteral("5"));
         QCOMPARE(VemroForm->HonorarL->text(), gui::kOutOfRange);
+        gui::destroyForms();
+    }
+
+    // A window on no tables says so where the maker's line stands, and where it looked.
+    void aWindowOnNoTablesSaysSo_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("no file") << QStringLiteral("") << QStringLiteral("fehlt in %1");
+        QTest::newRow("a folder of that name") << QStringLiteral("folder") << QStringLiteral("in %1 ist nicht lesbar");
+        QTest::newRow("a CSV saved under that name")
+            << QStringLiteral("csv") << QStringLiteral("in %1 ist keine Datendatei von VEMRO (zu kurz)");
+        QTest::newRow("the user's own tables") << QStringLiteral("own") << QStringLiteral("");
+    }
+    void aWindowOnNoTablesSaysSo()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, notice);
+        gui::DataFolder folder(false);
+        if (what == QLatin1String("folder"))
+            std::filesystem::create_directory("Vemro.dat");
+        if (what == QLatin1String("csv"))
+            std::ofstream("Vemro.dat") << "tabelle,kosten,z1_von\n1,10000,1200\n";
+        if (what == QLatin1String("own")) {
+            TableStore own{};
+            readTables(VEMRO_SAMPLE_DATA_FILE, own);
+            own[0][0][1] += 1; // no longer the samples
+            fixture::writeFile("Vemro.dat", dataFileBytes(own));
+        }
+        if (!notice.isEmpty())
+            gui::onNextModal([](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click(); });
+        const QString before = QStringLiteral("VEMRO - Programm erstellt vom ");
+        gui::createForms();
+        const QString shown = VemroForm->StatusBar1->findChild<QLabel*>()->text();
+        if (notice.isEmpty())
+            QVERIFY2(shown.startsWith(before), qPrintable(shown));
+        else
+            QCOMPARE(shown, QStringLiteral("Keine Honorartafeln geladen: Vemro.dat ") +
+                                notice.arg(QDir::toNativeSeparators(QDir::currentPath())));
         gui::destroyForms();
     }
 

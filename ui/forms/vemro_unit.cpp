@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/forms/vemro_unit.h"
+#include "fees/in_out_error.h"
 #include "fees/outcome_texts.h"
 #include "fees/recalculation.h"
 #include "fees/sample_tables.h"
@@ -12,6 +13,7 @@
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/radio_group.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
@@ -33,6 +35,24 @@ constexpr char kFeeCaption[] = "   Honorar  =                                   
 // to about the same place in the caption's font.
 constexpr std::array<const char*, 4> kCaptionPrefixes = {
     "Gebäude                   :", "Tragwerksplanung:", "Wärmeschutz:          ", "Schallschutz:           "};
+
+// What the status bar says when the tables could not be read: the window then works on
+// tables of zeros, or on the part of a file read before it ended, and must not look like a
+// working program. It names the folder where Vemro.dat was looked for.
+QString noTablesNotice(const InOutError& failure)
+{
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    const QString start = QStringLiteral("Keine Honorartafeln geladen: Vemro.dat ");
+    switch (failure.code()) {
+    case InOutError::kFileNotFound:
+    case InOutError::kPathNotFound:
+        return start + QStringLiteral("fehlt in ") + folder;
+    case InOutError::kEndOfFile:
+        return start + QStringLiteral("in ") + folder + QStringLiteral(" ist keine Datendatei von VEMRO (zu kurz)");
+    default:
+        return start + QStringLiteral("in ") + folder + QStringLiteral(" ist nicht lesbar");
+    }
+}
 
 } // namespace
 
@@ -85,12 +105,22 @@ TVemroForm::TVemroForm()
 void TVemroForm::FormCreate()
 {
     LeistungCB->setCurrentIndex(1);
-    TabellenLesen();
+    try {
+        TabellenLesen();
+    } catch (const InOutError& failure) {
+        // The error box still reports the failure, and the rest of this handler is skipped.
+        setStatusText(noTablesNotice(failure));
+        throw;
+    }
     // A fee from the bundled samples must not pass for a statutory one.
     if (holdsSampleTables(Tabelle))
-        StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel"))
-            ->setText(QString::fromUtf8(kSampleTablesNotice));
+        setStatusText(QString::fromUtf8(kSampleTablesNotice));
     ErgebnisED->hide();
+}
+
+void TVemroForm::setStatusText(const QString& text)
+{
+    StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel"))->setText(text);
 }
 
 void TVemroForm::readSeparators()

@@ -67,6 +67,8 @@ protected:
 private:
     void FormCreate();
     void readSeparators();
+    // The status bar's one panel, in place of the maker's line.
+    void setStatusText(const QString& text);
 
     Separators separators_;
 };
