@@ -53,19 +53,19 @@ public:
     {
     }
 
-    std::vector<std::string> findings()
+    std::vector<TableFinding> findings()
     {
         if (allZero())
-            return {tableName(tabNr_) + ": alle Werte 0 (die Tafel fehlt)"};
+            return {{-1, tableName(tabNr_) + ": alle Werte 0 (die Tafel fehlt)"}};
         noAmounts();
         offTrend();
         zones();
         std::stable_sort(found_.begin(), found_.end(), [](const Finding& a, const Finding& b) {
             return std::pair(a.row, a.column) < std::pair(b.row, b.column);
         });
-        std::vector<std::string> texts;
+        std::vector<TableFinding> texts;
         for (Finding& f : found_)
-            texts.push_back(std::move(f.text));
+            texts.push_back({f.row, std::move(f.text)});
         return texts;
     }
 
@@ -216,7 +216,7 @@ private:
 
 } // namespace
 
-std::vector<std::string> checkTable(int tabNr, const FeeTable& table, int rows)
+std::vector<TableFinding> checkTable(int tabNr, const FeeTable& table, int rows)
 {
     return TableCheck(tabNr, table, rows).findings();
 }
@@ -225,8 +225,8 @@ std::vector<std::string> checkTables(const TableStore& store)
 {
     std::vector<std::string> findings;
     for (int t = 0; t < kTableCount; ++t) {
-        const std::vector<std::string> table = checkTable(t + 1, store[t], kTableShapes[t].rows);
-        findings.insert(findings.end(), table.begin(), table.end());
+        for (TableFinding& finding : checkTable(t + 1, store[t], kTableShapes[t].rows))
+            findings.push_back(std::move(finding.text));
     }
     return findings;
 }

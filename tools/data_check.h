@@ -17,9 +17,15 @@ namespace vemro::tools {
 // of a row). A table that is all 0 is one finding.
 std::vector<std::string> checkTables(const TableStore& store);
 
+// A finding of checkTable: the row it names (from 0; -1 for the whole table) and its text.
+struct TableFinding {
+    int row;
+    std::string text;
+};
+
 // The same for table `tabNr` alone, of which `table` holds the first `rows` rows (fewer
-// than its own count for a part of a table).
-std::vector<std::string> checkTable(int tabNr, const FeeTable& table, int rows);
+// than its own count for a part of a table, as an import may read).
+std::vector<TableFinding> checkTable(int tabNr, const FeeTable& table, int rows);
 
 // How the findings name a table: "Tabelle 4 (§ 16 - Gebäude)".
 std::string tableName(int tabNr);

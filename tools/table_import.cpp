@@ -128,19 +128,22 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
                                       std::to_string(c.splits.size()) + " Arten teilen:" + options);
         }
     }
-    // What the checks of a data file find, by row and column.
-    const std::string name = tableName(tabNr);
-    for (std::size_t r = 1; r < result.rows.size(); ++r)
+    // What check would find in the rows read, by the line of the row it names: an import
+    // never writes a table that check calls wrong.
+    FeeTable read{};
+    const int rowsRead = static_cast<int>(std::min(result.rows.size(), read.size()));
+    for (std::size_t r = 0; r < result.rows.size() && r < read.size(); ++r)
         for (std::size_t c = 0; c < result.rows[r].values.size(); ++c)
-            if (result.rows[r].values[c] <= result.rows[r - 1].values[c])
-                result.findings.push_back(file + ":" + std::to_string(result.rows[r].line) + ": " + name + ", Zeile " +
-                                          std::to_string(r + 1) + ", Spalte " + std::to_string(c + 1) + ": " +
-                                          std::to_string(result.rows[r].values[c]) +
-                                          " nicht größer als in der Zeile davor (" +
-                                          std::to_string(result.rows[r - 1].values[c]) + ")");
+            read[r][c] = static_cast<double>(result.rows[r].values[c]);
+    for (const TableFinding& finding : rowsRead == 0 ? std::vector<TableFinding>{} : checkTable(tabNr, read, rowsRead))
+        result.findings.push_back(
+            file + ":" +
+            (finding.row < 0 ? "" : std::to_string(result.rows[static_cast<std::size_t>(finding.row)].line) + ":") +
+            " " + finding.text);
     if (candidates.empty() && result.findings.empty())
         throw ToolError(file + ": keine Tafelzeile gefunden");
     if (!partial && static_cast<int>(candidates.size()) != shape.rows) {
+        const std::string name = tableName(tabNr);
         const std::string after =
             result.rows.empty() ? "" : " (gelesen bis Kosten " + std::to_string(result.rows.back().values[0]) + ")";
         result.findings.push_back(file + ": " + name + " hat " + std::to_string(shape.rows) + " Zeilen, gefunden " +

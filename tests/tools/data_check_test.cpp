@@ -22,6 +22,15 @@ namespace {
 using namespace vemro;
 using namespace vemro::tools;
 
+// The texts of checkTable's findings.
+std::vector<std::string> findingsOf(int tabNr, const FeeTable& table, int rows)
+{
+    std::vector<std::string> texts;
+    for (const TableFinding& finding : checkTable(tabNr, table, rows))
+        texts.push_back(finding.text);
+    return texts;
+}
+
 TableStore sampleStore()
 {
     TableStore samples{};
@@ -157,8 +166,8 @@ TEST(CheckTables, CallsNoSoundTableWrong)
     EXPECT_EQ(checkTables(samples), std::vector<std::string>{});
 
     // The published rows: § 16's first 16 rows, § 78's first 4.
-    EXPECT_EQ(checkTable(4, fixture::publishedBuildingsStore()[3], 16), std::vector<std::string>{});
-    EXPECT_EQ(checkTable(4, fixture::publishedBuildingsStore()[3], 29), std::vector<std::string>{});
+    EXPECT_EQ(findingsOf(4, fixture::publishedBuildingsStore()[3], 16), std::vector<std::string>{});
+    EXPECT_EQ(findingsOf(4, fixture::publishedBuildingsStore()[3], 29), std::vector<std::string>{});
     FeeTable insulation{};
     std::ifstream published(std::string(VEMRO_TEST_DATA) + "/paragraph78-published-rows.csv");
     std::string line;
@@ -169,7 +178,7 @@ TEST(CheckTables, CallsNoSoundTableWrong)
         for (std::size_t c = 0; std::getline(fields, field, ','); ++c)
             insulation[r][c] = number(field);
     }
-    EXPECT_EQ(checkTable(2, insulation, 4), std::vector<std::string>{});
+    EXPECT_EQ(findingsOf(2, insulation, 4), std::vector<std::string>{});
 
     // The samples' zones leaving a gap or an overlap in every row: each zone's maximum 4 %
     // below or above the next zone's minimum.
@@ -193,7 +202,7 @@ TEST(CheckTables, CallsNoSoundTableWrong)
     };
     for (const TableRecipe& recipe : recipes) {
         const int tabNr = recipe.rows == 6 ? 2 : recipe.rows == 22 ? 3 : recipe.rows == 29 ? 4 : 1;
-        EXPECT_EQ(checkTable(tabNr, madeTable(recipe), recipe.rows), std::vector<std::string>{})
+        EXPECT_EQ(findingsOf(tabNr, madeTable(recipe), recipe.rows), std::vector<std::string>{})
             << recipe.rows << " rows, exponent " << recipe.exponent;
     }
 }

@@ -177,7 +177,11 @@ TEST(ImportTable, KeepsOnlySplitsThatFitAndNeverChoosesAmongSeveral)
         for (const ImportedRow& r : result.rows)
             rows.push_back(r.values);
         EXPECT_EQ(rows, c.rows) << c.what;
-        EXPECT_EQ(result.findings.empty(), !c.rows.empty()) << c.what;
+        // (Rows made up to be split, not a fee table's: what check finds in them is not asked.)
+        const bool splitFinding = std::any_of(result.findings.begin(), result.findings.end(), [](const std::string& f) {
+            return f.find("lässt sich") != std::string::npos;
+        });
+        EXPECT_EQ(splitFinding, c.rows.empty()) << c.what;
         if (c.rows.empty() && !result.findings.empty()) {
             EXPECT_NE(result.findings[0].find("lässt sich auf 2 Arten teilen"), std::string::npos)
                 << result.findings[0];
