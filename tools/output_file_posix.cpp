@@ -29,12 +29,20 @@ void writeAll(int fd, std::string_view bytes, const std::string& path)
     }
 }
 
+// Refuses an output (its status `output`, the name the user gave `path`) that is one of
+// the inputs' files, compared by device and inode as cat does, whatever names reach it: a
+// link, /dev/stdout, standard output appended to the input. A terminal is often standard
+// input and output at once, and so may be.
 void refuseAnInput(const std::string& path, const struct stat& output, const std::vector<std::string>& inputs)
 {
+    if (S_ISCHR(output.st_mode))
+        return;
     for (const std::string& input : inputs) {
         struct stat in = {};
-        if (::stat(input.c_str(), &in) == 0 && in.st_dev == output.st_dev && in.st_ino == output.st_ino)
-            throw ToolError(shownFileName(path) + ": ist zugleich die Eingabe " + shownFileName(input) +
+        const bool known = input == "-" ? ::fstat(STDIN_FILENO, &in) == 0 : ::stat(input.c_str(), &in) == 0;
+        if (known && in.st_dev == output.st_dev && in.st_ino == output.st_ino)
+            throw ToolError(shownFileName(path) + ": ist zugleich die Eingabe " +
+                            (input == "-" ? std::string("Standardeingabe") : shownFileName(input)) +
                             "; nichts geschrieben");
     }
 }
@@ -192,7 +200,7 @@ void replaceAtomically(const std::filesystem::path& target, std::string_view byt
 void writeOutput(const std::string& path, std::string_view bytes, const std::vector<std::string>& inputs)
 {
     if (path == "-") {
-        writeStandardOutput(bytes);
+        writeStandardOutput(bytes, inputs);
         return;
     }
     const std::filesystem::path target = linkTarget(path);
@@ -219,8 +227,11 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
     replaceAtomically(target, bytes, newFileMode(), nullptr, path);
 }
 
-void writeStandardOutput(std::string_view text)
+void writeStandardOutput(std::string_view text, const std::vector<std::string>& inputs)
 {
+    struct stat output = {};
+    if (!inputs.empty() && ::fstat(STDOUT_FILENO, &output) == 0)
+        refuseAnInput("Standardausgabe", output, inputs);
     writeAll(STDOUT_FILENO, text, "Standardausgabe");
 }
 

@@ -25,17 +25,37 @@ void writeAll(HANDLE file, std::string_view bytes, const std::string& path)
     }
 }
 
-// The file's identity (volume and index), if it exists.
+// The file's identity (volume and index), if it exists; "-" is standard input. Only files
+// on a disk have one: a console is often standard input and output at once, and may be.
 bool identityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& info)
 {
+    if (path == "-") {
+        const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+        return ::GetFileType(input) == FILE_TYPE_DISK && ::GetFileInformationByHandle(input, &info);
+    }
     const HANDLE file =
         ::CreateFileW(longPathName(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    const bool known = ::GetFileInformationByHandle(file, &info);
+    const bool known = ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &info);
     ::CloseHandle(file);
     return known;
+}
+
+// Refuses an output of the identity `output` (the name the user gave `path`) that is one of
+// the inputs' files, whatever names reach it.
+void refuseAnInput(const std::string& path, const BY_HANDLE_FILE_INFORMATION& output,
+                   const std::vector<std::string>& inputs)
+{
+    for (const std::string& input : inputs) {
+        BY_HANDLE_FILE_INFORMATION in{};
+        if (identityOf(input, in) && in.dwVolumeSerialNumber == output.dwVolumeSerialNumber &&
+            in.nFileIndexHigh == output.nFileIndexHigh && in.nFileIndexLow == output.nFileIndexLow)
+            throw ToolError(shownFileName(path) + ": ist zugleich die Eingabe " +
+                            (input == "-" ? std::string("Standardeingabe") : shownFileName(input)) +
+                            "; nichts geschrieben");
+    }
 }
 
 // Writes `bytes` to the open `file` (a device or a pipe) and closes it.
@@ -104,18 +124,12 @@ void replaceAtomically(const std::string& path, std::string_view bytes)
 void writeOutput(const std::string& path, std::string_view bytes, const std::vector<std::string>& inputs)
 {
     if (path == "-") {
-        writeStandardOutput(bytes);
+        writeStandardOutput(bytes, inputs);
         return;
     }
     BY_HANDLE_FILE_INFORMATION output{};
     if (identityOf(path, output))
-        for (const std::string& input : inputs) {
-            BY_HANDLE_FILE_INFORMATION in{};
-            if (identityOf(input, in) && in.dwVolumeSerialNumber == output.dwVolumeSerialNumber &&
-                in.nFileIndexHigh == output.nFileIndexHigh && in.nFileIndexLow == output.nFileIndexLow)
-                throw ToolError(shownFileName(path) + ": ist zugleich die Eingabe " + shownFileName(input) +
-                                "; nichts geschrieben");
-        }
+        refuseAnInput(path, output, inputs);
     // A device (NUL, CON) or a pipe is written as a stream, through the handle that showed
     // it is one; a disk file, existing or new, is replaced atomically.
     const HANDLE existing = ::CreateFileW(longPathName(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -153,9 +167,13 @@ void writeText(HANDLE handle, std::string_view text, const std::string& name)
 
 } // namespace
 
-void writeStandardOutput(std::string_view text)
+void writeStandardOutput(std::string_view text, const std::vector<std::string>& inputs)
 {
-    writeText(::GetStdHandle(STD_OUTPUT_HANDLE), text, "Standardausgabe");
+    const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    BY_HANDLE_FILE_INFORMATION identity{};
+    if (!inputs.empty() && ::GetFileType(output) == FILE_TYPE_DISK && ::GetFileInformationByHandle(output, &identity))
+        refuseAnInput("Standardausgabe", identity, inputs);
+    writeText(output, text, "Standardausgabe");
 }
 
 void writeStandardError(std::string_view text)

@@ -135,7 +135,7 @@ int dump(std::vector<std::string> args)
     expectArguments(args, 1, "dump");
     std::ostringstream csv;
     writeTableCsv(csv, loadDataFile(args[0]), excel ? kExcelCsv : kPlainCsv);
-    writeStandardOutput(csv.str());
+    writeStandardOutput(csv.str(), {args[0]});
     return 0;
 }
 
@@ -152,7 +152,8 @@ int check(const std::vector<std::string>& args)
                                               std::to_string(kDataFileBytes) + " (der Rest wird nicht gelesen)");
     writeStandardOutput(findings.empty()
                             ? shownFileName(path) + ": in Ordnung (" + std::to_string(kDataFileValues) + " Werte)\n"
-                            : eachOnItsLine(findings));
+                            : eachOnItsLine(findings),
+                        {path});
     return findings.empty() ? 0 : kExitFindings;
 }
 
@@ -164,7 +165,8 @@ int explain(const std::vector<std::string>& args)
     const int zone = zoneArgument(args[2]);
     const int rate = rateArgument(args[3]);
     const Explanation e = explainFee(section, zone, rate, args[4], locale::localeSeparators(QLocale::system()));
-    writeStandardOutput((holdsSampleTables(Tabelle) ? std::string(kSampleTablesNotice) + "\n\n" : "") + e.text);
+    writeStandardOutput((holdsSampleTables(Tabelle) ? std::string(kSampleTablesNotice) + "\n\n" : "") + e.text,
+                        {args[0]});
     return e.feeFound ? 0 : kExitFindings;
 }
 
@@ -221,8 +223,7 @@ int importCommand(const std::vector<std::string>& args)
         writeStandardError(eachOnItsLine(shown) + "nichts geschrieben\n");
         return kExitFindings;
     }
-    writeOutput(output, importedCsv(tabNr, result.rows),
-                input == "-" ? std::vector<std::string>{} : std::vector{input});
+    writeOutput(output, importedCsv(tabNr, result.rows), {input});
     return 0;
 }
 

@@ -363,6 +363,30 @@ echo '255.646 542 624 624 736 736 900 900 1.012 1.012 1.094' >page.txt && cp pag
 expect 2 "page.txt: ist zugleich die Eingabe" "$tool" import --table 2 --partial page.txt -o page.txt
 cmp -s page.txt page.orig || fail "the page was overwritten"
 
+row="standard output that is the input"; fresh
+cp "$data" V.dat && cp good.csv good.orig
+echo '255.646 542 624 624 736 736 900 900 1.012 1.012 1.094' >page.txt && cp page.txt page.orig
+expect 2 "Standardausgabe: ist zugleich die Eingabe good.csv; nichts geschrieben" \
+    bash -c '"$1" build good.csv -o - >>good.csv' _ "$tool"
+cmp -s good.csv good.orig || fail "the CSV was appended to"
+for command in "dump V.dat" "dump --excel V.dat" "check V.dat" "explain V.dat 16 3 0 325000" "plot V.dat -o -"; do
+    # shellcheck disable=SC2086
+    expect 2 "Standardausgabe: ist zugleich die Eingabe V.dat" bash -c '"$@" 1<>V.dat' _ "$tool" $command
+    same_bytes V.dat
+    expect 2 "Standardausgabe: ist zugleich die Eingabe V.dat" bash -c '"$@" >>V.dat' _ "$tool" $command
+    same_bytes V.dat
+done
+expect 2 "Standardausgabe: ist zugleich die Eingabe Standardeingabe" \
+    bash -c '"$1" build - -o - 0<>good.csv 1>&0' _ "$tool"
+cmp -s good.csv good.orig || fail "the CSV read from standard input was written over"
+expect 2 "Standardausgabe: ist zugleich die Eingabe page.txt" \
+    bash -c '"$1" import --table 2 --partial page.txt -o - >>page.txt' _ "$tool"
+cmp -s page.txt page.orig || fail "the page was appended to"
+# Another file, and a terminal-like device as both ends, are written as ever.
+expect 0 "" bash -c '"$1" build - -o - <good.csv >out.dat' _ "$tool"
+same_bytes out.dat
+expect 0 "" bash -c '"$1" dump /dev/stdin <V.dat 1<>/dev/null' _ "$tool"
+
 row="write failures name their reason"; fresh
 expect 2 "out.dat: kann nicht geschrieben werden \(Ordner nicht gefunden\)" "$tool" build good.csv -o missing/out.dat
 touch plain

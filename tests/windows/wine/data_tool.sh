@@ -29,6 +29,17 @@ head -n 1 "$folder/Tafel 2 – Łódź.csv" 2>/dev/null | grep -q '^tabelle,kost
 run check "$folder/fehlt – Łódź.dat" >out.txt && fail "check of a missing file succeeded"
 grep -q "fehlt – Łódź.dat: Datei nicht gefunden" err.txt || fail "the message in the pipe is \"$(cat err.txt)\""
 
+# Standard output that is an input is refused before anything is written, whatever name
+# reaches the file: appended to, or opened for reading and writing.
+run dump "$data" >all.csv || fail "dump: $(cat err.txt)"
+cp all.csv all.orig && cp "$data" V.dat
+run build all.csv -o - >>all.csv && fail "build -o - >> its input succeeded"
+grep -q "Standardausgabe: ist zugleich die Eingabe all.csv; nichts geschrieben" err.txt ||
+    fail "build -o - >> its input: \"$(cat err.txt)\""
+cmp -s all.csv all.orig || fail "build -o - appended to its input"
+run dump V.dat 1<>V.dat && fail "dump into its input succeeded"
+cmp -s V.dat "$data" || fail "dump wrote over its input"
+
 # Deeper than MAX_PATH (260 characters): five folders of 60, then out.dat; written, and
 # nothing left beside it. A missing folder is named as such, with the backslashes as written.
 deep=$(printf 'd%.0s' $(seq 60))
