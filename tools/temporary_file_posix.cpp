@@ -54,11 +54,17 @@ TemporaryFile::TemporaryFile(int folder, const std::filesystem::path& target, bo
     for (const int s : kEndingSignals)
         sigaddset(&ending, s);
     ::sigprocmask(SIG_BLOCK, &ending, &previous);
+    // A signal the caller ignores (nohup, trap '' HUP) stays ignored: it ends nothing, and
+    // the write the user protected goes on. While the handler runs, the other ending signals
+    // wait, so that two of them cannot both remove the file and raise.
     struct sigaction action = {};
     action.sa_handler = removeTemporaryAndEnd;
-    sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-        ::sigaction(kEndingSignals[i], &action, &previousActions_[i]);
+    action.sa_mask = ending;
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+        ::sigaction(kEndingSignals[i], nullptr, &previousActions_[i]);
+        if (previousActions_[i].sa_handler != SIG_IGN)
+            ::sigaction(kEndingSignals[i], &action, nullptr);
+    }
 
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static constexpr std::string_view kPrefix = ".vemro-data-"; // then six random letters

@@ -11,8 +11,9 @@ namespace vemro::tools {
 // The new file of a replacement under way: created under a new random name
 // (".vemro-data-" and six letters) in the folder of the output, and removed when it is
 // destroyed before it took the output's name, also by a signal that ends the tool meanwhile
-// (an interrupt, a hang-up, a termination, a reader gone). The signals are held back while
-// it is created, so that none falls between its creation and its registration.
+// (an interrupt, a hang-up, a termination, a reader gone) unless the caller ignores that
+// signal. The signals are held back while it is created, so that none falls between its
+// creation and its registration.
 class TemporaryFile {
 public:
     // In `folder`, the open folder of `target`; `replacing`: the output exists. Raises

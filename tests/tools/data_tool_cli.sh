@@ -209,6 +209,12 @@ if [ -n "$preload" ]; then
         cmp -s out.dat good.csv || fail "the output changed"
         leftovers
     done
+    row="a hang-up the caller ignores, during the flush"; fresh
+    cp good.csv out.dat
+    expect 0 "" bash -c 'trap "" HUP; exec "$@"' _ env LD_PRELOAD="$preload" VEMRO_SIGNAL_AT_FSYNC="$(kill -l HUP)" \
+        "$tool" build good.csv -o out.dat
+    same_bytes out.dat
+    leftovers
     row="SIGTERM the moment the temporary file exists"; fresh
     cp good.csv out.dat
     expect 143 "" env LD_PRELOAD="$preload" VEMRO_SIGNAL_AT_CREATE="$(kill -l TERM)" "$tool" build good.csv -o out.dat
