@@ -261,6 +261,23 @@ private slots:
         QCOMPARE(caption(), kInvalid);
     }
 
+    // A fee or an echo too long for its field shows its start: the leading digits are the
+    // ones a reader needs.
+    void aLongTextShowsItsStart()
+    {
+        const auto showsItsStart = [](QLineEdit* field) {
+            QVERIFY(field->fontMetrics().horizontalAdvance(field->text()) > field->width());
+            QCOMPARE(field->cursorPosition(), 0);
+        };
+        vemro::Tabelle[0][0][3] = vemro::Tabelle[0][1][3] = 1.23456789012345e307; // § 65, zone 2's minimum
+        pasteCosts(QStringLiteral("10000"));
+        QCOMPARE(fee(), QStringLiteral(" 1,23456789012345E307 €"));
+        showsItsStart(VemroForm->ErgebnisED);
+        pasteCosts(QStringLiteral("123456789012345678"));
+        QCOMPARE(echo(), QStringLiteral("123.456.789.012.345.680,00")); // the double nearest
+        showsItsStart(VemroForm->AnKost2ED);
+    }
+
     void theFeeCanBeCopied()
     {
         typeCosts(QStringLiteral("25000"));

@@ -151,8 +151,11 @@ void TVemroForm::AnKostEDChange()
     const Recalculation r =
         recalculate(AnKostED->text().toStdString(), separators_, LeistungCB->currentIndex(), HonorarzoneRG->itemIndex(),
                     SatzRG->itemIndex(), [this](int zone) { HonorarzoneRG->setItemIndex(zone); });
-    if (r.costsRead)
+    // A text longer than its field shows its start (the digits), not its end.
+    if (r.costsRead) {
         AnKost2ED->setText(QString::fromStdString(formatAmount(r.costs, separators_)));
+        AnKost2ED->setCursorPosition(0);
+    }
     if (r.sectionChosen)
         LeistungText = QString::fromUtf8(kCaptionPrefixes.at(static_cast<std::size_t>(r.section)));
     switch (r.kind) {
@@ -160,6 +163,7 @@ void TVemroForm::AnKostEDChange()
         HonorarL->setCaption(LeistungText + QLatin1String(kFeeCaption));
         ErgebnisED->setText(QLatin1Char(' ') + QString::fromStdString(formatAmount(r.steps.fee, separators_)) +
                             QStringLiteral(" €"));
+        ErgebnisED->setCursorPosition(0);
         ErgebnisED->show();
         return;
     case OutcomeKind::OutsideTable:
