@@ -25,7 +25,7 @@ test_packages=(
     # Windows build: cross compiler, Qt's source through apt, Wine, the installer, clipboard
     g++-mingw-w64-x86-64-posix mingw-w64-tools perl xz-utils wine wine64 nsis xclip unzip
     # package, desktop-file, manual-page checks
-    dpkg-dev file desktop-file-utils appstream lintian groff-base man-db
+    dpkg-dev file desktop-file-utils appstream lintian groff-base man-db dex
 )
 
 case ${1:-} in

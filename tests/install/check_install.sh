@@ -13,7 +13,8 @@ build=$1
 . "$(dirname "$0")/../../scripts/lib/failures.sh"
 # shellcheck source=../../scripts/lib/retry.sh
 . "$(dirname "$0")/../../scripts/lib/retry.sh"
-prefix=$work
+# A prefix with a blank, as "/opt/VEMRO 1.1" would be: the desktop entry must quote it.
+prefix="$work/pre fix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/vemro bin/vemro-data share/vemro/Vemro.dat \
@@ -24,25 +25,42 @@ done
 
 desktop=$prefix/share/applications/example.vemro.VEMRO.desktop
 menu=$prefix/libexec/vemro/vemro-menu
-grep -qx "Exec=$menu" "$desktop" || fail "desktop entry's command: $(grep Exec "$desktop")"
+grep -qxF "Exec=\"$menu\"" "$desktop" || fail "desktop entry's command: $(grep Exec "$desktop")"
 [ -x "$menu" ] || fail "the menu entry's command is missing or not executable"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 # The menu entry's command starts VEMRO in the user's folder when it holds a Vemro.dat, else
 # in the samples' folder: where the started program stands, read from the system.
 runs_program() { [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$2" ]; } # PID PROGRAM
 started_in() { # XDG_DATA_HOME → the working folder of the VEMRO the menu command starts
-    XDG_DATA_HOME=$1 QT_QPA_PLATFORM=offscreen "$menu" >/dev/null 2>&1 &
+    XDG_DATA_HOME=$1 HOME=$user_home QT_QPA_PLATFORM=offscreen "$menu" >/dev/null 2>&1 &
     local pid=$! folder=
     retry 5 runs_program "$pid" "$prefix/bin/vemro" && folder=$(readlink "/proc/$pid/cwd")
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     echo "$folder"
 }
-home=$prefix/home-data
-mkdir -p "$home/vemro"
+home=$prefix/home-data user_home=$prefix/home
+mkdir -p "$home/vemro" "$user_home/.local/share/vemro"
 [ "$(started_in "$home")" = "$prefix/share/vemro" ] || fail "with no tables of the user's, not started on the samples"
 cp "$prefix/share/vemro/Vemro.dat" "$home/vemro/Vemro.dat"
 [ "$(started_in "$home")" = "$home/vemro" ] || fail "with tables of the user's, not started in their folder"
+# A relative XDG_DATA_HOME is ignored, as the XDG rules say: the folder under the home is taken.
+cp "$prefix/share/vemro/Vemro.dat" "$user_home/.local/share/vemro/Vemro.dat"
+(cd "$prefix" && for relative in home-data -x; do
+    [ "$(started_in "$relative")" = "$user_home/.local/share/vemro" ] ||
+        fail "XDG_DATA_HOME=$relative: not started in the home's folder of tables"
+done)
+# A launcher starts the desktop entry's command as its Exec key says, blank and all.
+pid=$(HOME=$user_home QT_QPA_PLATFORM=offscreen dex "$desktop" >dex.txt 2>&1 &
+    sleep 0.1
+    for _ in $(seq 50); do
+        for p in /proc/[0-9]*; do
+            [ "$(readlink "$p/exe" 2>/dev/null)" = "$prefix/bin/vemro" ] && echo "${p#/proc/}" && exit
+        done
+        sleep 0.1
+    done)
+[ -n "$pid" ] || fail "dex did not start VEMRO from the desktop entry: $(cat dex.txt)"
+[ -n "$pid" ] && kill "$pid"
 appstreamcli validate --no-net "$prefix/share/metainfo/example.vemro.VEMRO.metainfo.xml" || fail "appstreamcli"
 
 "$prefix/bin/vemro-data" check "$prefix/share/vemro/Vemro.dat" || fail "installed tables do not check"
