@@ -29,7 +29,8 @@ bool risesFrom(const RowValues& row, const RowValues& before);
 // Every split of `text` into `values` well-formed numbers (1 to 3 leading digits without a
 // leading zero, then groups of three) that keep the row's own rules: each zone's maximum
 // not below its minimum and equal to the next zone's minimum, the zones' minimums rising.
-// More than 64 splits mean text that is no table row: the list then stops at 65.
+// More than 64 splits mean text that is no table row: the list then stops at 65. A text of
+// exactly `values` whole numbers between blanks is that one row, whatever its values.
 std::vector<RowValues> rowSplits(const std::string& text, int values, int zones);
 
 } // namespace vemro::tools

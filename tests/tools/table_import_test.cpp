@@ -69,6 +69,8 @@ const struct {
     {"dots, bars between cells", [](const Row& r) { return "| " + joined(r, ".", " | ") + " |"; }},
     {"dots, no separator", [](const Row& r) { return joined(r, ".", ""); }},
     {"blanks, two between cells", [](const Row& r) { return joined(r, " ", "  "); }},
+    {"no grouping, blanks between cells", [](const Row& r) { return joined(r, "", " "); }},
+    {"no grouping, tabs between cells", [](const Row& r) { return joined(r, "", "\t"); }},
     // A browser collapses runs of blanks, and wide cells run into the one before.
     {"blanks collapsed, wide cells run together",
      [](const Row& r) {
