@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace vemro::tools {
@@ -61,13 +62,8 @@ bool risesFrom(const RowValues& row, const RowValues& before)
     return true;
 }
 
-std::vector<RowValues> rowSplits(const std::string& text, int values, int zones)
+std::optional<RowValues> plainRow(const std::string& text, int values)
 {
-    // Numbers written out whole, one per blank-separated word ("250000 540 621 …", as a table
-    // typed without thousands points, or with tabs between the cells): exactly one word per
-    // value is the row as it stands. Blank grouping never gives a word of four digits, and
-    // with one word per value there is no other split; whatever the values hold is check's
-    // to name, not a row that cannot be split.
     std::vector<std::string_view> words;
     for (std::size_t at = text.find_first_not_of(' '); at != std::string::npos;) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
@@ -77,13 +73,16 @@ std::vector<RowValues> rowSplits(const std::string& text, int values, int zones)
     const auto wholeNumber = [](std::string_view w) {
         return w.size() <= 18 && w.front() != '0' && std::all_of(w.begin(), w.end(), isDigit);
     };
-    if (std::ssize(words) == values && std::all_of(words.begin(), words.end(), wholeNumber)) {
-        RowValues row;
-        for (const std::string_view w : words)
-            row.push_back(std::stoll(std::string(w)));
-        return {row};
-    }
+    if (std::ssize(words) != values || !std::all_of(words.begin(), words.end(), wholeNumber))
+        return std::nullopt;
+    RowValues row;
+    for (const std::string_view w : words)
+        row.push_back(std::stoll(std::string(w)));
+    return row;
+}
 
+std::vector<RowValues> rowSplits(const std::string& text, int values, int zones)
+{
     // The grouping: "." where the line has one, else blanks (then a run of two or more
     // blanks always ends a cell).
     const char group = text.find('.') != std::string::npos ? '.' : ' ';

@@ -5,6 +5,7 @@
 // plain (pageLine), splits into the table's values.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,14 @@ bool risesFrom(const RowValues& row, const RowValues& before);
 // Every split of `text` into `values` well-formed numbers (1 to 3 leading digits without a
 // leading zero, then groups of three) that keep the row's own rules: each zone's maximum
 // not below its minimum and equal to the next zone's minimum, the zones' minimums rising.
-// More than 64 splits mean text that is no table row: the list then stops at 65. A text of
-// exactly `values` whole numbers between blanks is that one row, whatever its values.
+// More than 64 splits mean text that is no table row: the list then stops at 65.
 std::vector<RowValues> rowSplits(const std::string& text, int values, int zones);
+
+// Numbers written out whole, one per blank-separated word ("250000 540 621 …", a table typed
+// without thousands points, or with tabs between the cells): exactly `values` such words are
+// the row as it stands. Blank grouping never gives a word of four digits, and with one word
+// per value there is no other split; whatever the values hold is check's to name, not a row
+// that cannot be split.
+std::optional<RowValues> plainRow(const std::string& text, int values);
 
 } // namespace vemro::tools

@@ -51,6 +51,7 @@ struct Candidate {
     std::uint64_t line;
     std::string text;
     std::vector<Values> splits;
+    bool asWritten = false; // whole numbers, one per value: the row itself, never split another way
 };
 
 } // namespace
@@ -80,7 +81,10 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
                             " Zeilen, die wie Tafelzeilen aussehen, das ist keine Honorartafel; nichts geschrieben");
         const std::size_t other = startsLike ? foreignCharacter(text) : 0;
         if (other == std::string::npos) {
-            candidates.push_back({lineNo, line, rowSplits(text, shape.values, shape.zones())});
+            if (std::optional<Values> row = plainRow(text, shape.values))
+                candidates.push_back({lineNo, line, {std::move(*row)}, true});
+            else
+                candidates.push_back({lineNo, line, rowSplits(text, shape.values, shape.zones())});
             continue;
         }
         foreign.push_back(file + ":" + std::to_string(lineNo) + ": Zeile " + quotedInput(line, kShownRowCharacters) +
@@ -98,6 +102,8 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
     for (int pass = 0; pass < 2; ++pass)
         for (std::size_t r = 0; r < candidates.size(); ++r) {
             auto& s = candidates[r].splits;
+            if (candidates[r].asWritten)
+                continue;
             if (r > 0 && candidates[r - 1].splits.size() == 1) {
                 const Values& before = candidates[r - 1].splits.front();
                 std::erase_if(s, [&](const Values& v) { return !risesFrom(v, before); });
