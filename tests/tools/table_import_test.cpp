@@ -149,9 +149,10 @@ TEST(ImportTable, ReportsEveryTypoWithItsRow)
                     EXPECT_TRUE(named) << form.name << ", row " << row + 1 << ", column " << column + 1
                                        << (doubled ? ", doubled: " : ", dropped: ") << text;
                     // Whole numbers are the row as written: a typo is named for what it is.
-                    if (std::string(form.name).starts_with("no grouping"))
+                    if (std::string(form.name).starts_with("no grouping")) {
                         for (const std::string& f : result.findings)
                             EXPECT_EQ(f.find("lässt sich"), std::string::npos) << f;
+                    }
                 }
 }
 
