@@ -41,22 +41,54 @@ std::vector<std::string> splitFields(std::string_view line, char separator)
     return fields;
 }
 
+// What Excel saves as "Unicode-Text" in a German locale: tabs between the fields, decimal
+// commas (the text itself UTF-16, which the reader turns into UTF-8).
+constexpr CsvForm kExcelText{'\t', ','};
+
 // The form of a file, from its first line that is not a comment: Excel's when that line
-// splits into the table's fields at ";" (as Excel writes CSV in a German locale, with
-// decimal commas), else the plain one.
+// splits into a row's fields (or more) at ";" (as Excel writes CSV in a German locale, with
+// decimal commas) or at tabs (Excel's Unicode text), else the plain one.
 CsvForm formOf(std::string_view line)
 {
-    return splitFields(line, kExcelCsv.separator).size() == kMaxValues + 1 ? kExcelCsv : kPlainCsv;
+    for (const CsvForm& form : {kExcelCsv, kExcelText})
+        if (splitFields(line, form.separator).size() >= kMaxValues + 1)
+            return form;
+    return kPlainCsv;
+}
+
+std::string separatorName(char separator)
+{
+    return separator == '\t' ? "Tabulatoren" : "\"" + std::string(1, separator) + "\"";
+}
+
+// A blank in a number, named as what it is: spreadsheets of some locales group thousands
+// with one, and a no-break space looks like a plain one.
+std::string blankIn(std::string_view field)
+{
+    const struct {
+        std::string_view bytes;
+        const char* name;
+    } blanks[] = {{" ", "ein Leerzeichen"},
+                  {"\xC2\xA0", "U+00A0 (geschütztes Leerzeichen)"},
+                  {"\xE2\x80\xAF", "U+202F (schmales geschütztes Leerzeichen)"}};
+    for (const auto& blank : blanks)
+        if (field.find(blank.bytes) != std::string_view::npos)
+            return std::string(" (enthält ") + blank.name + "; Zahlen ohne Tausendertrennzeichen schreiben)";
+    return "";
 }
 
 // A number of Excel's form as the plain one writes it: without the thousands points
-// Excel may show ("25.565", "1.234,5"), with "." for the decimal comma; none where a point
-// groups no thousands.
+// Excel may show ("25.565", "1.234,5", "-123.456"), with "." for the decimal comma; none
+// where a point groups no thousands.
 std::optional<std::string> plainNumber(std::string_view field)
 {
+    std::string digits;
+    if (field.starts_with('-') || field.starts_with('+')) {
+        digits += field.front();
+        field.remove_prefix(1);
+    }
     const std::size_t comma = field.find(',');
     std::string_view whole = field.substr(0, comma);
-    std::string digits;
     const std::size_t point = whole.find('.');
     bool grouped = point != std::string_view::npos && point >= 1 && point <= 3;
     for (std::size_t at = point; grouped && at < whole.size(); at += 4)
@@ -115,23 +147,40 @@ TableStore readTableCsv(const std::vector<std::string>& files)
             // Spreadsheet programs start their UTF-8 files with a byte-order mark.
             if (lineNo == 1 && line.starts_with(kByteOrderMark))
                 line.erase(0, kByteOrderMark.size());
-            if (line.empty() || line.front() == '#')
+            // A comment, also one a spreadsheet put in quotes for the separator it holds.
+            if (line.empty() || line.front() == '#' || line.starts_with("\"#"))
                 continue;
             if (!form)
                 form = formOf(line);
-            const std::vector<std::string> fields = splitFields(line, form->separator);
+            std::vector<std::string> fields = splitFields(line, form->separator);
+            // Empty fields after a row's values, and rows that are empty but for their
+            // separators, as a spreadsheet saves formatted cells.
+            while (fields.size() > kMaxValues + 1 && fields.back().empty())
+                fields.pop_back();
+            if (std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return f.empty(); }))
+                continue;
             static const std::vector<std::string> header = splitFields(kCsvHeader, ',');
             if (fields == header)
                 continue;
             const auto where = [&] { return name + ":" + std::to_string(lineNo) + ": "; };
-            int table = 0;
-            const auto r = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), table);
-            if (r.ec != std::errc() || r.ptr != fields[0].data() + fields[0].size() || table < 1 || table > kTableCount)
-                throw ToolError(where() + "unbekannte Tabelle " + quotedInput(fields[0]) + " (1 bis 4)");
+            const auto split = [&] {
+                return "; die Zeile hat " + std::to_string(fields.size()) + " Felder, getrennt durch " +
+                       separatorName(form->separator);
+            };
+            // The table's number, also as a spreadsheet formatted with decimals writes it ("1,0").
+            double tableNumber = 0;
+            const std::optional<std::string> tableText =
+                form->decimal == '.' ? std::optional(fields[0]) : plainNumber(fields[0]);
+            const bool known = tableText && parseValue(*tableText, tableNumber) && tableNumber >= 1 &&
+                               tableNumber <= kTableCount && tableNumber == std::floor(tableNumber);
+            if (!known)
+                throw ToolError(where() + "unbekannte Tabelle " + quotedInput(fields[0]) + " (1 bis 4" + split() + ")");
+            const int table = static_cast<int>(tableNumber);
             const TableShape& shape = kTableShapes[table - 1];
             if (fields.size() != kMaxValues + 1)
                 throw ToolError(where() + std::to_string(fields.size()) + " Felder statt " +
-                                std::to_string(kMaxValues + 1));
+                                std::to_string(kMaxValues + 1) + " (getrennt durch " + separatorName(form->separator) +
+                                ")");
             int& row = rows[table - 1];
             if (row == shape.rows)
                 throw ToolError(where() + "Tabelle " + std::to_string(table) + " hat nur " +
@@ -146,7 +195,7 @@ TableStore readTableCsv(const std::vector<std::string>& files)
                                form->decimal == '.' ? std::string(field) : plainNumber(field);
                            !number || !parseValue(*number, store[table - 1][row][c])) {
                     throw ToolError(where() + quotedInput(field) + " in Spalte " + std::to_string(c + 2) +
-                                    " ist keine Zahl");
+                                    " ist keine Zahl" + blankIn(field));
                 }
             }
             ++row;

@@ -110,7 +110,19 @@ TEST(TableCsv, NamesTheFileAndLineOfBadInput)
         std::string message;
     } cases[] = {
         {"bad number", "# comment\n1,10,abc,,,,,,,,,\n", "t.csv:2: \"abc\" in Spalte 3 ist keine Zahl"},
-        {"unknown table", "7,1,2,3,4,5,6,7,8,9,10,11\n", "t.csv:1: unbekannte Tabelle \"7\" (1 bis 4)"},
+        {"unknown table", "7,1,2,3,4,5,6,7,8,9,10,11\n",
+         "t.csv:1: unbekannte Tabelle \"7\" (1 bis 4; die Zeile hat 12 Felder, getrennt durch \",\")"},
+        {"a table number that is no whole number", "1,5;1;2;3;4;5;6;7;8;9;10;11\n",
+         "t.csv:1: unbekannte Tabelle \"1,5\" (1 bis 4; die Zeile hat 12 Felder, getrennt durch \";\")"},
+        {"too many fields, tabs", "1\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\n",
+         "t.csv:1: 13 Felder statt 12 (getrennt durch Tabulatoren)"},
+        {"a no-break space grouping thousands",
+         "1;25\xC2\xA0"
+         "565;1;1;1;1;1;1;1;1;1;1\n",
+         "t.csv:1: \"25\xC2\xA0"
+         "565\" in Spalte 2 ist keine Zahl (enthält U+00A0 (geschütztes Leerzeichen)"},
+        {"a blank grouping thousands", "1,25 565,1,1,1,1,1,1,1,1,1,1\n",
+         "t.csv:1: \"25 565\" in Spalte 2 ist keine Zahl (enthält ein Leerzeichen"},
         {"too few fields", "1,1,2\n", "t.csv:1: 3 Felder statt 12"},
         {"zone 4 in table 3", "3,1,2,3,4,5,6,7,8,,,\n", "t.csv:1: Spalte 9 muss in Tabelle 3 leer sein"},
         {"a missing table", firstLineOf(1) + "\n", "Tabelle 1 hat 1 statt 33 Zeilen"},
@@ -175,6 +187,47 @@ TEST(TableCsv, ReadsAndWritesExcelsGermanForm)
     shown.insert(shown.find("\r\n") + 2, "# Geb\xE4ude\r\n");
     writeText("shown.csv", shown);
     EXPECT_EQ(csvOf(readTableCsv({"shown.csv"})), csvOf(store));
+
+    // As German Excel saves a sheet that was edited: an empty column more on every line (a
+    // cell beyond the table once used), empty formatted rows between and after the tables,
+    // the table numbers formatted with decimals, a comment it had to quote for its ";".
+    std::string edited;
+    std::istringstream lines(excel.str());
+    for (std::string line; std::getline(lines, line);) {
+        line.pop_back(); // the CR
+        if (line.starts_with("2;"))
+            line.replace(0, 1, "2,0");
+        edited +=
+            line + ";\r\n" + (line.starts_with("tabelle") ? "\"# Beispielwerte; Stand 2025\";;;;;;;;;;;\r\n" : "");
+        if (line.starts_with("1;") && edited.size() % 3 == 0)
+            edited += ";;;;;;;;;;;;\r\n";
+    }
+    edited += ";;;;;;;;;;;\r\n;;;;;;;;;;;;\r\n";
+    writeText("edited.csv", edited);
+    EXPECT_EQ(csvOf(readTableCsv({"edited.csv"})), csvOf(store));
+
+    // Excel's "Unicode-Text": tabs between the fields, UTF-16 little-endian with its mark;
+    // and the same tab-separated in UTF-8.
+    std::string tabbed = excel.str();
+    std::replace(tabbed.begin(), tabbed.end(), ';', '\t');
+    writeText("tabbed.txt", tabbed);
+    EXPECT_EQ(csvOf(readTableCsv({"tabbed.txt"})), csvOf(store));
+    std::string unicodeText = "\xFF\xFE";
+    for (const char c : tabbed)
+        unicodeText += std::string{c, '\0'};
+    writeText("unicode.txt", unicodeText);
+    EXPECT_EQ(csvOf(readTableCsv({"unicode.txt"})), csvOf(store));
+
+    // Negative values with thousands points, by one rule however many digits lead.
+    TableStore negative = store;
+    negative[0][0][1] = -123456;
+    negative[0][0][2] = -12345;
+    std::string signs = excel.str();
+    const std::size_t row = signs.find("\r\n1;") + 2;
+    const std::size_t second = signs.find(';', signs.find(';', row) + 1) + 1;
+    signs.replace(second, signs.find(';', signs.find(';', second) + 1) - second, "-123.456;-12.345");
+    writeText("signs.csv", signs);
+    EXPECT_EQ(csvOf(readTableCsv({"signs.csv"})), csvOf(negative));
 
     // A point that groups no thousands is no number of this form.
     std::string badPoint = excel.str();
