@@ -16,9 +16,11 @@ bool readBoundedLine(std::istream& in, std::string& line, const std::string& nam
                 buffer.sbumpc();
             return true;
         }
-        if (line.size() == kMaxLineLength)
+        // The limit counts bytes; a byte-order mark before the first line is not the line's.
+        const std::size_t mark = lineNo == 1 && line.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+        if (line.size() == kMaxLineLength + mark)
             throw ToolError(name + ":" + std::to_string(lineNo) + ": Zeile länger als " +
-                            std::to_string(kMaxLineLength) + " Zeichen");
+                            std::to_string(kMaxLineLength) + " Bytes");
         line.push_back(static_cast<char>(c));
     }
     return !line.empty();

@@ -65,6 +65,8 @@ std::optional<int> descriptorNamed(const std::string& path)
         const auto [at, ec] = std::from_chars(path.data() + folder.size(), end, fd);
         if (ec == std::errc() && at == end)
             return fd;
+        if (ec == std::errc::result_out_of_range && at == end)
+            return -1; // a descriptor no process has: none open
     }
     return std::nullopt;
 }
@@ -209,12 +211,19 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
         if (::fstat(*fd, &status) != 0)
             failToWrite(path, errno);
         refuseAnInput(path, status, inputs);
+        // Open, but not for writing: say so, where the write would only say "not open".
+        if (S_ISDIR(status.st_mode))
+            failToWrite(path, EISDIR);
+        if (const int flags = ::fcntl(*fd, F_GETFL); flags >= 0 && (flags & O_ACCMODE) == O_RDONLY)
+            throw ToolError(shownFileName(path) + ": kann nicht geschrieben werden (nur zum Lesen geöffnet)");
         writeAll(*fd, bytes, path);
         return;
     }
     struct stat existing = {};
     if (::stat(target.c_str(), &existing) == 0) {
         refuseAnInput(path, existing, inputs);
+        if (S_ISSOCK(existing.st_mode))
+            throw ToolError(shownFileName(path) + ": kann nicht geschrieben werden (ist ein Socket)");
         if (!S_ISREG(existing.st_mode)) {
             writeStream(target, bytes, path);
             return;

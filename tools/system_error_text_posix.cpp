@@ -45,6 +45,8 @@ std::string systemErrorText(unsigned long error)
         return "anderes Dateisystem";
     case EBADF:
         return "nicht geöffnet";
+    case ENXIO: // a socket, a terminal the process has none of, a device without its hardware
+        return "kein solches Gerät";
     default:
         return "Systemfehler " + std::to_string(err);
     }

@@ -393,6 +393,17 @@ expect 0 "" bash -c '"$1" build - -o - <good.csv >out.dat' _ "$tool"
 same_bytes out.dat
 expect 0 "" bash -c '"$1" dump /dev/stdin <V.dat 1<>/dev/null' _ "$tool"
 
+row="outputs that cannot be written name what they are"; fresh
+/usr/bin/python3 -c 'import socket; socket.socket(socket.AF_UNIX).bind("sock")'
+expect 2 "sock: kann nicht geschrieben werden \(ist ein Socket\)" "$tool" build good.csv -o sock
+[ -S sock ] || fail "the socket was replaced"
+expect 2 "/dev/fd/99999999999: kann nicht geschrieben werden \(nicht geöffnet\)" \
+    "$tool" build good.csv -o /dev/fd/99999999999
+expect 2 "/dev/fd/3: kann nicht geschrieben werden \(nur zum Lesen geöffnet\)" \
+    bash -c 'echo Eingabe >other.txt; "$1" build good.csv -o /dev/fd/3 3<other.txt' _ "$tool"
+expect 2 "/dev/fd/3: kann nicht geschrieben werden \(ist ein Ordner\)" \
+    bash -c '"$1" build good.csv -o /dev/fd/3 3<.' _ "$tool"
+
 row="write failures name their reason"; fresh
 expect 2 "out.dat: kann nicht geschrieben werden \(Ordner nicht gefunden\)" "$tool" build good.csv -o missing/out.dat
 touch plain
@@ -421,7 +432,7 @@ done
 
 # --- reading: endless lines, escapes, byte-order marks, FIFOs -----------------------
 row="build /dev/zero"; fresh
-expect 2 "/dev/zero:1: Zeile länger als 65536 Zeichen" "$tool" build /dev/zero -o out.dat
+expect 2 "/dev/zero:1: Zeile länger als 65536 Bytes" "$tool" build /dev/zero -o out.dat
 
 row="terminal escapes in a CSV"; fresh
 printf '1,10,\033[2J\033]0;x\a,,,,,,,,,\n' >esc.csv

@@ -134,7 +134,9 @@ TEST(TableCsv, NamesTheFileAndLineOfBadInput)
          "t.csv:1: \"" + std::string(40, '9') + "\"… in Spalte 3 ist keine Zahl"},
         {"bytes that are not UTF-8", "\xff\xc0\xaf\xed\xa0\x80,1\n",
          "unbekannte Tabelle \"\\xFF\\xC0\\xAF\\xED\\xA0\\x80\""},
-        {"a line without end", std::string(200000, '1'), "t.csv:1: Zeile länger als 65536 Zeichen"},
+        {"a line without end", std::string(200000, '1'), "t.csv:1: Zeile länger als 65536 Bytes"},
+        {"a byte-order mark is not the first line's", "\xEF\xBB\xBF#" + std::string(65535, 'x') + "\n",
+         "Tabelle 1 hat 0 statt 33 Zeilen"},
     };
     for (const auto& c : cases) {
         writeText("t.csv", c.text);
