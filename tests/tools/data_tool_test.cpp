@@ -35,9 +35,10 @@ std::string csvOf(const TableStore& store)
     return out.str();
 }
 
+// The bytes as given, also on Windows (whose text mode would make each "\n" a CR LF).
 void writeText(const std::string& path, const std::string& text)
 {
-    std::ofstream(path) << text;
+    std::ofstream(path, std::ios::binary) << text;
 }
 
 std::string readText(const std::string& path)
