@@ -68,6 +68,9 @@ const struct {
     {"dots, tabs between cells", [](const Row& r) { return joined(r, ".", "\t"); }},
     {"dots, bars between cells", [](const Row& r) { return "| " + joined(r, ".", " | ") + " |"; }},
     {"dots, no separator", [](const Row& r) { return joined(r, ".", ""); }},
+    {"dots, no-break spaces between cells", [](const Row& r) { return joined(r, ".", "\xC2\xA0"); }},
+    {"dots, the euro sign after the values", [](const Row& r) { return joined(r, ".", " ") + " \xE2\x82\xAC"; }},
+    {"dots, EUR after the values", [](const Row& r) { return joined(r, ".", " ") + " EUR"; }},
     {"blanks, two between cells", [](const Row& r) { return joined(r, " ", "  "); }},
     {"no grouping, blanks between cells", [](const Row& r) { return joined(r, "", " "); }},
     {"no grouping, tabs between cells", [](const Row& r) { return joined(r, "", "\t"); }},
@@ -129,10 +132,9 @@ TEST(ImportTable, ReportsEveryTypoWithItsRow)
                     std::vector<std::string> lines;
                     for (const Row& r : rows)
                         lines.push_back(form.render(r));
-                    // The cell's last digit: the text of the cells up to it, rendered alone.
+                    // The cell's last digit: the last digit of the cells up to it, rendered alone.
                     const Row upTo(rows[row].begin(), rows[row].begin() + static_cast<std::ptrdiff_t>(column) + 1);
-                    const std::size_t digit =
-                        form.render(upTo).size() - 1 + (std::string(form.name).starts_with("dots, bars") ? -2 : 0);
+                    const std::size_t digit = form.render(upTo).find_last_of("0123456789");
                     std::string& text = lines[row];
                     ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(text[digit]))) << form.name << ": " << text;
                     if (doubled)
@@ -166,6 +168,9 @@ TEST(ImportTable, KeepsOnlySplitsThatFitAndNeverChoosesAmongSeveral)
         std::vector<Row> rows;
     } cases[] = {
         {"two splits fit: 90 939 2757… or 909 39 2757…", "909392.7572.7572.9502.9503.538\n", {}},
+        {"the last zone's maximum equal to its minimum",
+         "250.000 1.000 1.300 1.300 1.650 1.650 1.650\n",
+         {{250000, 1000, 1300, 1300, 1650, 1650, 1650}}},
         {"the other split's zone 2 starts above zone 1's maximum",
          "3408388381.3151.3151.511\n",
          {{3, 40, 838, 838, 1315, 1315, 1511}}},
@@ -305,6 +310,41 @@ TEST(ImportTable, ReadsUtf16AndLinesEndedByCarriageReturns)
         EXPECT_EQ(result.rows.back().values, rows.back()) << what;
         EXPECT_EQ(result.rows.back().line, rows.size() + 4) << what;
     }
+
+    // What UTF-16 can hold wrong: a character beyond U+FFFF is quoted as itself; a lone high
+    // surrogate before a line end is U+FFFD and leaves the next line its own; a page cut to an
+    // odd length ends in U+FFFD, and its last line is named, not taken.
+    const auto littleEndian = [](const std::u16string& text) {
+        std::string bytes = "\xFF\xFE";
+        for (const char16_t unit : text)
+            bytes += std::string{static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+        return bytes;
+    };
+    const std::vector<Row> insulation = publishedRows("paragraph78-published-rows.csv");
+    std::u16string first = vemro::utf16FromUtf8(kForms[0].render(insulation[0]));
+    const std::u16string second = vemro::utf16FromUtf8(kForms[0].render(insulation[1]) + "\n");
+    const std::u16string smile = u"\U0001F600";
+    const Import beyond = imported(littleEndian(first.substr(0, 8) + smile + first.substr(8) + u"\n" + second), 2);
+    ASSERT_FALSE(beyond.findings.empty());
+    EXPECT_NE(beyond.findings[0].find("enthält aber \"\xF0\x9F\x98\x80\""), std::string::npos) << beyond.findings[0];
+    const Import lone = imported(littleEndian(first + u"\xD83D\n" + second), 2);
+    ASSERT_EQ(lone.rows.size(), 1u);
+    EXPECT_EQ(lone.rows[0].line, 2u);
+    ASSERT_FALSE(lone.findings.empty());
+    EXPECT_TRUE(lone.findings[0].starts_with("t.txt:1: ")) << lone.findings[0];
+    std::string rowsPage = kNoiseBefore;
+    for (const Row& r : rows)
+        rowsPage += kForms[0].render(r) + "\n";
+    std::string cut = littleEndian(vemro::utf16FromUtf8(rowsPage));
+    cut.pop_back(); // half of the last line end
+    const Import odd = imported(cut, 4);
+    EXPECT_EQ(odd.rows.size(), rows.size() - 1);
+    ASSERT_FALSE(odd.findings.empty());
+    const std::string lastLine = "t.txt:" + std::to_string(rows.size() + 4) + ": ";
+    EXPECT_TRUE(std::any_of(odd.findings.begin(), odd.findings.end(), [&](const std::string& f) {
+        return f.starts_with(lastLine) && f.find("\xEF\xBF\xBD") != std::string::npos;
+    })) << odd.findings[0];
+
     try {
         imported(std::string("\xFF\xFE\0\0", 4) + "2\0\0\0", 4);
         ADD_FAILURE() << "UTF-32 read";
