@@ -135,6 +135,45 @@ TEST(CheckTables, NamesTheValueThatIsWrong)
               }));
 }
 
+// A fee typed as the one in the row before, and a break between the last two zones (zones 4
+// and 5; zones 2 and 3 in the three-zone table): each named where it is.
+TEST(CheckTables, NamesARepeatedFeeAndABreakBetweenTheLastZones)
+{
+    TableStore store = sampleStore();
+    store[0][9][1] = store[0][8][1]; // table 1, row 10's zone 1 minimum as row 9's
+    store[0][4][8] += 1;             // table 1, row 5: zone 4's maximum one above zone 5's minimum
+    store[2][6][4] -= 1;             // table 3, row 7: zone 2's maximum one below zone 3's minimum
+    EXPECT_EQ(checkTables(store),
+              (std::vector<std::string>{
+                  "Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 5, z4_bis (Honorarzone 4, Vollsatz): Vollsatz 6125 "
+                  "ungleich dem Mindestsatz 6124 der Honorarzone 5 (in den meisten Zeilen gleich)",
+                  "Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 10, z1_von (Honorarzone 1, Mindestsatz): Honorar 5674 "
+                  "passt nicht zum Verlauf der Nachbarzeilen (erwartet etwa 6900)",
+                  "Tabelle 3 (§ 83 - Schallschutz), Zeile 7, z2_bis (Honorarzone 2, Vollsatz): Vollsatz " +
+                      csvValue(store[2][6][4]) + " ungleich dem Mindestsatz " + csvValue(store[2][6][5]) +
+                      " der Honorarzone 3 (in den meisten Zeilen gleich)",
+              }));
+}
+
+// Zones meet at a boundary where more than half of the rows say so: exactly half is no rule.
+TEST(CheckTables, ZonesMeetWhereMoreThanHalfTheRowsMeet)
+{
+    const TableStore samples = sampleStore();
+    const auto apart = [&](int rowsApart) {
+        TableStore store = samples;
+        for (int r = 0; r < rowsApart; ++r) // table 2, 6 rows: zone 1's maximum below zone 2's minimum
+            store[1][static_cast<std::size_t>(r)][2] -= 1;
+        return checkTables(store);
+    };
+    EXPECT_EQ(apart(3), std::vector<std::string>{});
+    const std::vector<std::string> named = apart(2);
+    ASSERT_EQ(named.size(), 2u);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_TRUE(named[static_cast<std::size_t>(r)].starts_with("Tabelle 2 (§ 78 - Wärmeschutz), Zeile " +
+                                                                   std::to_string(r + 1) + ", z1_bis"))
+            << named[static_cast<std::size_t>(r)];
+}
+
 // A table of `rows` rows as the samples are made: costs from `first` to `last` in equal
 // steps on a logarithmic scale, to three significant digits; zone boundary b's fee is
 // base × m[b] × (costs / first)^exponent in whole euro, each zone from boundary z to z + 1.
