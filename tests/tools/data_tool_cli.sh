@@ -375,6 +375,9 @@ echo '255.646 542 624 624 736 736 900 900 1.012 1.012 1.094' >page.txt && cp pag
 expect 2 "Standardausgabe: ist zugleich die Eingabe good.csv; nichts geschrieben" \
     bash -c '"$1" build good.csv -o - >>good.csv' _ "$tool"
 cmp -s good.csv good.orig || fail "the CSV was appended to"
+expect 2 "/dev/stdout: ist zugleich die Eingabe good.csv; nichts geschrieben" \
+    bash -c '"$1" build good.csv -o /dev/stdout >>good.csv' _ "$tool"
+cmp -s good.csv good.orig || fail "the CSV was appended to through /dev/stdout"
 for command in "dump V.dat" "dump --excel V.dat" "check V.dat" "explain V.dat 16 3 0 325000" "plot V.dat -o -"; do
     # shellcheck disable=SC2086
     expect 2 "Standardausgabe: ist zugleich die Eingabe V.dat" bash -c '"$@" 1<>V.dat' _ "$tool" $command
@@ -392,6 +395,14 @@ cmp -s page.txt page.orig || fail "the page was appended to"
 expect 0 "" bash -c '"$1" build - -o - <good.csv >out.dat' _ "$tool"
 same_bytes out.dat
 expect 0 "" bash -c '"$1" dump /dev/stdin <V.dat 1<>/dev/null' _ "$tool"
+
+row="a write that fails after the temporary file exists"; fresh
+cp "$data" out.dat
+# A file-size limit of 1 KiB, its signal ignored: the write fails with EFBIG.
+expect 2 "out.dat: kann nicht geschrieben werden \(Datei zu groß\)" \
+    bash -c 'ulimit -f 1; trap "" XFSZ; exec "$1" build good.csv -o out.dat' _ "$tool"
+same_bytes out.dat
+leftovers
 
 row="outputs that cannot be written name what they are"; fresh
 /usr/bin/python3 -c 'import socket; socket.socket(socket.AF_UNIX).bind("sock")'
