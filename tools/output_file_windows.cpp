@@ -8,7 +8,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <iterator>
+#include <mutex>
 #include <random>
 
 namespace vemro::tools {
@@ -25,33 +27,47 @@ void writeAll(HANDLE file, std::string_view bytes, const std::string& path)
     }
 }
 
-// The file's identity (volume and index), if it exists; "-" is standard input. Only files
-// on a disk have one: a console is often standard input and output at once, and may be.
-bool identityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& info)
+// The identity (volume and file id) of the disk file open as `handle`, if it is one: a
+// console is often standard input and output at once, and may be. (GetFileInformationByHandle
+// fails under Wine on a standard handle that the shell opened.)
+bool identityOf(HANDLE handle, FILE_ID_INFO& id)
 {
-    if (path == "-") {
-        const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
-        return ::GetFileType(input) == FILE_TYPE_DISK && ::GetFileInformationByHandle(input, &info);
-    }
+    return ::GetFileType(handle) == FILE_TYPE_DISK &&
+           ::GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id);
+}
+
+// The identity of the file `path` names, if it exists; "-" is standard input.
+bool identityOf(const std::string& path, FILE_ID_INFO& id)
+{
+    if (path == "-")
+        return identityOf(::GetStdHandle(STD_INPUT_HANDLE), id);
     const HANDLE file =
         ::CreateFileW(longPathName(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    const bool known = ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &info);
+    const bool known = identityOf(file, id);
     ::CloseHandle(file);
     return known;
 }
 
+// One file: the same id on the same volume. Wine reports no volume (0) for a standard
+// handle the shell opened; the id alone then decides, so that no input is written over.
+bool sameFile(const FILE_ID_INFO& a, const FILE_ID_INFO& b)
+{
+    const bool sameVolume =
+        a.VolumeSerialNumber == b.VolumeSerialNumber || a.VolumeSerialNumber == 0 || b.VolumeSerialNumber == 0;
+    return sameVolume &&
+           std::equal(std::begin(a.FileId.Identifier), std::end(a.FileId.Identifier), std::begin(b.FileId.Identifier));
+}
+
 // Refuses an output of the identity `output` (the name the user gave `path`) that is one of
 // the inputs' files, whatever names reach it.
-void refuseAnInput(const std::string& path, const BY_HANDLE_FILE_INFORMATION& output,
-                   const std::vector<std::string>& inputs)
+void refuseAnInput(const std::string& path, const FILE_ID_INFO& output, const std::vector<std::string>& inputs)
 {
     for (const std::string& input : inputs) {
-        BY_HANDLE_FILE_INFORMATION in{};
-        if (identityOf(input, in) && in.dwVolumeSerialNumber == output.dwVolumeSerialNumber &&
-            in.nFileIndexHigh == output.nFileIndexHigh && in.nFileIndexLow == output.nFileIndexLow)
+        FILE_ID_INFO in{};
+        if (identityOf(input, in) && sameFile(in, output))
             throw ToolError(shownFileName(path) + ": ist zugleich die Eingabe " +
                             (input == "-" ? std::string("Standardeingabe") : shownFileName(input)) +
                             "; nichts geschrieben");
@@ -83,8 +99,9 @@ HANDLE createBeside(const std::wstring& target, std::wstring& name, const std::s
         name = folder + L".vemro-data-";
         for (int i = 0; i < 6; ++i)
             name += kLetters[random() % (std::size(kLetters) - 1)];
-        const HANDLE file =
-            ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        // Shared for deletion alone: the console's interrupt removes it while it is open.
+        const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE)
             return file;
         failure = ::GetLastError();
@@ -92,13 +109,77 @@ HANDLE createBeside(const std::wstring& target, std::wstring& name, const std::s
     failToWrite(path, failure);
 }
 
+// The temporary file of a replacement under way, which Ctrl+C, Ctrl+Break, a closed console,
+// a logoff or a shutdown removes before the tool ends. The console runs its handler on a
+// thread of its own: the name changes only under the lock.
+std::mutex gTemporaryLock;
+std::wstring gTemporaryName;
+
+BOOL WINAPI removeTemporaryAndEnd(DWORD)
+{
+    const std::lock_guard lock(gTemporaryLock);
+    if (!gTemporaryName.empty())
+        ::DeleteFileW(gTemporaryName.c_str()); // open here: gone when the tool ends
+    gTemporaryName.clear();
+    return FALSE; // the system's own handling: the tool ends
+}
+
+// The temporary file, created and named to the handler in one step, and forgotten by it
+// once it has taken the target's name or is gone.
+class Temporary {
+public:
+    Temporary(const std::wstring& target, const std::string& path)
+    {
+        const std::lock_guard lock(gTemporaryLock);
+        handle = createBeside(target, name, path);
+        gTemporaryName = name;
+        ::SetConsoleCtrlHandler(removeTemporaryAndEnd, TRUE);
+    }
+    ~Temporary()
+    {
+        {
+            const std::lock_guard lock(gTemporaryLock);
+            gTemporaryName.clear();
+        }
+        ::SetConsoleCtrlHandler(removeTemporaryAndEnd, FALSE);
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    HANDLE handle;
+    std::wstring name;
+};
+
+// Moves `temporary` over `target`: over an existing file by ReplaceFileW, which keeps the
+// replaced file's security, attributes, creation time and streams, as a user expects of a
+// file they edited; a new file by MoveFileExW. Returns the system error, or 0.
+DWORD moveOver(const std::wstring& temporary, const std::wstring& target)
+{
+    if (const DWORD old = ::GetFileAttributesW(target.c_str()); old != INVALID_FILE_ATTRIBUTES) {
+        // The attributes by hand as well: Wine's ReplaceFileW leaves them behind.
+        constexpr DWORD kKept =
+            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        if ((old & kKept) != 0)
+            ::SetFileAttributesW(temporary.c_str(), old & kKept);
+        if (::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                           nullptr))
+            return 0;
+        if (const DWORD err = ::GetLastError(); err != ERROR_FILE_NOT_FOUND) // else gone meanwhile: a new one
+            return err;
+    }
+    return ::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+               ? 0
+               : ::GetLastError();
+}
+
 // A new file of a unique name in the target's folder, flushed to the disk, then moved over
 // the target in one step. Names of any length: no buffer of a fixed size holds one.
 void replaceAtomically(const std::string& path, std::string_view bytes)
 {
     const std::wstring target = longPathName(path);
-    std::wstring temporary;
-    const HANDLE file = createBeside(target, temporary, path);
+    Temporary created(target, path);
+    const HANDLE file = created.handle;
+    const std::wstring& temporary = created.name;
     DWORD failure = 0;
     try {
         writeAll(file, bytes, path);
@@ -110,9 +191,12 @@ void replaceAtomically(const std::string& path, std::string_view bytes)
     if (!::FlushFileBuffers(file))
         failure = ::GetLastError();
     ::CloseHandle(file);
-    if (failure == 0 &&
-        !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        failure = ::GetLastError();
+    if (failure == 0) {
+        const std::lock_guard lock(gTemporaryLock);
+        failure = moveOver(temporary, target);
+        if (failure == 0)
+            gTemporaryName.clear();
+    }
     if (failure != 0) {
         ::DeleteFileW(temporary.c_str());
         failToWrite(path, failure);
@@ -127,7 +211,7 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
         writeStandardOutput(bytes, inputs);
         return;
     }
-    BY_HANDLE_FILE_INFORMATION output{};
+    FILE_ID_INFO output{};
     if (identityOf(path, output))
         refuseAnInput(path, output, inputs);
     // A device (NUL, CON) or a pipe is written as a stream, through the handle that showed
@@ -170,8 +254,8 @@ void writeText(HANDLE handle, std::string_view text, const std::string& name)
 void writeStandardOutput(std::string_view text, const std::vector<std::string>& inputs)
 {
     const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
-    BY_HANDLE_FILE_INFORMATION identity{};
-    if (!inputs.empty() && ::GetFileType(output) == FILE_TYPE_DISK && ::GetFileInformationByHandle(output, &identity))
+    FILE_ID_INFO identity{};
+    if (!inputs.empty() && identityOf(output, identity))
         refuseAnInput("Standardausgabe", identity, inputs);
     writeText(output, text, "Standardausgabe");
 }

@@ -40,6 +40,16 @@ cmp -s all.csv all.orig || fail "build -o - appended to its input"
 run dump V.dat 1<>V.dat && fail "dump into its input succeeded"
 cmp -s V.dat "$data" || fail "dump wrote over its input"
 
+# A replaced file keeps what the user gave it (here its hidden attribute, as its access rights
+# and creation time); a new file is a plain one.
+cp "$data" kept.dat
+timeout 60 wine cmd /c attrib +h kept.dat >/dev/null 2>&1
+run build "$samples"/tabelle*.csv -o kept.dat >out.txt || fail "build over a hidden file: $(cat err.txt)"
+cmp -s kept.dat "$data" || fail "build over a hidden file wrote no tables"
+timeout 60 wine cmd /c attrib kept.dat 2>/dev/null | tr -d '\r' | grep -q '^ *A\? *H' ||
+    fail "the replaced file lost its attributes: $(timeout 60 wine cmd /c attrib kept.dat 2>/dev/null)"
+[ "$(ls -A | grep -c '^\.vemro-data-')" = 0 ] || fail "a temporary file left beside kept.dat"
+
 # Deeper than MAX_PATH (260 characters): five folders of 60, then out.dat; written, and
 # nothing left beside it. A missing folder is named as such, with the backslashes as written.
 deep=$(printf 'd%.0s' $(seq 60))
