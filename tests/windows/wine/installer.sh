@@ -93,6 +93,22 @@ wineserver -w
 [ "$(ls -A "$target")" = Vemro.dat ] || fail "the uninstaller left $(ls -A "$target" | tr '\n' ' ')"
 rm -rf "$target" "$own" # the pages below install anew
 
+# A file of the user's named like the folder of tables stays as it is; the tables get a folder
+# of their own beside it, where the shortcuts start VEMRO.
+printf 'Brief an Anna' >"$own"
+timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "installing beside a file VEMRO failed"
+wineserver -w
+[ "$(cat "$own" 2>/dev/null)" = 'Brief an Anna' ] || fail "the user's file Documents\VEMRO was replaced"
+cmp -s "$own-Honorartafeln/Vemro.dat" "$target/Beispieltafeln/Vemro.dat" ||
+    fail "beside a file VEMRO, the tables got no folder of their own"
+tr -d '\0' <"$desktop_shortcut" 2>/dev/null | grep -aq 'Documents\\VEMRO-Honorartafeln' ||
+    fail "beside a file VEMRO, the shortcut does not start in Documents\\VEMRO-Honorartafeln"
+timeout 120 wine 'C:\VEMRO-test\Uninstall.exe' /S >/dev/null 2>&1 || fail "the uninstaller failed"
+retry 10 test ! -e "$target/vemro.exe" || true
+wineserver -w
+[ "$(cat "$own" 2>/dev/null)" = 'Brief an Anna' ] || fail "the uninstaller changed the user's file Documents\VEMRO"
+rm -rf "$target" "$own" "$own-Honorartafeln"
+
 # Through the pages: the welcome page, the licence, the folder, the files, the last page.
 (timeout 180 wine "$installer") >>"$work/wine.log" 2>&1 &
 if ! setup=$(find_window '^Installation von VEMRO$'); then
