@@ -207,43 +207,15 @@ double parseAmount(std::string_view text, const Separators& separators)
     return negative ? -value : value;
 }
 
-std::string formatAmount(double value, const Separators& separators)
+namespace {
+
+// The magnitude of `value` rounded as amounts are shown, in hundredths, as decimal digits
+// (at least three): reduced to 18 significant digits, then rounded to the second decimal,
+// halves away from zero. For values below 10^18.
+std::string roundedHundredths(double value)
 {
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
-
-    std::string out;
-    char buf[40];
-    if (std::fabs(value) >= 1e18) {
-        // Up to 15 significant digits, from the exact value, trailing zeros dropped.
-        const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14).ptr;
-        const std::string_view text(buf, static_cast<std::size_t>(end - buf));
-        const std::size_t e = text.find('e');
-        std::string_view mantissa = text.substr(0, e);
-        if (mantissa.front() == '-') {
-            out += '-';
-            mantissa.remove_prefix(1);
-        }
-        while (mantissa.back() == '0')
-            mantissa.remove_suffix(1);
-        if (mantissa.back() == '.')
-            mantissa.remove_suffix(1);
-        out += mantissa.front();
-        if (mantissa.size() > 1) {
-            appendUtf8(out, separators.decimal);
-            out.append(mantissa.substr(2));
-        }
-        out += 'E';
-        std::string_view exp = text.substr(e + 2); // skip "e+"
-        while (exp.size() > 1 && exp.front() == '0')
-            exp.remove_prefix(1);
-        out.append(exp);
-        return out;
-    }
-
     // 18 significant digits d0.d1…d17, value = d0.d1… × 10^exp10.
+    char buf[40];
     const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17).ptr;
     std::string_view text(buf, static_cast<std::size_t>(end - buf));
     const std::size_t e = text.find('e');
@@ -279,9 +251,14 @@ std::string formatAmount(double value, const Separators& separators)
         hundredths = "000";
     else if (firstNonZero > 0)
         hundredths.erase(0, std::min(firstNonZero, hundredths.size() - 3));
+    return hundredths;
+}
 
-    if (std::signbit(value) && firstNonZero != std::string::npos)
-        out += '-';
+// Hundredths' digits (at least three) grouped in threes from the decimal separator, with
+// two decimals, and a "-" before them when `negative`.
+std::string grouped(const std::string& hundredths, bool negative, const Separators& separators)
+{
+    std::string out = negative ? "-" : "";
     const std::size_t integerDigits = hundredths.size() - 2;
     for (std::size_t i = 0; i < integerDigits; ++i) {
         if (i > 0 && (integerDigits - i) % 3 == 0 && separators.thousands)
@@ -290,6 +267,105 @@ std::string formatAmount(double value, const Separators& separators)
     }
     appendUtf8(out, separators.decimal);
     out.append(hundredths, integerDigits, 2);
+    return out;
+}
+
+} // namespace
+
+std::string formatAmount(double value, const Separators& separators)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+
+    if (std::fabs(value) >= 1e18) {
+        std::string out;
+        char buf[40];
+        // Up to 15 significant digits, from the exact value, trailing zeros dropped.
+        const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14).ptr;
+        const std::string_view text(buf, static_cast<std::size_t>(end - buf));
+        const std::size_t e = text.find('e');
+        std::string_view mantissa = text.substr(0, e);
+        if (mantissa.front() == '-') {
+            out += '-';
+            mantissa.remove_prefix(1);
+        }
+        while (mantissa.back() == '0')
+            mantissa.remove_suffix(1);
+        if (mantissa.back() == '.')
+            mantissa.remove_suffix(1);
+        out += mantissa.front();
+        if (mantissa.size() > 1) {
+            appendUtf8(out, separators.decimal);
+            out.append(mantissa.substr(2));
+        }
+        out += 'E';
+        std::string_view exp = text.substr(e + 2); // skip "e+"
+        while (exp.size() > 1 && exp.front() == '0')
+            exp.remove_prefix(1);
+        out.append(exp);
+        return out;
+    }
+
+    const std::string hundredths = roundedHundredths(value);
+    return grouped(hundredths, std::signbit(value) && hundredths.find_first_not_of('0') != std::string::npos,
+                   separators);
+}
+
+std::int64_t amountInCents(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15)
+        throw std::out_of_range("Betrag zu groß für ganze Cent");
+    const std::string hundredths = roundedHundredths(value);
+    std::int64_t cents = 0;
+    std::from_chars(hundredths.data(), hundredths.data() + hundredths.size(), cents);
+    return std::signbit(value) ? -cents : cents;
+}
+
+std::string formatCents(std::int64_t cents, const Separators& separators)
+{
+    std::string digits = std::to_string(cents < 0 ? -static_cast<std::uint64_t>(cents) : cents);
+    if (digits.size() < 3)
+        digits.insert(0, 3 - digits.size(), '0');
+    return grouped(digits, cents < 0, separators);
+}
+
+std::int64_t parseHundredths(std::string_view text, const Separators& separators)
+{
+    constexpr std::int64_t kMaxHundredths = 1'000'000'000'000'000;
+    std::int64_t value = 0;
+    int decimals = -1; // digits after the separator; -1 before it
+    bool digit = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t c = nextCodePoint(text, pos);
+        if (c == separators.decimal && decimals < 0) {
+            decimals = 0;
+        } else if (isDigit(c) && decimals < 2 && value <= kMaxHundredths) {
+            value = value * 10 + static_cast<std::int64_t>(c - U'0');
+            digit = true;
+            decimals += decimals >= 0;
+        } else {
+            throw InvalidNumber(text);
+        }
+    }
+    for (int d = std::max(decimals, 0); d < 2; ++d)
+        value *= 10;
+    if (!digit || value > kMaxHundredths)
+        throw InvalidNumber(text);
+    return value;
+}
+
+std::string formatHundredths(std::int64_t hundredths, const Separators& separators)
+{
+    std::string out = std::to_string(hundredths / 100);
+    std::string decimals = std::to_string(100 + hundredths % 100).substr(1);
+    while (!decimals.empty() && decimals.back() == '0')
+        decimals.pop_back();
+    if (!decimals.empty()) {
+        appendUtf8(out, separators.decimal);
+        out += decimals;
+    }
     return out;
 }
 

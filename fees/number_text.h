@@ -6,6 +6,7 @@
 // caller hands in the separators; nothing here reads a locale or uses strtod/printf.
 // Texts are UTF-8.
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -46,5 +47,22 @@ double parseAmount(std::string_view text, const Separators& separators);
 // rounded half away from zero), "-" only when the rounded value is not zero; magnitudes
 // of 1e18 and more in scientific form ("1,5E18"); "NAN", "INF", "-INF".
 std::string formatAmount(double value, const Separators& separators);
+
+// An amount as formatAmount rounds it, in whole cents (the value reduced to 18 significant
+// digits, then to two decimals, halves away from zero). Raises std::out_of_range for a value
+// that is not finite or whose cents leave ±10^17.
+std::int64_t amountInCents(double value);
+
+// Whole cents as formatAmount writes amounts: grouped, two decimals, "-" for a negative one.
+std::string formatCents(std::int64_t cents, const Separators& separators);
+
+// A number with at most two decimals, in hundredths, written with the locale's decimal
+// separator and no thousands separators ("19", "7,5", "1234,56" in a German locale): digits,
+// at most one separator, at most two digits after it; no sign, blank or exponent. Raises
+// InvalidNumber otherwise and beyond 10^15 hundredths.
+std::int64_t parseHundredths(std::string_view text, const Separators& separators);
+
+// Hundredths as such a number: "19", "7,5", "0,25" (trailing zeros of the decimals dropped).
+std::string formatHundredths(std::int64_t hundredths, const Separators& separators);
 
 } // namespace vemro

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#include "fees/fee_statement.h"
+#include "fees/number_text.h"
+
+#include <algorithm>
+#include <string>
+
+namespace vemro {
+namespace {
+
+// A product of cents and hundredths of a percent: beyond 64 bits for the largest fees.
+__extension__ typedef __int128 Wide;
+
+constexpr std::int64_t kWhole = 100 * 100; // 100 % in hundredths
+
+std::string phaseName(int number)
+{
+    return "Leistungsphase " + std::to_string(number);
+}
+
+void requireRate(const std::optional<std::int64_t>& rate, const char* what)
+{
+    if (rate && (*rate < 0 || *rate > kWhole))
+        throw StatementError(std::string(what) + " muss zwischen 0 und 100 % liegen");
+}
+
+} // namespace
+
+std::int64_t percentOf(std::int64_t cents, std::int64_t hundredths)
+{
+    const Wide product = static_cast<Wide>(cents) * hundredths;
+    Wide quotient = product / kWhole;
+    const Wide rest = product % kWhole;
+    if (2 * (rest < 0 ? -rest : rest) >= kWhole)
+        quotient += product < 0 ? -1 : 1;
+    return static_cast<std::int64_t>(quotient);
+}
+
+FeeStatement feeStatement(double fee, int section, const StatementTerms& terms)
+{
+    if (terms.interiors && section != 0)
+        throw StatementError("raumbildende Ausbauten gibt es nur in der Tafel zu § 16");
+    const std::span<const WorkPhase> phases = workPhases(section, terms.interiors);
+    const auto phaseOf = [&](int number) {
+        const auto at =
+            std::find_if(phases.begin(), phases.end(), [number](const WorkPhase& p) { return p.number == number; });
+        if (at == phases.end())
+            throw StatementError(phaseName(number) + " gibt es in dieser Tafel nicht (1 bis " +
+                                 std::to_string(phases.size()) + ")");
+        if (at->share == 0)
+            throw StatementError(phaseName(number) + " hat in dieser Tafel keinen Anteil");
+        return *at;
+    };
+
+    std::vector<int> commissioned = terms.phases;
+    if (commissioned.empty())
+        for (const WorkPhase& p : phases)
+            if (p.share > 0)
+                commissioned.push_back(p.number);
+    std::sort(commissioned.begin(), commissioned.end());
+    if (const auto twice = std::adjacent_find(commissioned.begin(), commissioned.end()); twice != commissioned.end())
+        throw StatementError(phaseName(*twice) + " ist doppelt genannt");
+    for (const auto& [number, share] : terms.agreedShares) {
+        if (!std::binary_search(commissioned.begin(), commissioned.end(), number))
+            throw StatementError("Anteil für " + phaseName(number) + ", die nicht beauftragt ist");
+        requireRate(share, ("Der Anteil der " + phaseName(number)).c_str());
+    }
+    requireRate(terms.surcharge, "Der Umbauzuschlag");
+    requireRate(terms.expensesRate, "Die Nebenkosten");
+    requireRate(terms.vat, "Die Umsatzsteuer");
+    if (terms.expensesRate && terms.expenses)
+        throw StatementError("Nebenkosten als Prozentsatz oder als Betrag, nicht beides");
+    if (terms.expenses && *terms.expenses < 0)
+        throw StatementError("Die Nebenkosten dürfen nicht negativ sein");
+
+    FeeStatement s;
+    try {
+        s.fullFee = amountInCents(fee);
+    } catch (const std::out_of_range&) {
+        throw StatementError("Das Honorar ist für eine Aufstellung zu groß");
+    }
+    for (const int number : commissioned) {
+        const WorkPhase phase = phaseOf(number);
+        const auto agreed = terms.agreedShares.find(number);
+        const std::int64_t share = agreed == terms.agreedShares.end() ? phase.share : agreed->second;
+        s.lines.push_back({phase, share, percentOf(s.fullFee, share)});
+        s.sum += s.lines.back().cents;
+    }
+    if (terms.surcharge)
+        s.surcharge = percentOf(s.sum, *terms.surcharge);
+    s.withSurcharge = s.sum + s.surcharge.value_or(0);
+    if (terms.expensesRate)
+        s.expenses = percentOf(s.withSurcharge, *terms.expensesRate);
+    else if (terms.expenses)
+        s.expenses = *terms.expenses;
+    s.net = s.withSurcharge + s.expenses.value_or(0);
+    if (terms.vat)
+        s.vat = percentOf(s.net, *terms.vat);
+    s.gross = s.net + s.vat.value_or(0);
+    return s;
+}
+
+} // namespace vemro

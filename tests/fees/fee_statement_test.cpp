@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+// The statement an architect sends: the phases' shares, and the reckoning in whole cents.
+
+#include "fees/fee_statement.h"
+#include "fees/work_phases.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+namespace {
+
+using namespace vemro;
+
+TEST(WorkPhases, TheSchedulesSharesOfEachTable)
+{
+    const struct {
+        const char* what;
+        int section;
+        bool interiors;
+        std::vector<int> percent; // by phase, from phase 1
+    } tables[] = {
+        {"§ 16, buildings", 0, false, {3, 7, 11, 6, 25, 10, 4, 31, 3}},
+        {"§ 16, interiors", 0, true, {3, 7, 14, 2, 30, 7, 3, 31, 3}},
+        {"§ 65", 1, false, {3, 10, 12, 30, 42, 3, 0, 0, 0}},
+        {"§ 78", 2, false, {20, 40, 25, 15, 0}},
+        {"§ 83", 3, false, {10, 35, 30, 5, 20}},
+    };
+    for (const auto& t : tables) {
+        const std::span<const WorkPhase> phases = workPhases(t.section, t.interiors);
+        ASSERT_EQ(phases.size(), t.percent.size()) << t.what;
+        int sum = 0;
+        for (std::size_t i = 0; i < phases.size(); ++i) {
+            EXPECT_EQ(phases[i].number, static_cast<int>(i) + 1) << t.what;
+            EXPECT_EQ(phases[i].share, t.percent[i] * 100) << t.what << ", phase " << i + 1;
+            sum += phases[i].share;
+        }
+        EXPECT_EQ(sum, 10000) << t.what;
+    }
+    EXPECT_STREQ(workPhases(1)[4].name, "Ausführungsplanung");
+    EXPECT_STREQ(workPhases(2)[2].name, "Aufstellen des prüffähigen Nachweises");
+}
+
+TEST(FeeStatement, ReckonsEachLineInWholeCents)
+{
+    // The published worked example's fee, § 16 zone III minimum at 325,000 €: 32,605.50 €.
+    const FeeStatement all = feeStatement(32605.50, 0, {});
+    EXPECT_EQ(all.fullFee, 3260550);
+    std::vector<std::int64_t> cents;
+    for (const StatementLine& line : all.lines)
+        cents.push_back(line.cents);
+    // 3 % is 97,816.5 cents: the half away from zero.
+    EXPECT_EQ(cents,
+              (std::vector<std::int64_t>{97817, 228239, 358661, 195633, 815138, 326055, 130422, 1010771, 97817}));
+    EXPECT_EQ(all.sum, std::accumulate(cents.begin(), cents.end(), std::int64_t{0}));
+    EXPECT_FALSE(all.surcharge || all.expenses || all.vat);
+    EXPECT_EQ(all.gross, all.sum);
+
+    const struct {
+        const char* what;
+        StatementTerms terms;
+        std::int64_t sum, surcharge, withSurcharge, expenses, net, vat, gross; // -1: no such line
+    } cases[] = {
+        // Phases 1 to 5 of § 16: 3 + 7 + 11 + 6 + 25 = 52 % of 32,605.50 €.
+        {"some phases, surcharge, expenses in percent, VAT",
+         {.phases = {5, 1, 2, 3, 4}, .surcharge = 2000, .expensesRate = 500, .vat = 1900},
+         1695488,
+         339098,
+         2034586,
+         101729,
+         2136315,
+         405900,
+         2542215},
+        {"expenses as an amount",
+         {.phases = {8}, .expenses = 50000},
+         1010771,
+         -1,
+         1010771,
+         50000,
+         1060771,
+         -1,
+         1060771},
+        {"a share of 0 and one of 100",
+         {.phases = {1, 2}, .agreedShares = {{1, 0}, {2, 10000}}},
+         3260550,
+         -1,
+         3260550,
+         -1,
+         3260550,
+         -1,
+         3260550},
+        {"an agreed share with decimals: phase 5 at 26,5 %",
+         {.phases = {5}, .agreedShares = {{5, 2650}}},
+         864046,
+         -1,
+         864046,
+         -1,
+         864046,
+         -1,
+         864046},
+    };
+    for (const auto& c : cases) {
+        const FeeStatement s = feeStatement(32605.50, 0, c.terms);
+        EXPECT_EQ(s.sum, c.sum) << c.what;
+        EXPECT_EQ(s.surcharge.value_or(-1), c.surcharge) << c.what;
+        EXPECT_EQ(s.withSurcharge, c.withSurcharge) << c.what;
+        EXPECT_EQ(s.expenses.value_or(-1), c.expenses) << c.what;
+        EXPECT_EQ(s.net, c.net) << c.what;
+        EXPECT_EQ(s.vat.value_or(-1), c.vat) << c.what;
+        EXPECT_EQ(s.gross, c.gross) << c.what;
+    }
+}
+
+TEST(FeeStatement, RoundsHalfACentAwayFromZeroAndBelowItDown)
+{
+    EXPECT_EQ(percentOf(50, 100), 1);   // 0.5 cent
+    EXPECT_EQ(percentOf(49, 100), 0);   // 0.49
+    EXPECT_EQ(percentOf(150, 100), 2);  // 1.5
+    EXPECT_EQ(percentOf(249, 100), 2);  // 2.49
+    EXPECT_EQ(percentOf(-50, 100), -1); // halves away from zero also below it
+    EXPECT_EQ(percentOf(12345, 0), 0);
+    EXPECT_EQ(percentOf(12345, 10000), 12345);
+}
+
+// Near 10^14 euro a double holds no odd cent: the reckoning stays in whole numbers.
+TEST(FeeStatement, LargeFeesKeepEveryCent)
+{
+    const FeeStatement s = feeStatement(90071992547409.94, 0, {.surcharge = 3300, .expensesRate = 750, .vat = 1900});
+    EXPECT_EQ(s.fullFee, 9007199254740994);
+    EXPECT_EQ(s.sum, 9007199254740995); // the lines' roundings add a cent
+    EXPECT_EQ(s.withSurcharge, 11979575008805523);
+    EXPECT_EQ(s.net, 12878043134465937);
+    EXPECT_EQ(s.gross, 15324871330014465);
+    EXPECT_NE(static_cast<std::int64_t>(static_cast<double>(s.gross)), s.gross); // no double holds it
+    EXPECT_THROW(feeStatement(1e15, 0, {}), StatementError);
+}
+
+TEST(FeeStatement, RefusesTermsThatCannotBe)
+{
+    const struct {
+        const char* what;
+        int section;
+        StatementTerms terms;
+    } cases[] = {
+        {"phase 10 of § 16", 0, {.phases = {10}}},
+        {"phase 0", 0, {.phases = {0}}},
+        {"a phase without a share: § 65 phase 7", 1, {.phases = {7}}},
+        {"a phase twice", 0, {.phases = {2, 2}}},
+        {"a share for a phase not commissioned", 0, {.phases = {1}, .agreedShares = {{2, 500}}}},
+        {"a share above 100 %", 0, {.agreedShares = {{2, 10001}}}},
+        {"a share below 0", 0, {.agreedShares = {{2, -1}}}},
+        {"interiors outside § 16", 1, {.interiors = true}},
+        {"a VAT rate above 100 %", 0, {.vat = 10001}},
+        {"expenses both ways", 0, {.expensesRate = 500, .expenses = 100}},
+    };
+    for (const auto& c : cases)
+        EXPECT_THROW(feeStatement(32605.50, c.section, c.terms), StatementError) << c.what;
+}
+
+} // namespace
