@@ -18,6 +18,14 @@ std::string phaseName(int number)
     return "Leistungsphase " + std::to_string(number);
 }
 
+// The phase of that number, or none.
+const WorkPhase* phaseNumbered(std::span<const WorkPhase> phases, int number)
+{
+    const auto at =
+        std::find_if(phases.begin(), phases.end(), [number](const WorkPhase& p) { return p.number == number; });
+    return at == phases.end() ? nullptr : &*at;
+}
+
 void requireRate(const std::optional<std::int64_t>& rate, const char* what)
 {
     if (rate && (*rate < 0 || *rate > kWhole))
@@ -36,22 +44,11 @@ std::int64_t percentOf(std::int64_t cents, std::int64_t hundredths)
     return static_cast<std::int64_t>(quotient);
 }
 
-FeeStatement feeStatement(double fee, int section, const StatementTerms& terms)
+std::vector<int> commissionedPhases(int section, const StatementTerms& terms)
 {
     if (terms.interiors && section != 0)
         throw StatementError("raumbildende Ausbauten gibt es nur in der Tafel zu § 16");
     const std::span<const WorkPhase> phases = workPhases(section, terms.interiors);
-    const auto phaseOf = [&](int number) {
-        const auto at =
-            std::find_if(phases.begin(), phases.end(), [number](const WorkPhase& p) { return p.number == number; });
-        if (at == phases.end())
-            throw StatementError(phaseName(number) + " gibt es in dieser Tafel nicht (1 bis " +
-                                 std::to_string(phases.size()) + ")");
-        if (at->share == 0)
-            throw StatementError(phaseName(number) + " hat in dieser Tafel keinen Anteil");
-        return *at;
-    };
-
     std::vector<int> commissioned = terms.phases;
     if (commissioned.empty())
         for (const WorkPhase& p : phases)
@@ -60,6 +57,14 @@ FeeStatement feeStatement(double fee, int section, const StatementTerms& terms)
     std::sort(commissioned.begin(), commissioned.end());
     if (const auto twice = std::adjacent_find(commissioned.begin(), commissioned.end()); twice != commissioned.end())
         throw StatementError(phaseName(*twice) + " ist doppelt genannt");
+    for (const int number : commissioned) {
+        const WorkPhase* at = phaseNumbered(phases, number);
+        if (!at)
+            throw StatementError(phaseName(number) + " gibt es in dieser Tafel nicht (1 bis " +
+                                 std::to_string(phases.size()) + ")");
+        if (at->share == 0)
+            throw StatementError(phaseName(number) + " hat in dieser Tafel keinen Anteil");
+    }
     for (const auto& [number, share] : terms.agreedShares) {
         if (!std::binary_search(commissioned.begin(), commissioned.end(), number))
             throw StatementError("Anteil für " + phaseName(number) + ", die nicht beauftragt ist");
@@ -72,7 +77,13 @@ FeeStatement feeStatement(double fee, int section, const StatementTerms& terms)
         throw StatementError("Nebenkosten als Prozentsatz oder als Betrag, nicht beides");
     if (terms.expenses && *terms.expenses < 0)
         throw StatementError("Die Nebenkosten dürfen nicht negativ sein");
+    return commissioned;
+}
 
+FeeStatement feeStatement(double fee, int section, const StatementTerms& terms)
+{
+    const std::vector<int> commissioned = commissionedPhases(section, terms);
+    const std::span<const WorkPhase> phases = workPhases(section, terms.interiors);
     FeeStatement s;
     try {
         s.fullFee = amountInCents(fee);
@@ -80,7 +91,7 @@ FeeStatement feeStatement(double fee, int section, const StatementTerms& terms)
         throw StatementError("Das Honorar ist für eine Aufstellung zu groß");
     }
     for (const int number : commissioned) {
-        const WorkPhase phase = phaseOf(number);
+        const WorkPhase phase = *phaseNumbered(phases, number);
         const auto agreed = terms.agreedShares.find(number);
         const std::int64_t share = agreed == terms.agreedShares.end() ? phase.share : agreed->second;
         s.lines.push_back({phase, share, percentOf(s.fullFee, share)});

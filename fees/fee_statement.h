@@ -57,6 +57,10 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
+// Raises StatementError where `terms` cannot be for the section at list index `section`;
+// returns the numbers of the phases commissioned, in order.
+std::vector<int> commissionedPhases(int section, const StatementTerms& terms);
+
 // The statement for the full fee `fee` (in euro, as the recalculation gives it) of the section
 // at list index `section`. Raises StatementError for terms that cannot be and for a fee of
 // 10^15 euro or more.
