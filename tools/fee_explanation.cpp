@@ -3,6 +3,7 @@
 #include "fees/outcome_texts.h"
 #include "fees/recalculation.h"
 #include "fees/sections.h"
+#include "fees/statement_text.h"
 
 #include <sstream>
 
@@ -50,7 +51,7 @@ void writeSteps(std::ostream& out, const Writer& w, const Recalculation& r, cons
 } // namespace
 
 Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_view costsText,
-                       const Separators& separators)
+                       const Separators& separators, const std::optional<StatementTerms>& terms)
 {
     const Recalculation r = recalculate(costsText, separators, section, zoneIndex, rateIndex);
     if (!r.sectionChosen)
@@ -67,6 +68,9 @@ Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_vi
     switch (r.kind) {
     case OutcomeKind::Fee:
         writeSteps(out, w, r, zoneNumeral, rateName);
+        if (terms)
+            out << "\nHonorar nach Leistungen:\n"
+                << statementText(feeStatement(r.steps.fee, r.section, *terms), *terms, separators);
         return {true, out.str()};
     case OutcomeKind::OutsideTable:
         out << kOutOfRangeText << "\n(die Tabelle reicht von " << w.euro(r.bounds.low) << " bis "

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "fees/fee_statement.h"
 #include "fees/number_text.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -18,7 +21,9 @@ struct Explanation {
     bool feeFound = false; // false: the text holds the window's message instead
     std::string text;
 };
+// With `terms`, a fee is followed by the statement for them (statement_text.h); raises
+// StatementError where they cannot be.
 Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_view costsText,
-                       const Separators& separators);
+                       const Separators& separators, const std::optional<StatementTerms>& terms = {});
 
 } // namespace vemro::tools

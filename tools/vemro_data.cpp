@@ -22,6 +22,7 @@
 #include "tools/input_file.h"
 #include "tools/output_file.h"
 #include "tools/quoted_text.h"
+#include "tools/statement_options.h"
 #include "tools/table_csv.h"
 #include "tools/table_import.h"
 #include "tools/table_plot.h"
@@ -52,6 +53,9 @@ const char kUsage[] = "Aufruf:\n"
                       "      PARAGRAPH 16, 65, 78 oder 83; ZONE 1 bis 5 oder I bis V;\n"
                       "      SATZ 0 bis 4 oder Mindestsatz, Viertelsatz, Mittelsatz, Dreiviertelsatz, Vollsatz;\n"
                       "      KOSTEN wie im Programm, mit dem Dezimaltrennzeichen der Spracheinstellung\n"
+                      "      danach für die Honorarermittlung nach Leistungen:\n"
+                      "      [--leistungen LISTE] [--raumbildende-ausbauten] [--anteil N=PROZENT]…\n"
+                      "      [--umbau PROZENT] [--nebenkosten PROZENT%|BETRAG] [--ust PROZENT]\n"
                       "  vemro-data plot Vemro.dat -o tafeln.svg\n"
                       "  vemro-data import --table N [--partial] DATEI -o TABELLE.csv\n"
                       "      eine kopierte Honorartafel (DATEI - für die Standardeingabe) als CSV für build\n"
@@ -159,12 +163,17 @@ int check(const std::vector<std::string>& args)
 
 int explain(const std::vector<std::string>& args)
 {
-    expectArguments(args, 5, "explain");
-    Tabelle = loadDataFile(args[0]);
+    if (args.size() < 5)
+        expectArguments(args, 5, "explain");
+    const Separators separators = locale::localeSeparators(QLocale::system());
     const int section = sectionArgument(args[1]);
     const int zone = zoneArgument(args[2]);
     const int rate = rateArgument(args[3]);
-    const Explanation e = explainFee(section, zone, rate, args[4], locale::localeSeparators(QLocale::system()));
+    const std::optional<StatementTerms> terms = statementOptions({args.begin() + 5, args.end()}, separators);
+    if (terms)
+        commissionedPhases(section, *terms); // terms that cannot be: refused before anything is read
+    Tabelle = loadDataFile(args[0]);
+    const Explanation e = explainFee(section, zone, rate, args[4], separators, terms);
     writeStandardOutput((holdsSampleTables(Tabelle) ? std::string(kSampleTablesNotice) + "\n\n" : "") + e.text,
                         {args[0]});
     return e.feeFound ? 0 : kExitFindings;

@@ -134,6 +134,59 @@ expect 0 "" env LC_ALL=C "$tool" explain "$data" 65 2 Höchstsatz 325000.5
 grep -q "Vollsatz bei" out.txt && ! grep -q Höchstsatz out.txt || fail "the words: \"$(head -c 300 out.txt)\""
 row="explain of a paragraph without a table"
 expect 2 "" env LC_ALL=C "$tool" explain "$data" 17 2 4 325000
+# --- explain: the statement an architect sends -----------------------------------------
+row="explain with every statement option"
+expect 0 "" env LC_ALL=de_DE.UTF-8 "$tool" explain "$data" 16 III Mindestsatz 325000 --leistungen 1-5,8 \
+    --anteil 5=26,5 --umbau 20 --nebenkosten 5% --ust 19
+[ "$(sed -n 1p out.txt)" = "Beispielwerte – keine amtlichen Honorartafeln" ] || fail "the samples' notice is not first"
+statement=$(sed -n '/^Honorar: /,$p' out.txt)
+for line in '^  1 Grundlagenermittlung \(3 %\): [0-9.]+,[0-9]{2} €$' \
+    '^  5 Ausführungsplanung \(25 %, vereinbart 26,5 %\): [0-9.]+,[0-9]{2} €$' \
+    '^  8 Objektüberwachung \(Bauüberwachung\) \(31 %\): ' '^Summe der Leistungen: ' '^Umbauzuschlag 20 %: ' \
+    '^Honorar mit Zuschlag: ' '^Nebenkosten 5 %: ' '^Netto: ' '^Umsatzsteuer 19 %: ' '^Brutto: [0-9.]+,[0-9]{2} €$'; do
+    grep -Eq "$line" <<<"$statement" || fail "no line $line in \"$statement\""
+done
+grep -Eq '^  (6|7|9) ' <<<"$statement" && fail "phases not commissioned are listed"
+row="explain with the phases alone: their sum, no net"
+expect 0 "" env LC_ALL=C "$tool" explain "$data" 16 III 0 325000 --leistungen 1,2 --raumbildende-ausbauten
+grep -q '^  2 Vorplanung (7 %): ' out.txt && grep -q '^Summe der Leistungen: ' out.txt || fail "$(tail -n 4 out.txt)"
+grep -Eq '^(Netto|Brutto|Umbauzuschlag)' out.txt && fail "lines that no option asked for"
+row="explain with expenses as an amount, in the interiors' shares"
+expect 0 "" env LC_ALL=de_DE.UTF-8 "$tool" explain "$data" 16 3 0 325000 --raumbildende-ausbauten \
+    --nebenkosten 1000
+grep -q '^  3 Entwurfsplanung (14 %): ' out.txt && grep -q '^Nebenkosten: 1.000,00 €$' out.txt &&
+    grep -q '^Netto: ' out.txt || fail "$(tail -n 5 out.txt)"
+row="explain outside the table: no statement"
+expect 1 "" env LC_ALL=C "$tool" explain "$data" 16 3 0 10 --ust 19
+grep -q "ausserhalb des Tabellenbereichs" out.txt && ! grep -q "Summe der Leistungen" out.txt || fail "$(cat out.txt)"
+while IFS='|' read -r options message; do
+    row="explain $options"
+    read -ra words <<<"$options"
+    expect 2 "^vemro-data: $message" env LC_ALL=C "$tool" explain "$data" 16 3 0 325000 "${words[@]}"
+    quiet out.txt
+done <<OPTIONS
+--frei 5|explain: unbekannte Option "--frei"
+--leistungen|--leistungen: der Wert fehlt
+--leistungen ,|--leistungen: "," ist keine Liste von Leistungsphasen
+--leistungen 5-1|--leistungen: "5-1" ist keine Liste
+--leistungen 0|Leistungsphase 0 gibt es in dieser Tafel nicht \(1 bis 9\)
+--leistungen 1-10|Leistungsphase 10 gibt es in dieser Tafel nicht
+--leistungen 1,2,1|Leistungsphase 1 ist doppelt genannt
+--anteil 2=100.01|Der Anteil der Leistungsphase 2 muss zwischen 0 und 100 % liegen
+--anteil 2=-1|--anteil: "-1" ist keine Zahl
+--anteil 2|--anteil: "2" statt PHASE=PROZENT
+--leistungen 1 --anteil 2=5|Anteil für Leistungsphase 2, die nicht beauftragt ist
+--umbau 20,5|--umbau: "20,5" ist keine Zahl
+--ust 19.125|--ust: "19.125" ist keine Zahl
+--nebenkosten x%|--nebenkosten: "x" ist keine Zahl
+OPTIONS
+row="explain: a phase that carries no share, interiors outside § 16"
+expect 2 "Leistungsphase 7 hat in dieser Tafel keinen Anteil" "$tool" explain "$data" 65 3 0 325000 --leistungen 7
+quiet out.txt
+expect 2 "raumbildende Ausbauten gibt es nur in der Tafel zu § 16" \
+    "$tool" explain "$data" 65 3 0 325000 --raumbildende-ausbauten
+quiet out.txt
+
 row="explain and check on a table value that is no amount"
 # patch VALUE_INDEX BYTES: a copy of the samples, patched.dat, with one value's 8 bytes replaced.
 patch() { cp "$data" patched.dat && printf "$2" | dd of=patched.dat bs=8 seek="$1" conv=notrunc status=none; }

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#include "tools/statement_options.h"
+#include "tools/call_arguments.h"
+#include "tools/quoted_text.h"
+#include "tools/tool_error.h"
+
+namespace vemro::tools {
+namespace {
+
+// "1-9", "1,2,3", "1-5,8": each number once, in any order; a range runs upwards.
+std::vector<int> phaseList(const std::string& list)
+{
+    const auto refuse = [&list] {
+        return ToolError("--leistungen: " + quotedInput(list) + " ist keine Liste von Leistungsphasen (etwa 1-5,8)");
+    };
+    std::vector<int> phases;
+    std::size_t at = 0;
+    do {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        const std::string item = list.substr(at, comma - at);
+        const std::size_t dash = item.find('-');
+        const std::optional<int> first = wholeNumber(item.substr(0, dash));
+        const std::optional<int> last = dash == std::string::npos ? first : wholeNumber(item.substr(dash + 1));
+        if (!first || !last || *last < *first || *last - *first > 100)
+            throw refuse();
+        for (int n = *first; n <= *last; ++n)
+            phases.push_back(n);
+        at = comma + 1;
+    } while (at <= list.size());
+    return phases;
+}
+
+std::int64_t number(const std::string& option, const std::string& text, const Separators& separators)
+{
+    try {
+        return parseHundredths(text, separators);
+    } catch (const InvalidNumber&) {
+        throw ToolError(option + ": " + quotedInput(text) + " ist keine Zahl mit höchstens zwei Nachkommastellen");
+    }
+}
+
+} // namespace
+
+std::optional<StatementTerms> statementOptions(const std::vector<std::string>& args, const Separators& separators)
+{
+    if (args.empty())
+        return std::nullopt;
+    StatementTerms terms;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == "--raumbildende-ausbauten") {
+            terms.interiors = true;
+            continue;
+        }
+        const bool takesValue = option == "--leistungen" || option == "--anteil" || option == "--umbau" ||
+                                option == "--nebenkosten" || option == "--ust";
+        if (!takesValue)
+            throw ToolError("explain: unbekannte Option " + quotedInput(option));
+        if (i + 1 == args.size())
+            throw ToolError(option + ": der Wert fehlt");
+        const std::string& value = args[++i];
+        if (option == "--leistungen") {
+            terms.phases = phaseList(value);
+        } else if (option == "--anteil") {
+            const std::size_t equals = value.find('=');
+            const std::optional<int> phase = wholeNumber(value.substr(0, equals));
+            if (equals == std::string::npos || !phase)
+                throw ToolError("--anteil: " + quotedInput(value) + " statt PHASE=PROZENT (etwa 5=26)");
+            if (!terms.agreedShares.emplace(*phase, number(option, value.substr(equals + 1), separators)).second)
+                throw ToolError("--anteil: Leistungsphase " + std::to_string(*phase) + " doppelt genannt");
+        } else if (option == "--umbau") {
+            terms.surcharge = number(option, value, separators);
+        } else if (option == "--nebenkosten") {
+            if (value.ends_with('%'))
+                terms.expensesRate = number(option, value.substr(0, value.size() - 1), separators);
+            else
+                terms.expenses = number(option, value, separators); // euro with cents: in cents
+        } else {
+            terms.vat = number(option, value, separators);
+        }
+    }
+    return terms;
+}
+
+} // namespace vemro::tools
