@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The range check plus HonorarBerechnen (extended precision, failures detected) beside
-// the same formula in plain double arithmetic without any detection.
+// the same formula in plain double arithmetic without any detection; one whole recalculation
+// from the costs text beside one fee statement for every phase with surcharge, expenses and
+// VAT (the goal: a statement costs at most twice a recalculation).
 
+#include "fees/fee_statement.h"
 #include "fees/honorar.h"
+#include "fees/recalculation.h"
 #include "fees/tabelle.h"
 
 #include <benchmark/benchmark.h>
@@ -68,6 +72,33 @@ void PlainDouble(benchmark::State& state)
     }
 }
 BENCHMARK(PlainDouble);
+
+const Separators kGerman = Separators::fromLocaleStrings(",", ".");
+constexpr const char* kCostsTexts[] = {"25000", "37500,5", "325000", "1234567,89", "4000000", "9900000"};
+
+void Recalculation(benchmark::State& state)
+{
+    fillTable();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const vemro::Recalculation r =
+            recalculate(kCostsTexts[i % std::size(kCostsTexts)], kGerman, 0, 2, static_cast<int>(i % 5));
+        ++i;
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(Recalculation);
+
+void Statement(benchmark::State& state)
+{
+    const StatementTerms terms{.surcharge = 2000, .expensesRate = 500, .vat = 1900};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const FeeStatement s = feeStatement(32605.5 + static_cast<double>(i++ % 7), 0, terms);
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(Statement);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "fees/number_text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace vemro {
@@ -32,16 +33,26 @@ void requireRate(const std::optional<std::int64_t>& rate, const char* what)
         throw StatementError(std::string(what) + " muss zwischen 0 und 100 % liegen");
 }
 
+// round(product ÷ 100 %), halves away from zero.
+template <typename Integer> std::int64_t roundedWhole(Integer product)
+{
+    Integer quotient = product / kWhole;
+    const Integer rest = product % kWhole;
+    if (2 * (rest < 0 ? -rest : rest) >= kWhole)
+        quotient += product < 0 ? -1 : 1;
+    return static_cast<std::int64_t>(quotient);
+}
+
 } // namespace
 
 std::int64_t percentOf(std::int64_t cents, std::int64_t hundredths)
 {
-    const Wide product = static_cast<Wide>(cents) * hundredths;
-    Wide quotient = product / kWhole;
-    const Wide rest = product % kWhole;
-    if (2 * (rest < 0 ? -rest : rest) >= kWhole)
-        quotient += product < 0 ? -1 : 1;
-    return static_cast<std::int64_t>(quotient);
+    // In 64 bits where the product fits (fees below some 9 billion euro), a division by a
+    // constant the compiler turns into a multiplication; beyond, in 128.
+    constexpr std::int64_t kFits = INT64_MAX / kWhole;
+    if (cents > -kFits && cents < kFits && hundredths >= -kWhole && hundredths <= kWhole)
+        return roundedWhole(cents * hundredths);
+    return roundedWhole(static_cast<Wide>(cents) * hundredths);
 }
 
 std::vector<int> commissionedPhases(int section, const StatementTerms& terms)
@@ -49,21 +60,26 @@ std::vector<int> commissionedPhases(int section, const StatementTerms& terms)
     if (terms.interiors && section != 0)
         throw StatementError("raumbildende Ausbauten gibt es nur in der Tafel zu § 16");
     const std::span<const WorkPhase> phases = workPhases(section, terms.interiors);
-    std::vector<int> commissioned = terms.phases;
-    if (commissioned.empty())
+    std::vector<int> commissioned;
+    if (terms.phases.empty()) {
+        commissioned.reserve(phases.size());
         for (const WorkPhase& p : phases)
             if (p.share > 0)
                 commissioned.push_back(p.number);
-    std::sort(commissioned.begin(), commissioned.end());
-    if (const auto twice = std::adjacent_find(commissioned.begin(), commissioned.end()); twice != commissioned.end())
-        throw StatementError(phaseName(*twice) + " ist doppelt genannt");
-    for (const int number : commissioned) {
-        const WorkPhase* at = phaseNumbered(phases, number);
-        if (!at)
-            throw StatementError(phaseName(number) + " gibt es in dieser Tafel nicht (1 bis " +
-                                 std::to_string(phases.size()) + ")");
-        if (at->share == 0)
-            throw StatementError(phaseName(number) + " hat in dieser Tafel keinen Anteil");
+    } else {
+        commissioned = terms.phases;
+        std::sort(commissioned.begin(), commissioned.end());
+        if (const auto twice = std::adjacent_find(commissioned.begin(), commissioned.end());
+            twice != commissioned.end())
+            throw StatementError(phaseName(*twice) + " ist doppelt genannt");
+        for (const int number : commissioned) {
+            const WorkPhase* at = phaseNumbered(phases, number);
+            if (!at)
+                throw StatementError(phaseName(number) + " gibt es in dieser Tafel nicht (1 bis " +
+                                     std::to_string(phases.size()) + ")");
+            if (at->share == 0)
+                throw StatementError(phaseName(number) + " hat in dieser Tafel keinen Anteil");
+        }
     }
     for (const auto& [number, share] : terms.agreedShares) {
         if (!std::binary_search(commissioned.begin(), commissioned.end(), number))
@@ -85,6 +101,7 @@ FeeStatement feeStatement(double fee, int section, const StatementTerms& terms)
     const std::vector<int> commissioned = commissionedPhases(section, terms);
     const std::span<const WorkPhase> phases = workPhases(section, terms.interiors);
     FeeStatement s;
+    s.lines.reserve(commissioned.size());
     try {
         s.fullFee = amountInCents(fee);
     } catch (const std::out_of_range&) {

@@ -317,9 +317,27 @@ std::int64_t amountInCents(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) >= 1e15)
         throw std::out_of_range("Betrag zu groß für ganze Cent");
-    const std::string hundredths = roundedHundredths(value);
-    std::int64_t cents = 0;
-    std::from_chars(hundredths.data(), hundredths.data() + hundredths.size(), cents);
+    // As roundedHundredths, in whole numbers: the 18 significant digits D of d0.d1…d17 ×
+    // 10^exp10 are D × 10^(exp10 − 17) euro, D ÷ 10^(15 − exp10) cents (exp10 ≤ 14 here),
+    // rounded half away from zero.
+    char buf[40];
+    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17).ptr;
+    const std::string_view text(buf, static_cast<std::size_t>(end - buf));
+    const std::size_t e = text.find('e');
+    int exp10 = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exp10);
+    std::int64_t digits = text[0] - '0';
+    for (std::size_t i = 2; i < e; ++i)
+        digits = digits * 10 + (text[i] - '0');
+    const int divisorPower = 15 - exp10;
+    if (divisorPower > 18)
+        return 0; // below a thousandth of a cent's half
+    std::int64_t divisor = 1;
+    for (int i = 0; i < divisorPower; ++i)
+        divisor *= 10;
+    std::int64_t cents = digits / divisor;
+    if (2 * (digits % divisor) >= divisor)
+        ++cents;
     return std::signbit(value) ? -cents : cents;
 }
 

@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -172,6 +174,46 @@ TEST(ParseAmount, LongTextsInRangeReadAsTheirShortForms)
     // Out of range stays out, also where the exponent would scale most of it back.
     EXPECT_THROW(parseAmount("1" + zeros(4940), kGerman), InvalidNumber);
     EXPECT_THROW(parseAmount("325" + zeros(5000) + "E-499", kGerman), InvalidNumber);
+}
+
+// Whole cents are the amount as it is shown: formatting them gives formatAmount's text,
+// halves and the 18-digit reduction included, for fees of every size a statement takes.
+TEST(AmountInCents, IsTheAmountAsShown)
+{
+    std::vector<double> values = {
+        0.005, 0.015, 0.125, 2.675, 32605.5, 978.165, 0.0049999999999999999, 1e14 + 0.005, 999999999999999.875,
+        0,     1e-300};
+    std::mt19937_64 random(2026);
+    for (int i = 0; i < 20000; ++i) {
+        // Cents and their halves, and values of any bits, from a cent to 10^15 euro.
+        const double magnitude = std::pow(10.0, static_cast<double>(random() % 1700) / 100 - 2);
+        values.push_back(std::floor(magnitude * 200) / 200);
+        values.push_back(magnitude * (1 + static_cast<double>(random() % 1000) / 7919));
+    }
+    for (const double v : values) {
+        if (v >= 1e15)
+            continue;
+        EXPECT_EQ(formatCents(amountInCents(v), kGerman), formatAmount(v, kGerman)) << v;
+        EXPECT_EQ(amountInCents(-v), -amountInCents(v)) << v;
+    }
+    for (const double beyond : {1e15, std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_THROW(amountInCents(beyond), std::out_of_range) << beyond;
+}
+
+TEST(Hundredths, ReadAndWrittenWithTheLocalesSeparator)
+{
+    const struct {
+        const char* text;
+        std::int64_t hundredths;
+    } cases[] = {{"19", 1900}, {"7,5", 750}, {"0,25", 25}, {",5", 50}, {"100", 10000}, {"1234,56", 123456}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseHundredths(c.text, kGerman), c.hundredths) << c.text;
+        EXPECT_EQ(parseHundredths(formatHundredths(c.hundredths, kGerman), kGerman), c.hundredths) << c.text;
+    }
+    EXPECT_EQ(formatHundredths(750, kGerman), "7,5");
+    EXPECT_EQ(formatHundredths(1900, kGerman), "19");
+    for (const char* bad : {"", ",", "7.5", "7,555", "-1", "+1", "1e2", " 1", "1 ", "1,2,3", "10000000000001"})
+        EXPECT_THROW(parseHundredths(bad, kGerman), InvalidNumber) << bad;
 }
 
 } // namespace

@@ -37,4 +37,5 @@ completes "b.dat folder" vemro-data build a.csv -o ""
 completes "d.svg folder" vemro-data plot b.dat -o ""
 completes "16 65 78 83" vemro-data explain b.dat ""
 completes "Mindestsatz Mittelsatz" vemro-data explain b.dat 16 3 Mi
+completes "--umbau --ust" vemro-data explain b.dat 16 3 0 325000 --u
 finish
