@@ -203,6 +203,28 @@ void replaceAtomically(const std::string& path, std::string_view bytes)
     }
 }
 
+// Whether the last part of `path` is one of the device names Windows reserves (CON, PRN,
+// AUX, NUL, COM1…9, LPT1…9, CONIN$, CONOUT$), alone or before an extension, in any case.
+// `nul` is set for NUL, where output is thrown away.
+bool namesADevice(const std::string& path, bool& nul)
+{
+    std::string name = path.substr(path.find_last_of("\\/:") + 1);
+    name = name.substr(0, name.find('.'));
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    for (char& c : name)
+        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    nul = name == "NUL";
+    const bool numbered =
+        name.size() == 4 && (name.starts_with("COM") || name.starts_with("LPT")) && name[3] >= '1' && name[3] <= '9';
+    return nul || numbered || name == "CON" || name == "PRN" || name == "AUX" || name == "CONIN$" || name == "CONOUT$";
+}
+
+[[noreturn]] void refuseADevice(const std::string& path)
+{
+    throw ToolError(shownFileName(path) + ": kann nicht geschrieben werden (ist ein Gerät)");
+}
+
 } // namespace
 
 void writeOutput(const std::string& path, std::string_view bytes, const std::vector<std::string>& inputs)
@@ -214,11 +236,23 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
     FILE_ID_INFO output{};
     if (identityOf(path, output))
         refuseAnInput(path, output, inputs);
-    // A device (NUL, CON) or a pipe is written as a stream, through the handle that showed
-    // it is one; a disk file, existing or new, is replaced atomically.
+    // NUL takes the output and throws it away; another device (a console, a serial port) is
+    // no place for a table, and is refused by its name before it is opened.
+    bool nul = false;
+    if (namesADevice(path, nul) && !nul)
+        refuseADevice(path);
+    const DWORD attributes = ::GetFileAttributesW(longPathName(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        failToWrite(path, ERROR_DIRECTORY);
+    // A pipe (or NUL) is written as a stream, through the handle that showed it is one; a
+    // disk file, existing or new, is replaced atomically.
     const HANDLE existing = ::CreateFileW(longPathName(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                           nullptr, OPEN_EXISTING, 0, nullptr);
     if (existing != INVALID_HANDLE_VALUE) {
+        if (::GetFileType(existing) == FILE_TYPE_CHAR && !nul) {
+            ::CloseHandle(existing);
+            refuseADevice(path);
+        }
         if (::GetFileType(existing) != FILE_TYPE_DISK) {
             writeStream(existing, bytes, path);
             return;

@@ -36,6 +36,10 @@ std::string systemErrorText(unsigned long err)
         return "Datenträger schreibgeschützt";
     case ERROR_FILENAME_EXCED_RANGE:
         return "Name zu lang";
+    case ERROR_INVALID_NAME:
+        return "ungültiger Name"; // also a \\?\ name with "..", which that form does not resolve
+    case ERROR_BAD_PATHNAME:
+        return "ungültiger Pfad";
     case ERROR_NO_DATA:
     case ERROR_BROKEN_PIPE:
         return "Leser beendet";

@@ -50,6 +50,20 @@ timeout 60 wine cmd /c attrib kept.dat 2>/dev/null | tr -d '\r' | grep -q '^ *A\
     fail "the replaced file lost its attributes: $(timeout 60 wine cmd /c attrib kept.dat 2>/dev/null)"
 [ "$(ls -A | grep -c '^\.vemro-data-')" = 0 ] || fail "a temporary file left beside kept.dat"
 
+# Outputs that are no file name their reason: a device (by its name, never opened: AUX is a
+# serial port), a folder, a name with ".." in the extended-length form.
+for device in AUX CON 'CONIN$' aux.dat; do
+    run build "$samples"/tabelle*.csv -o "$device" >out.txt && fail "build -o $device succeeded"
+    grep -q "^vemro-data: $device: kann nicht geschrieben werden (ist ein Gerät)\$" err.txt ||
+        fail "-o $device: \"$(cat err.txt)\""
+done
+run build "$samples"/tabelle*.csv -o 'C:' >out.txt && fail "build -o C: succeeded"
+grep -q "kann nicht geschrieben werden (ist ein Ordner)" err.txt || fail "-o C:: \"$(cat err.txt)\""
+mkdir -p sub
+run build "$samples"/tabelle*.csv -o '\\?\'"$(winepath -w "$PWD" 2>/dev/null)"'\sub\..\q5.dat' >out.txt &&
+    fail "an extended-length name with .. succeeded"
+grep -q "kann nicht geschrieben werden (ungültiger Name)" err.txt || fail "\\\\?\\…\\..: \"$(cat err.txt)\""
+
 # Deeper than MAX_PATH (260 characters): five folders of 60, then out.dat; written, and
 # nothing left beside it. A missing folder is named as such, with the backslashes as written.
 deep=$(printf 'd%.0s' $(seq 60))
