@@ -11,13 +11,21 @@
 namespace vemro::tools {
 namespace {
 
-// An item index from its position (counted from `first`) or its name; `unknown` names what
-// was not understood, `valid` what would have been.
+// `text` with the ASCII capitals in small letters: the words are taken in any case.
+std::string lowered(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text;
+}
+
+// An item index from its position (counted from `first`) or its name, in any case; `unknown`
+// names what was not understood, `valid` what would have been.
 int itemArgument(const std::string& arg, const std::array<const char*, 5>& names, int first, const char* unknown,
                  const char* valid)
 {
     for (std::size_t i = 0; i < names.size(); ++i)
-        if (arg == names[i] || arg == std::to_string(static_cast<int>(i) + first))
+        if (lowered(arg) == lowered(names[i]) || arg == std::to_string(static_cast<int>(i) + first))
             return static_cast<int>(i);
     throw ToolError(std::string(unknown) + " " + quotedInput(arg) + " (" + valid + ")");
 }
@@ -43,10 +51,20 @@ int sectionArgument(const std::string& arg)
 
 int rateArgument(const std::string& arg)
 {
-    if (arg == "Höchstsatz")
+    if (lowered(arg) == "höchstsatz")
         return static_cast<int>(kRateStepNames.size()) - 1;
     return itemArgument(arg, kRateStepNames, 0, "unbekannter Satz",
                         "0 bis 4 oder Mindestsatz, Viertelsatz, Mittelsatz, Dreiviertelsatz, Vollsatz");
+}
+
+int tableArgument(const std::string& arg)
+{
+    const std::optional<int> n = wholeNumber(arg);
+    if (n && *n >= 1 && *n <= kTableCount)
+        return *n;
+    if (const std::optional<int> section = n ? sectionOfParagraph(*n) : std::nullopt)
+        return kSections[static_cast<std::size_t>(*section)].tabNr;
+    throw ToolError("unbekannte Tabelle " + quotedInput(arg) + " (1 bis 4 oder der Paragraph: 16, 65, 78, 83)");
 }
 
 int zoneArgument(const std::string& arg)

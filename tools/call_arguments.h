@@ -15,6 +15,9 @@ std::optional<int> wholeNumber(const std::string& arg);
 // The list index of the section of the paragraph `arg` ("16", "65", "78", "83").
 int sectionArgument(const std::string& arg);
 
+// A table's number from "1" to "4", or from its paragraph ("16" is table 4).
+int tableArgument(const std::string& arg);
+
 // The fee zone's item index, from "1" to "5" or "I" to "V".
 int zoneArgument(const std::string& arg);
 

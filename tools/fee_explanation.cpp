@@ -62,8 +62,13 @@ Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_vi
     const Section& leistung = kSections.at(static_cast<std::size_t>(r.section));
     const auto zoneNumeral = kZoneNumerals.at(static_cast<std::size_t>(r.zoneIndex));
     const auto rateName = kRateStepNames.at(static_cast<std::size_t>(rateIndex));
+    // A table of three zones keeps the zone within them, as the window does: said here.
+    const std::string keptZone = r.zoneIndex == zoneIndex
+                                     ? ""
+                                     : std::string(" (statt ") + kZoneNumerals.at(static_cast<std::size_t>(zoneIndex)) +
+                                           ": die Tafel hat " + std::to_string(leistung.zones()) + " Zonen)";
     out << "Leistung:            " << leistung.name << " (Tabelle " << leistung.tabNr << "), Honorarzone "
-        << zoneNumeral << ", " << rateName << "\n";
+        << zoneNumeral << keptZone << ", " << rateName << "\n";
     out << "Anrechenbare Kosten: " << w.euro(r.costs) << "\n\n";
     switch (r.kind) {
     case OutcomeKind::Fee:

@@ -155,7 +155,8 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
         result.findings.push_back(file + ": " + name + " hat " + std::to_string(shape.rows) + " Zeilen, gefunden " +
                                   std::to_string(candidates.size()) + after +
                                   (static_cast<int>(candidates.size()) < shape.rows
-                                       ? "; es fehlen " + std::to_string(shape.rows - candidates.size()) +
+                                       ? (shape.rows - candidates.size() == 1 ? "; es fehlt " : "; es fehlen ") +
+                                             std::to_string(shape.rows - candidates.size()) +
                                              " (mit --partial werden die gefundenen geschrieben)"
                                        : "") +
                                   linesNotTaken(std::move(notTaken)));

@@ -58,6 +58,7 @@ const char kUsage[] = "Aufruf:\n"
                       "      [--umbau PROZENT] [--nebenkosten PROZENT%|BETRAG] [--ust PROZENT]\n"
                       "  vemro-data plot Vemro.dat -o tafeln.svg\n"
                       "  vemro-data import --table N [--partial] DATEI -o TABELLE.csv\n"
+                      "      N die Tafel, 1 bis 4, oder ihr Paragraph: 16, 65, 78, 83\n"
                       "      eine kopierte Honorartafel (DATEI - für die Standardeingabe) als CSV für build\n"
                       "Ergebnisse gehen auf die Standardausgabe, Meldungen auf die Standardfehlerausgabe.\n"
                       "Rückgabewert: 0 in Ordnung, 1 Befunde, 2 unbrauchbare Eingabe oder Aufruf.\n";
@@ -195,10 +196,7 @@ int importCommand(const std::vector<std::string>& args)
     std::string input, output;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--table" && i + 1 < args.size()) {
-            const std::string& n = args[++i];
-            tabNr = wholeNumber(n).value_or(0);
-            if (tabNr < 1 || tabNr > kTableCount)
-                throw ToolError("unbekannte Tabelle " + quotedInput(n) + " (1 bis 4)");
+            tabNr = tableArgument(args[++i]);
         } else if (args[i] == "--partial") {
             partial = true;
         } else if (args[i] == "-o" && i + 1 < args.size()) {
@@ -233,6 +231,10 @@ int importCommand(const std::vector<std::string>& args)
         return kExitFindings;
     }
     writeOutput(output, importedCsv(tabNr, result.rows), {input});
+    // As check says what it found, one line says what was taken (on standard error: with
+    // -o - the CSV is the output).
+    writeStandardError(std::to_string(result.rows.size()) + (result.rows.size() == 1 ? " Zeile" : " Zeilen") +
+                       " übernommen\n");
     return 0;
 }
 

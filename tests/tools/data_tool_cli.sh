@@ -110,6 +110,18 @@ expect 1 "page.txt:1: Zeile" "$tool" import --table 2 --partial page.txt -o -
 grep -q "nichts geschrieben" err.txt || fail "\"$(head -c 300 err.txt)\""
 quiet out.txt
 
+row="import by the paragraph, of plain rows, saying what it took"; fresh
+grep '^4,' good.csv | cut -d, -f2- | tr , ' ' >t4.txt
+expect 0 "^29 Zeilen übernommen$" "$tool" import --table 16 t4.txt -o t4.csv
+[ "$(grep -v '^tabelle' t4.csv)" = "$(grep '^4,' good.csv)" ] || fail "import --table 16 wrote \"$(head -n 3 t4.csv)\""
+head -n 28 t4.txt >t4-short.txt
+expect 1 "hat 29 Zeilen, gefunden 28 .*; es fehlt 1 " "$tool" import --table 4 t4-short.txt -o short.csv
+row="explain takes its words in any case, and says where a zone was kept"
+expect 0 "" env LC_ALL=C "$tool" explain "$data" 16 iii mindestsatz 325000
+grep -q "Honorarzone III, Mindestsatz" out.txt || fail "$(sed -n 3p out.txt)"
+expect 0 "" env LC_ALL=C "$tool" explain "$data" 83 IV VOLLSATZ 325000
+grep -q "Honorarzone III (statt IV: die Tafel hat 3 Zonen), Vollsatz" out.txt || fail "$(sed -n 3p out.txt)"
+
 # --- explain: the separators of the user's locale, as the window reads them ---------
 row="explain in a German locale"; fresh
 expect 0 "" env LC_ALL=de_DE.UTF-8 "$tool" explain "$data" 16 III Mindestsatz 325000
