@@ -40,11 +40,13 @@ started_in() { # XDG_DATA_HOME → the working folder of the VEMRO the menu comm
     echo "$folder"
 }
 home=$prefix/home-data user_home=$prefix/home
-mkdir -p "$home/vemro" "$user_home/.local/share/vemro"
+mkdir -p "$home" "$user_home/.local/share"
 [ "$(started_in "$home")" = "$prefix/share/vemro" ] || fail "with no tables of the user's, not started on the samples"
+[ -d "$home/vemro" ] || fail "the menu command did not make the user's folder of tables"
 cp "$prefix/share/vemro/Vemro.dat" "$home/vemro/Vemro.dat"
 [ "$(started_in "$home")" = "$home/vemro" ] || fail "with tables of the user's, not started in their folder"
 # A relative XDG_DATA_HOME is ignored, as the XDG rules say: the folder under the home is taken.
+mkdir -p "$user_home/.local/share/vemro"
 cp "$prefix/share/vemro/Vemro.dat" "$user_home/.local/share/vemro/Vemro.dat"
 (cd "$prefix" && for relative in home-data -x; do
     [ "$(started_in "$relative")" = "$user_home/.local/share/vemro" ] ||
