@@ -63,9 +63,11 @@ const char kUsage[] = "Aufruf:\n"
                       "Ergebnisse gehen auf die Standardausgabe, Meldungen auf die Standardfehlerausgabe.\n"
                       "Rückgabewert: 0 in Ordnung, 1 Befunde, 2 unbrauchbare Eingabe oder Aufruf.\n";
 
+// The options that ask for the usage; alone, also the word "help" (after a command it is a
+// file's name: `check help` checks the file "help").
 bool asksForHelp(const std::string& arg)
 {
-    return arg == "--help" || arg == "-h" || arg == "help";
+    return arg == "--help" || arg == "-h";
 }
 
 // A call that is not understood: what was not, then the usage.
@@ -248,7 +250,7 @@ int main(int argc, char** argv)
     try {
         // As command-line tools answer: the usage on standard output, the version from the
         // project's one version number; both succeed.
-        if (asksForHelp(command) || (args.size() == 1 && asksForHelp(args.front()))) {
+        if (asksForHelp(command) || command == "help" || (args.size() == 1 && asksForHelp(args.front()))) {
             writeStandardOutput(kUsage);
             return 0;
         }

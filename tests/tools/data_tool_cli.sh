@@ -69,6 +69,9 @@ for help in --help -h help "build --help" "import --help"; do
     [[ "$(head -n 2 out.txt)" == $'Aufruf:\n  vemro-data --help'* ]] || fail "usage \"$(head -c 100 out.txt)\""
     quiet err.txt
 done
+row="a file named help"; fresh
+expect 2 "^vemro-data: help: Datei nicht gefunden" "$tool" check help
+quiet out.txt
 row="vemro-data --version"
 expect 0 "" "$tool" --version
 [ "$(cat out.txt)" = "vemro-data $version" ] || fail "\"$(cat out.txt)\""
