@@ -19,18 +19,17 @@ std::string phaseName(int number)
     return "Leistungsphase " + std::to_string(number);
 }
 
-// The phase of that number, or none.
-const WorkPhase* phaseNumbered(std::span<const WorkPhase> phases, int number)
+bool withinWhole(std::int64_t hundredths)
 {
-    const auto at =
-        std::find_if(phases.begin(), phases.end(), [number](const WorkPhase& p) { return p.number == number; });
-    return at == phases.end() ? nullptr : &*at;
+    return hundredths >= 0 && hundredths <= kWhole;
 }
+
+constexpr const char* kWithinWhole = " muss zwischen 0 und 100 % liegen";
 
 void requireRate(const std::optional<std::int64_t>& rate, const char* what)
 {
-    if (rate && (*rate < 0 || *rate > kWhole))
-        throw StatementError(std::string(what) + " muss zwischen 0 und 100 % liegen");
+    if (rate && !withinWhole(*rate))
+        throw StatementError(what + std::string(kWithinWhole));
 }
 
 // round(product ÷ 100 %), halves away from zero.
@@ -55,36 +54,39 @@ std::int64_t percentOf(std::int64_t cents, std::int64_t hundredths)
     return roundedWhole(static_cast<Wide>(cents) * hundredths);
 }
 
-std::vector<int> commissionedPhases(int section, const StatementTerms& terms)
+std::vector<WorkPhase> commissionedPhases(int section, const StatementTerms& terms)
 {
     if (terms.interiors && section != 0)
         throw StatementError("raumbildende Ausbauten gibt es nur in der Tafel zu § 16");
     const std::span<const WorkPhase> phases = workPhases(section, terms.interiors);
-    std::vector<int> commissioned;
+    std::vector<WorkPhase> commissioned;
     if (terms.phases.empty()) {
         commissioned.reserve(phases.size());
         for (const WorkPhase& p : phases)
             if (p.share > 0)
-                commissioned.push_back(p.number);
+                commissioned.push_back(p);
     } else {
-        commissioned = terms.phases;
-        std::sort(commissioned.begin(), commissioned.end());
-        if (const auto twice = std::adjacent_find(commissioned.begin(), commissioned.end());
-            twice != commissioned.end())
+        std::vector<int> numbers = terms.phases;
+        std::sort(numbers.begin(), numbers.end());
+        if (const auto twice = std::adjacent_find(numbers.begin(), numbers.end()); twice != numbers.end())
             throw StatementError(phaseName(*twice) + " ist doppelt genannt");
-        for (const int number : commissioned) {
-            const WorkPhase* at = phaseNumbered(phases, number);
-            if (!at)
+        for (const int number : numbers) {
+            const auto at =
+                std::find_if(phases.begin(), phases.end(), [number](const WorkPhase& p) { return p.number == number; });
+            if (at == phases.end())
                 throw StatementError(phaseName(number) + " gibt es in dieser Tafel nicht (1 bis " +
                                      std::to_string(phases.size()) + ")");
             if (at->share == 0)
                 throw StatementError(phaseName(number) + " hat in dieser Tafel keinen Anteil");
+            commissioned.push_back(*at);
         }
     }
     for (const auto& [number, share] : terms.agreedShares) {
-        if (!std::binary_search(commissioned.begin(), commissioned.end(), number))
+        if (std::none_of(commissioned.begin(), commissioned.end(),
+                         [number](const WorkPhase& p) { return p.number == number; }))
             throw StatementError("Anteil für " + phaseName(number) + ", die nicht beauftragt ist");
-        requireRate(share, ("Der Anteil der " + phaseName(number)).c_str());
+        if (!withinWhole(share))
+            throw StatementError("Der Anteil der " + phaseName(number) + kWithinWhole);
     }
     requireRate(terms.surcharge, "Der Umbauzuschlag");
     requireRate(terms.expensesRate, "Die Nebenkosten");
@@ -98,8 +100,7 @@ std::vector<int> commissionedPhases(int section, const StatementTerms& terms)
 
 FeeStatement feeStatement(double fee, int section, const StatementTerms& terms)
 {
-    const std::vector<int> commissioned = commissionedPhases(section, terms);
-    const std::span<const WorkPhase> phases = workPhases(section, terms.interiors);
+    const std::vector<WorkPhase> commissioned = commissionedPhases(section, terms);
     FeeStatement s;
     s.lines.reserve(commissioned.size());
     try {
@@ -107,9 +108,8 @@ FeeStatement feeStatement(double fee, int section, const StatementTerms& terms)
     } catch (const std::out_of_range&) {
         throw StatementError("Das Honorar ist für eine Aufstellung zu groß");
     }
-    for (const int number : commissioned) {
-        const WorkPhase phase = *phaseNumbered(phases, number);
-        const auto agreed = terms.agreedShares.find(number);
+    for (const WorkPhase& phase : commissioned) {
+        const auto agreed = terms.agreedShares.find(phase.number);
         const std::int64_t share = agreed == terms.agreedShares.end() ? phase.share : agreed->second;
         s.lines.push_back({phase, share, percentOf(s.fullFee, share)});
         s.sum += s.lines.back().cents;

@@ -58,8 +58,8 @@ public:
 };
 
 // Raises StatementError where `terms` cannot be for the section at list index `section`;
-// returns the numbers of the phases commissioned, in order.
-std::vector<int> commissionedPhases(int section, const StatementTerms& terms);
+// returns the phases commissioned, in order.
+std::vector<WorkPhase> commissionedPhases(int section, const StatementTerms& terms);
 
 // The statement for the full fee `fee` (in euro, as the recalculation gives it) of the section
 // at list index `section`. Raises StatementError for terms that cannot be and for a fee of

@@ -209,21 +209,33 @@ double parseAmount(std::string_view text, const Separators& separators)
 
 namespace {
 
+// The magnitude of a finite value reduced to 18 significant digits (round half to even):
+// d0.d1…d17 × 10^exp10, the digits as characters.
+struct SignificantDigits {
+    std::string digits;
+    int exp10 = 0;
+};
+
+SignificantDigits significantDigits(double value)
+{
+    char buf[40];
+    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17).ptr;
+    const std::string_view text(buf, static_cast<std::size_t>(end - buf));
+    const std::size_t e = text.find('e');
+    SignificantDigits s;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), s.exp10);
+    s.digits.reserve(18);
+    s.digits += text[0];
+    s.digits.append(text.substr(2, e - 2));
+    return s;
+}
+
 // The magnitude of `value` rounded as amounts are shown, in hundredths, as decimal digits
 // (at least three): reduced to 18 significant digits, then rounded to the second decimal,
 // halves away from zero. For values below 10^18.
 std::string roundedHundredths(double value)
 {
-    // 18 significant digits d0.d1…d17, value = d0.d1… × 10^exp10.
-    char buf[40];
-    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17).ptr;
-    std::string_view text(buf, static_cast<std::size_t>(end - buf));
-    const std::size_t e = text.find('e');
-    int exp10 = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exp10);
-    std::string digits;
-    digits += text[0];
-    digits.append(text.substr(2, e - 2));
+    auto [digits, exp10] = significantDigits(value);
 
     // Keep the digits up to the second decimal, rounding the next one half away from zero.
     const int keep = exp10 + 3;
@@ -320,16 +332,11 @@ std::int64_t amountInCents(double value)
     // As roundedHundredths, in whole numbers: the 18 significant digits D of d0.d1…d17 ×
     // 10^exp10 are D × 10^(exp10 − 17) euro, D ÷ 10^(15 − exp10) cents (exp10 ≤ 14 here),
     // rounded half away from zero.
-    char buf[40];
-    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17).ptr;
-    const std::string_view text(buf, static_cast<std::size_t>(end - buf));
-    const std::size_t e = text.find('e');
-    int exp10 = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exp10);
-    std::int64_t digits = text[0] - '0';
-    for (std::size_t i = 2; i < e; ++i)
-        digits = digits * 10 + (text[i] - '0');
-    const int divisorPower = 15 - exp10;
+    const SignificantDigits significant = significantDigits(value);
+    std::int64_t digits = 0;
+    for (const char d : significant.digits)
+        digits = digits * 10 + (d - '0');
+    const int divisorPower = 15 - significant.exp10;
     if (divisorPower > 18)
         return 0; // below a thousandth of a cent's half
     std::int64_t divisor = 1;

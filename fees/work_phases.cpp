@@ -7,59 +7,45 @@
 namespace vemro {
 namespace {
 
-constexpr int kPercent = 100; // hundredths
+// Phases numbered from 1, with names and shares in whole percent.
+template <std::size_t N>
+constexpr std::array<WorkPhase, N> numbered(const std::array<const char*, N>& names, const std::array<int, N>& percent)
+{
+    std::array<WorkPhase, N> phases{};
+    for (std::size_t i = 0; i < N; ++i)
+        phases[i] = {static_cast<int>(i) + 1, names[i], percent[i] * 100};
+    return phases;
+}
 
-// § 15: buildings and interiors, the § 16 table's two columns.
-constexpr std::array<WorkPhase, 9> kBuildings = {{
-    {1, "Grundlagenermittlung", 3 * kPercent},
-    {2, "Vorplanung", 7 * kPercent},
-    {3, "Entwurfsplanung", 11 * kPercent},
-    {4, "Genehmigungsplanung", 6 * kPercent},
-    {5, "Ausführungsplanung", 25 * kPercent},
-    {6, "Vorbereitung der Vergabe", 10 * kPercent},
-    {7, "Mitwirkung bei der Vergabe", 4 * kPercent},
-    {8, "Objektüberwachung (Bauüberwachung)", 31 * kPercent},
-    {9, "Objektbetreuung und Dokumentation", 3 * kPercent},
-}};
-constexpr std::array<WorkPhase, 9> kInteriors = {{
-    {1, "Grundlagenermittlung", 3 * kPercent},
-    {2, "Vorplanung", 7 * kPercent},
-    {3, "Entwurfsplanung", 14 * kPercent},
-    {4, "Genehmigungsplanung", 2 * kPercent},
-    {5, "Ausführungsplanung", 30 * kPercent},
-    {6, "Vorbereitung der Vergabe", 7 * kPercent},
-    {7, "Mitwirkung bei der Vergabe", 3 * kPercent},
-    {8, "Objektüberwachung (Bauüberwachung)", 31 * kPercent},
-    {9, "Objektbetreuung und Dokumentation", 3 * kPercent},
-}};
-// § 64, structural design: phases 7 to 9 carry no share.
-constexpr std::array<WorkPhase, 9> kStructural = {{
-    {1, "Grundlagenermittlung", 3 * kPercent},
-    {2, "Vorplanung", 10 * kPercent},
-    {3, "Entwurfsplanung", 12 * kPercent},
-    {4, "Genehmigungsplanung", 30 * kPercent},
-    {5, "Ausführungsplanung", 42 * kPercent},
-    {6, "Vorbereitung der Vergabe", 3 * kPercent},
-    {7, "Mitwirkung bei der Vergabe", 0},
-    {8, "Objektüberwachung (Bauüberwachung)", 0},
-    {9, "Objektbetreuung und Dokumentation", 0},
-}};
+// The nine phases of § 15 (buildings and interiors, the § 16 table) and of § 64 (structural
+// design), which name them alike.
+constexpr std::array<const char*, 9> kObjectPhases = {
+    "Grundlagenermittlung",
+    "Vorplanung",
+    "Entwurfsplanung",
+    "Genehmigungsplanung",
+    "Ausführungsplanung",
+    "Vorbereitung der Vergabe",
+    "Mitwirkung bei der Vergabe",
+    "Objektüberwachung (Bauüberwachung)",
+    "Objektbetreuung und Dokumentation",
+};
+
+// The § 16 table's two columns; § 64: phases 7 to 9 carry no share.
+constexpr auto kBuildings = numbered(kObjectPhases, {3, 7, 11, 6, 25, 10, 4, 31, 3});
+constexpr auto kInteriors = numbered(kObjectPhases, {3, 7, 14, 2, 30, 7, 3, 31, 3});
+constexpr auto kStructural = numbered(kObjectPhases, {3, 10, 12, 30, 42, 3, 0, 0, 0});
 // § 78 Abs. 1, thermal insulation: phase 5 carries no share.
-constexpr std::array<WorkPhase, 5> kThermal = {{
-    {1, "Erarbeiten des Planungskonzepts", 20 * kPercent},
-    {2, "Erarbeiten des Entwurfs", 40 * kPercent},
-    {3, "Aufstellen des prüffähigen Nachweises", 25 * kPercent},
-    {4, "Abstimmen mit der Ausführungsplanung und der Vergabe", 15 * kPercent},
-    {5, "Mitwirken bei der Ausführungsüberwachung", 0},
-}};
+constexpr auto kThermal =
+    numbered<5>({"Erarbeiten des Planungskonzepts", "Erarbeiten des Entwurfs", "Aufstellen des prüffähigen Nachweises",
+                 "Abstimmen mit der Ausführungsplanung und der Vergabe", "Mitwirken bei der Ausführungsüberwachung"},
+                {20, 40, 25, 15, 0});
 // § 81 Abs. 1, acoustics.
-constexpr std::array<WorkPhase, 5> kAcoustic = {{
-    {1, "Erarbeiten des Planungskonzepts", 10 * kPercent},
-    {2, "Erarbeiten des Entwurfs einschließlich der Nachweise", 35 * kPercent},
-    {3, "Mitwirken bei der Ausführungsplanung", 30 * kPercent},
-    {4, "Mitwirken bei der Vorbereitung der Vergabe und bei der Vergabe", 5 * kPercent},
-    {5, "Mitwirken bei der Überwachung", 20 * kPercent},
-}};
+constexpr auto kAcoustic =
+    numbered<5>({"Erarbeiten des Planungskonzepts", "Erarbeiten des Entwurfs einschließlich der Nachweise",
+                 "Mitwirken bei der Ausführungsplanung",
+                 "Mitwirken bei der Vorbereitung der Vergabe und bei der Vergabe", "Mitwirken bei der Überwachung"},
+                {10, 35, 30, 5, 20});
 
 } // namespace
 
