@@ -55,6 +55,8 @@ public:
 
     std::vector<TableFinding> findings()
     {
+        if (rows_ == 0)
+            return {}; // nothing read, nothing to find
         if (allZero())
             return {{-1, tableName(tabNr_) + ": alle Werte 0 (die Tafel fehlt)"}};
         noAmounts();
@@ -115,10 +117,13 @@ private:
             skip[static_cast<std::size_t>(r)] = !isTableAmount(cell(r, 0));
 
         // Wrong costs move a row off the line of every fee column at once.
+        std::vector<std::vector<int>> off(static_cast<std::size_t>(values_));
         std::vector<int> offCount(static_cast<std::size_t>(rows_));
-        for (int c = 1; c < values_; ++c)
-            for (const int r : rowsOffTrend(points(c, skip)))
+        for (int c = 1; c < values_; ++c) {
+            off[static_cast<std::size_t>(c)] = rowsOffTrend(points(c, skip));
+            for (const int r : off[static_cast<std::size_t>(c)])
                 ++offCount[static_cast<std::size_t>(r)];
+        }
         std::vector<int> costsOff;
         for (int r = 0; r < rows_; ++r)
             if (2 * offCount[static_cast<std::size_t>(r)] > values_ - 1) {
@@ -126,13 +131,14 @@ private:
                 skip[static_cast<std::size_t>(r)] = true;
             }
 
-        // The fees that break their column's line, the rows with wrong costs left out.
+        // The fees that break their column's line, the rows with wrong costs left out (found
+        // again only where some were).
         std::vector<std::vector<LogPoint>> sound(static_cast<std::size_t>(values_));
         for (int c = 1; c < values_; ++c) {
             std::vector<LogPoint> column = points(c, skip);
-            const std::vector<int> off = rowsOffTrend(column);
-            std::erase_if(column, [&off](const LogPoint& p) { return std::ranges::binary_search(off, p.row); });
-            for (const int r : off)
+            const std::vector<int> offHere = costsOff.empty() ? off[static_cast<std::size_t>(c)] : rowsOffTrend(column);
+            std::erase_if(column, [&offHere](const LogPoint& p) { return std::ranges::binary_search(offHere, p.row); });
+            for (const int r : offHere)
                 add(r, c,
                     "Honorar " + csvValue(cell(r, c)) + " passt nicht zum Verlauf der Nachbarzeilen" +
                         (column.size() >= 2 ? roughGuess(valueAt(column, r, std::log(cell(r, 0)))) : ""));
@@ -189,7 +195,7 @@ private:
 
     void zones()
     {
-        const int zoneCount = (values_ - 1) / 2;
+        const int zoneCount = kTableShapes[static_cast<std::size_t>(tabNr_ - 1)].zones();
         for (int z = 1; z <= zoneCount; ++z) {
             const bool meet = z < zoneCount && zonesMeetInMostRows(z);
             for (int r = 0; r < rows_; ++r) {

@@ -203,10 +203,10 @@ void replaceAtomically(const std::string& path, std::string_view bytes)
     }
 }
 
-// Whether the last part of `path` is one of the device names Windows reserves (CON, PRN,
-// AUX, NUL, COM1…9, LPT1…9, CONIN$, CONOUT$), alone or before an extension, in any case.
-// `nul` is set for NUL, where output is thrown away.
-bool namesADevice(const std::string& path, bool& nul)
+// The device name Windows reserves (CON, PRN, AUX, NUL, COM1…9, LPT1…9, CONIN$, CONOUT$)
+// that the last part of `path` is, alone or before an extension, in any case, in capitals;
+// empty for any other name.
+std::string deviceName(const std::string& path)
 {
     std::string name = path.substr(path.find_last_of("\\/:") + 1);
     name = name.substr(0, name.find('.'));
@@ -214,10 +214,11 @@ bool namesADevice(const std::string& path, bool& nul)
         name.pop_back();
     for (char& c : name)
         c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    nul = name == "NUL";
     const bool numbered =
         name.size() == 4 && (name.starts_with("COM") || name.starts_with("LPT")) && name[3] >= '1' && name[3] <= '9';
-    return nul || numbered || name == "CON" || name == "PRN" || name == "AUX" || name == "CONIN$" || name == "CONOUT$";
+    const bool reserved = numbered || name == "CON" || name == "PRN" || name == "AUX" || name == "NUL" ||
+                          name == "CONIN$" || name == "CONOUT$";
+    return reserved ? name : "";
 }
 
 [[noreturn]] void refuseADevice(const std::string& path)
@@ -238,8 +239,9 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
         refuseAnInput(path, output, inputs);
     // NUL takes the output and throws it away; another device (a console, a serial port) is
     // no place for a table, and is refused by its name before it is opened.
-    bool nul = false;
-    if (namesADevice(path, nul) && !nul)
+    const std::string device = deviceName(path);
+    const bool nul = device == "NUL";
+    if (!device.empty() && !nul)
         refuseADevice(path);
     const DWORD attributes = ::GetFileAttributesW(longPathName(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))

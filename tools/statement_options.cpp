@@ -48,35 +48,35 @@ std::optional<StatementTerms> statementOptions(const std::vector<std::string>& a
     StatementTerms terms;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
+        const auto value = [&]() -> const std::string& {
+            if (i + 1 == args.size())
+                throw ToolError(option + ": der Wert fehlt");
+            return args[++i];
+        };
         if (option == "--raumbildende-ausbauten") {
             terms.interiors = true;
-            continue;
-        }
-        const bool takesValue = option == "--leistungen" || option == "--anteil" || option == "--umbau" ||
-                                option == "--nebenkosten" || option == "--ust";
-        if (!takesValue)
-            throw ToolError("explain: unbekannte Option " + quotedInput(option));
-        if (i + 1 == args.size())
-            throw ToolError(option + ": der Wert fehlt");
-        const std::string& value = args[++i];
-        if (option == "--leistungen") {
-            terms.phases = phaseList(value);
+        } else if (option == "--leistungen") {
+            terms.phases = phaseList(value());
         } else if (option == "--anteil") {
-            const std::size_t equals = value.find('=');
-            const std::optional<int> phase = wholeNumber(value.substr(0, equals));
+            const std::string& agreed = value();
+            const std::size_t equals = agreed.find('=');
+            const std::optional<int> phase = wholeNumber(agreed.substr(0, equals));
             if (equals == std::string::npos || !phase)
-                throw ToolError("--anteil: " + quotedInput(value) + " statt PHASE=PROZENT (etwa 5=26)");
-            if (!terms.agreedShares.emplace(*phase, number(option, value.substr(equals + 1), separators)).second)
+                throw ToolError("--anteil: " + quotedInput(agreed) + " statt PHASE=PROZENT (etwa 5=26)");
+            if (!terms.agreedShares.emplace(*phase, number(option, agreed.substr(equals + 1), separators)).second)
                 throw ToolError("--anteil: Leistungsphase " + std::to_string(*phase) + " doppelt genannt");
         } else if (option == "--umbau") {
-            terms.surcharge = number(option, value, separators);
+            terms.surcharge = number(option, value(), separators);
         } else if (option == "--nebenkosten") {
-            if (value.ends_with('%'))
-                terms.expensesRate = number(option, value.substr(0, value.size() - 1), separators);
+            const std::string& expenses = value();
+            if (expenses.ends_with('%'))
+                terms.expensesRate = number(option, expenses.substr(0, expenses.size() - 1), separators);
             else
-                terms.expenses = number(option, value, separators); // euro with cents: in cents
+                terms.expenses = number(option, expenses, separators); // euro with cents: in cents
+        } else if (option == "--ust") {
+            terms.vat = number(option, value(), separators);
         } else {
-            terms.vat = number(option, value, separators);
+            throw ToolError("explain: unbekannte Option " + quotedInput(option));
         }
     }
     return terms;

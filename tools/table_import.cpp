@@ -138,10 +138,10 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
     // never writes a table that check calls wrong.
     FeeTable read{};
     const int rowsRead = static_cast<int>(std::min(result.rows.size(), read.size()));
-    for (std::size_t r = 0; r < result.rows.size() && r < read.size(); ++r)
+    for (std::size_t r = 0; r < static_cast<std::size_t>(rowsRead); ++r)
         for (std::size_t c = 0; c < result.rows[r].values.size(); ++c)
             read[r][c] = static_cast<double>(result.rows[r].values[c]);
-    for (const TableFinding& finding : rowsRead == 0 ? std::vector<TableFinding>{} : checkTable(tabNr, read, rowsRead))
+    for (const TableFinding& finding : checkTable(tabNr, read, rowsRead))
         result.findings.push_back(
             file + ":" +
             (finding.row < 0 ? "" : std::to_string(result.rows[static_cast<std::size_t>(finding.row)].line) + ":") +

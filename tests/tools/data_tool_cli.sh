@@ -438,27 +438,25 @@ expect 2 "page.txt: ist zugleich die Eingabe" "$tool" import --table 2 --partial
 cmp -s page.txt page.orig || fail "the page was overwritten"
 
 row="standard output that is the input"; fresh
-cp "$data" V.dat && cp good.csv good.orig
-echo '255.646 542 624 624 736 736 900 900 1.012 1.012 1.094' >page.txt && cp page.txt page.orig
-expect 2 "Standardausgabe: ist zugleich die Eingabe good.csv; nichts geschrieben" \
-    bash -c '"$1" build good.csv -o - >>good.csv' _ "$tool"
-cmp -s good.csv good.orig || fail "the CSV was appended to"
-expect 2 "/dev/stdout: ist zugleich die Eingabe good.csv; nichts geschrieben" \
-    bash -c '"$1" build good.csv -o /dev/stdout >>good.csv' _ "$tool"
-cmp -s good.csv good.orig || fail "the CSV was appended to through /dev/stdout"
+cp "$data" V.dat && cp good.csv good.csv.orig
+echo '255.646 542 624 624 736 736 900 900 1.012 1.012 1.094' >page.txt && cp page.txt page.txt.orig
+# Each line (run by bash, the tool as $1) is refused with its message, its input untouched.
+while IFS='|' read -r input message line; do
+    expect 2 "$message" bash -c "$line" _ "$tool"
+    cmp -s "$input" "$input.orig" || fail "$input was written to by: $line"
+done <<'CASES'
+good.csv|Standardausgabe: ist zugleich die Eingabe good.csv; nichts geschrieben|"$1" build good.csv -o - >>good.csv
+good.csv|/dev/stdout: ist zugleich die Eingabe good.csv; nichts geschrieben|"$1" build good.csv -o /dev/stdout >>good.csv
+good.csv|Standardausgabe: ist zugleich die Eingabe Standardeingabe|"$1" build - -o - 0<>good.csv 1>&0
+page.txt|Standardausgabe: ist zugleich die Eingabe page.txt|"$1" import --table 2 --partial page.txt -o - >>page.txt
+CASES
 for command in "dump V.dat" "dump --excel V.dat" "check V.dat" "explain V.dat 16 3 0 325000" "plot V.dat -o -"; do
-    # shellcheck disable=SC2086
-    expect 2 "Standardausgabe: ist zugleich die Eingabe V.dat" bash -c '"$@" 1<>V.dat' _ "$tool" $command
-    same_bytes V.dat
-    expect 2 "Standardausgabe: ist zugleich die Eingabe V.dat" bash -c '"$@" >>V.dat' _ "$tool" $command
-    same_bytes V.dat
+    for redirection in '1<>V.dat' '>>V.dat'; do
+        # shellcheck disable=SC2086
+        expect 2 "Standardausgabe: ist zugleich die Eingabe V.dat" bash -c "\"\$@\" $redirection" _ "$tool" $command
+        same_bytes V.dat
+    done
 done
-expect 2 "Standardausgabe: ist zugleich die Eingabe Standardeingabe" \
-    bash -c '"$1" build - -o - 0<>good.csv 1>&0' _ "$tool"
-cmp -s good.csv good.orig || fail "the CSV read from standard input was written over"
-expect 2 "Standardausgabe: ist zugleich die Eingabe page.txt" \
-    bash -c '"$1" import --table 2 --partial page.txt -o - >>page.txt' _ "$tool"
-cmp -s page.txt page.orig || fail "the page was appended to"
 # Another file, and a terminal-like device as both ends, are written as ever.
 expect 0 "" bash -c '"$1" build - -o - <good.csv >out.dat' _ "$tool"
 same_bytes out.dat
