@@ -81,7 +81,9 @@ std::vector<WorkPhase> commissionedPhases(int section, const StatementTerms& ter
             commissioned.push_back(*at);
         }
     }
-    for (const auto& [number, share] : terms.agreedShares) {
+    for (const auto& agreed : terms.agreedShares) {
+        const int number = agreed.first; // a name of its own: clang 14 captures no structured binding
+        const std::int64_t share = agreed.second;
         if (std::none_of(commissioned.begin(), commissioned.end(),
                          [number](const WorkPhase& p) { return p.number == number; }))
             throw StatementError("Anteil für " + phaseName(number) + ", die nicht beauftragt ist");
