@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "fees/in_out_error.h"
 
+#include "fees/system_error_text.h"
+
 #include <cerrno>
 
 namespace vemro {
@@ -15,11 +17,6 @@ InOutError InOutError::endOfFile()
 }
 
 namespace {
-
-constexpr const char* kNotFound = "Datei nicht gefunden";
-constexpr const char* kBadName = "Ungültiger Dateiname";
-constexpr const char* kTooManyOpen = "Zu viele geöffnete Dateien";
-constexpr const char* kAccessDenied = "Dateizugriff verweigert";
 
 std::string otherFailureText(unsigned long err)
 {
@@ -41,17 +38,17 @@ InOutError InOutError::fromSystemError(int err)
 {
     switch (err) {
     case ENOENT:
-        return InOutError(2, kNotFound);
+        return InOutError(2, kFileNotFoundText);
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-        return InOutError(3, kBadName);
+        return InOutError(3, kBadFileNameText);
     case EMFILE:
     case ENFILE:
-        return InOutError(4, kTooManyOpen);
+        return InOutError(4, kTooManyOpenFilesText);
     case EACCES:
     case EPERM:
-        return InOutError(5, kAccessDenied);
+        return InOutError(5, kAccessDeniedText);
     default:
         return InOutError(otherFailureCode(static_cast<unsigned long>(err)),
                           otherFailureText(static_cast<unsigned long>(err)));
@@ -63,13 +60,13 @@ InOutError InOutError::fromWindowsError(unsigned long err)
     // The program's codes are Windows' own error numbers.
     switch (err) {
     case 2:
-        return InOutError(2, kNotFound);
+        return InOutError(2, kFileNotFoundText);
     case 3:
-        return InOutError(3, kBadName);
+        return InOutError(3, kBadFileNameText);
     case 4:
-        return InOutError(4, kTooManyOpen);
+        return InOutError(4, kTooManyOpenFilesText);
     case 5:
-        return InOutError(5, kAccessDenied);
+        return InOutError(5, kAccessDeniedText);
     default:
         return InOutError(otherFailureCode(err), otherFailureText(err));
     }

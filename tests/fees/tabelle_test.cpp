@@ -3,6 +3,7 @@
 
 #include "fees/data_file_layout.h"
 #include "fees/in_out_error.h"
+#include "fees/system_error_text.h"
 #include "fees/tabelle.h"
 #include "tests/support/fixture_tables.h"
 
@@ -233,6 +234,14 @@ TEST(InOutError, MapsTheSystemsFailuresToTheProgramsCodes)
         EXPECT_EQ(e.code(), c.code) << c.text;
         EXPECT_STREQ(e.what(), c.text);
     }
+}
+
+// Refused access and too many open files have one name, in the window's message and in
+// the data tool's reasons.
+TEST(InOutError, NamesAnErrorAsTheDataToolDoes)
+{
+    for (const int err : {EACCES, EPERM, EMFILE, ENFILE})
+        EXPECT_EQ(systemErrorText(static_cast<unsigned long>(err)), InOutError::fromSystemError(err).what()) << err;
 }
 
 } // namespace

@@ -310,14 +310,14 @@ if [ "$(id -u)" = 0 ]; then
     at_exit rm -rf "$shared"
     chmod 777 "$shared" && cp good.csv "$tool" "$shared/"
     "$tool" build good.csv -o "$shared/theirs.dat" && chown 65534:65534 "$shared/theirs.dat"
-    expect 0 "theirs.dat: Eigentümer und Gruppe nicht übernommen \(keine Berechtigung\)" \
+    expect 0 "theirs.dat: Eigentümer und Gruppe nicht übernommen \(Dateizugriff verweigert\)" \
         setpriv --reuid=65533 --regid=65533 --clear-groups "$shared/vemro-data" build "$shared/good.csv" \
         -o "$shared/theirs.dat"
     same_bytes "$shared/theirs.dat"
     row="another user's writable file in a folder that forbids new files"
     mkdir "$shared/locked" && cp good.csv "$shared/locked/out.dat" && chmod 666 "$shared/locked/out.dat" &&
         chmod 555 "$shared/locked"
-    expect 2 "locked/out.dat: kann nicht sicher ersetzt werden: der Ordner [^ ]*locked erlaubt keine neue Datei \(keine Berechtigung\)" \
+    expect 2 "locked/out.dat: kann nicht sicher ersetzt werden: der Ordner [^ ]*locked erlaubt keine neue Datei \(Dateizugriff verweigert\)" \
         setpriv --reuid=65533 --regid=65533 --clear-groups "$shared/vemro-data" build "$shared/good.csv" \
         -o "$shared/locked/out.dat"
     cmp -s "$shared/locked/out.dat" good.csv || fail "the file changed"
@@ -489,7 +489,7 @@ mkdir folder
 expect 2 "folder: kann nicht geschrieben werden \(ist ein Ordner\)" "$tool" build good.csv -o folder
 if [ "$(id -u)" != 0 ]; then # root may write anywhere
     mkdir locked && cp good.csv locked/writable.dat && chmod 555 locked
-    expect 2 "locked/out.dat: kann nicht geschrieben werden: der Ordner locked erlaubt keine neue Datei \(keine Berechtigung\)" \
+    expect 2 "locked/out.dat: kann nicht geschrieben werden: der Ordner locked erlaubt keine neue Datei \(Dateizugriff verweigert\)" \
         "$tool" build good.csv -o locked/out.dat
     expect 2 "locked/writable.dat: kann nicht sicher ersetzt werden: der Ordner locked erlaubt keine neue Datei" \
         "$tool" build good.csv -o locked/writable.dat

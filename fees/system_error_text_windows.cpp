@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "tools/system_error_text.h"
+#include "fees/system_error_text.h"
 
 #include <windows.h>
 
 #include <cstdlib>
 
-namespace vemro::tools {
+namespace vemro {
 
 unsigned long lastCLibraryError()
 {
@@ -20,10 +20,12 @@ std::string systemErrorText(unsigned long err)
         return "kein Platz mehr auf dem Datenträger";
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
-        return "keine Berechtigung";
+        return kAccessDeniedText;
     case ERROR_PATH_NOT_FOUND:
     case ERROR_FILE_NOT_FOUND:
         return "Ordner nicht gefunden";
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return kTooManyOpenFilesText;
     case ERROR_INVALID_HANDLE:
         return "nicht geöffnet";
     case ERROR_CRC:
@@ -48,4 +50,4 @@ std::string systemErrorText(unsigned long err)
     }
 }
 
-} // namespace vemro::tools
+} // namespace vemro

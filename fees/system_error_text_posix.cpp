@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "tools/system_error_text.h"
+#include "fees/system_error_text.h"
 
 #include <cerrno>
 
-namespace vemro::tools {
+namespace vemro {
 
 unsigned long lastCLibraryError()
 {
@@ -20,7 +20,7 @@ std::string systemErrorText(unsigned long error)
         return "Speicherkontingent erschöpft";
     case EACCES:
     case EPERM:
-        return "keine Berechtigung";
+        return kAccessDeniedText;
     case ENOENT:
         return "Ordner nicht gefunden";
     case ENOTDIR:
@@ -43,6 +43,9 @@ std::string systemErrorText(unsigned long error)
         return "Gerät oder Datei belegt";
     case EXDEV:
         return "anderes Dateisystem";
+    case EMFILE:
+    case ENFILE:
+        return kTooManyOpenFilesText;
     case EBADF:
         return "nicht geöffnet";
     case ENXIO: // a socket, a terminal the process has none of, a device without its hardware
@@ -52,4 +55,4 @@ std::string systemErrorText(unsigned long error)
     }
 }
 
-} // namespace vemro::tools
+} // namespace vemro
