@@ -5,7 +5,8 @@
 # the program on the bundled tables (a fee, no error box), and the uninstaller removes it
 # all silently again. Then through its pages, as a user clicks through them: German, the
 # project's licence on the licence page (copied out of it), and "VEMRO starten" on the last
-# page starting VEMRO in its folder, through the shell. The portable .zip holds the same three files.
+# page starting VEMRO in its folder, through the shell. It installs for the user at the desk,
+# asking for no administrator rights. The portable .zip holds the same three files.
 # Usage: installer.sh INSTALLER_EXE PORTABLE_ZIP LICENSE [SCREENSHOT_FOLDER]
 set -euo pipefail
 installer=$(realpath "$1") zip=$(realpath "$2") licence=$(realpath "$3") shots=${4:-}
@@ -21,6 +22,9 @@ windows_processes() { # "name parent id" of each Windows process
         awk 'NR > 1 && NF == 3 { print tolower($1), $2, $3 }'
 }
 
+# An installer that asks for administrator rights puts the shortcuts and the folder of tables
+# into the profile of whoever elevates it.
+grep -aq 'requestedExecutionLevel level="asInvoker"' "$installer" || fail "the installer asks for administrator rights"
 timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "the installer failed"
 wineserver -w
 for f in vemro.exe vemro-data.exe LIESMICH.txt Anleitung.md Beispieltafeln/Vemro.dat Uninstall.exe; do
@@ -42,7 +46,7 @@ uninstall_entry() { # VALUE → its data as the registry file holds it
     awk -v key='[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\VEMRO]' -v value="\"$1\"" '
         index($0, key) == 1 { inside = 1; next }
         /^\[/ { inside = 0 }
-        inside && index($0, value "=") == 1 { print substr($0, length(value) + 2); exit }' "$WINEPREFIX/system.reg"
+        inside && index($0, value "=") == 1 { print substr($0, length(value) + 2); exit }' "$WINEPREFIX/user.reg"
 }
 for expected in 'DisplayName="VEMRO"' 'DisplayVersion="1.1.0.0"' 'Publisher="Ingenieurb\xfcro Beispiel"' \
     'DisplayIcon="C:\\VEMRO-test\\vemro.exe,0"' 'QuietUninstallString="\"C:\\VEMRO-test\\Uninstall.exe\" /S"'; do
@@ -80,7 +84,27 @@ rm "$own/Vemro.dat"
 timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "installing again failed"
 wineserver -w
 cmp -s "$own/Vemro.dat" "$target/Vemro.dat" || fail "the tables in the program's folder were not taken over"
-sums=$(md5sum "$own/Vemro.dat" "$target/Vemro.dat")
+# So are those in the folder of an earlier version installed for all users.
+rm "$own/Vemro.dat"
+earlier=$WINEPREFIX/drive_c/VEMRO-earlier
+mkdir -p "$earlier"
+printf 'Tafeln der früheren Version' >"$earlier/Vemro.dat"
+mv "$target/Vemro.dat" "$target/Vemro.dat.aside"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\VEMRO'
+timeout 60 wine reg add "$uninstall_key" /v InstallLocation /d 'C:\VEMRO-earlier' /f >/dev/null 2>&1
+timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "installing again failed"
+wineserver -w
+timeout 60 wine reg delete "$uninstall_key" /f >/dev/null 2>&1
+cmp -s "$own/Vemro.dat" "$earlier/Vemro.dat" || fail "the tables in an earlier version's folder were not taken over"
+rm -rf "$earlier"
+mv "$target/Vemro.dat.aside" "$target/Vemro.dat"
+# A Vemro.dat the user put in place of the samples is theirs: kept by a reinstall and the uninstaller.
+printf 'eigene Tafeln statt der Beispiele' >"$target/Beispieltafeln/Vemro.dat"
+timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "installing again failed"
+wineserver -w
+[ "$(cat "$target/Beispieltafeln/Vemro.dat")" = 'eigene Tafeln statt der Beispiele' ] ||
+    fail "installing again replaced the user's Vemro.dat in Beispieltafeln"
+sums=$(md5sum "$own/Vemro.dat" "$target/Vemro.dat" "$target/Beispieltafeln/Vemro.dat")
 timeout 120 wine 'C:\VEMRO-test\Uninstall.exe' /S >/dev/null 2>&1 || fail "the uninstaller failed"
 # The uninstaller goes on from a copy of itself.
 retry 10 test ! -e "$target/vemro.exe" || true
@@ -88,9 +112,9 @@ wineserver -w
 [ -e "$target/vemro.exe" ] && fail "the uninstaller left vemro.exe"
 [ -n "$(find "$WINEPREFIX/drive_c" -name VEMRO.lnk -path '*Start Menu*')" ] && fail "the uninstaller left the shortcut"
 [ -e "$desktop_shortcut" ] && fail "the uninstaller left the desktop shortcut"
-[ "$(md5sum "$own/Vemro.dat" "$target/Vemro.dat" 2>/dev/null)" = "$sums" ] ||
+[ "$(md5sum "$own/Vemro.dat" "$target/Vemro.dat" "$target/Beispieltafeln/Vemro.dat" 2>/dev/null)" = "$sums" ] ||
     fail "the uninstaller changed or removed the user's tables"
-[ "$(ls -A "$target")" = Vemro.dat ] || fail "the uninstaller left $(ls -A "$target" | tr '\n' ' ')"
+[ "$(ls -A "$target" | tr '\n' ' ')" = 'Beispieltafeln Vemro.dat ' ] || fail "the uninstaller left $(ls -A "$target" | tr '\n' ' ')"
 rm -rf "$target" "$own" # the pages below install anew
 
 # A file of the user's named like the folder of tables stays as it is; the tables get a folder
@@ -155,7 +179,8 @@ else
     press Return # Installieren, into the folder it proposes
     on_a_wizard_page() { [ "$(wizard_pixel)" = "$picture_side" ]; }
     retry 60 on_a_wizard_page || true
-    [ -f "$WINEPREFIX/drive_c/Program Files/VEMRO/Uninstall.exe" ] || fail "the installer installed nothing"
+    [ -f "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/VEMRO/Uninstall.exe" ] ||
+        fail "the installer installed nothing into the user's programs folder"
     settled # the last page
     [ -n "$shots" ] && import -window "$setup" "$shots/installer-finish.png"
     installer_id=$(windows_processes | awk -v name="${installer##*/}" '$1 == tolower(name) { print $3; exit }')
@@ -174,7 +199,7 @@ else
         xdotool windowactivate --sync "$started" key alt+F4
     fi
     wineserver -w
-    timeout 120 wine 'C:\Program Files\VEMRO\Uninstall.exe' /S >/dev/null 2>&1 || fail "the uninstaller failed"
+    timeout 120 wine "C:\\users\\$(id -un)\\AppData\\Local\\Programs\\VEMRO\\Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
     wineserver -w
 fi
 
