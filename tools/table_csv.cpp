@@ -103,17 +103,24 @@ std::optional<std::string> plainNumber(std::string_view field)
     return digits;
 }
 
-bool parseValue(std::string_view field, double& value)
+bool parseDecimal(std::string_view field, double& value)
 {
     const char* end = field.data() + field.size();
-    if (field.starts_with("0x")) {
-        std::uint64_t bits = 0;
-        const auto r = std::from_chars(field.data() + 2, end, bits, 16);
-        value = std::bit_cast<double>(bits);
-        return r.ec == std::errc() && r.ptr == end && field.size() == 18;
-    }
     const auto r = std::from_chars(field.data(), end, value, std::chars_format::general);
     return r.ec == std::errc() && r.ptr == end && std::isfinite(value);
+}
+
+// A value: decimal, or the bits of one that is not finite ("0x7FF8000000000000"), as a
+// dump writes it.
+bool parseValue(std::string_view field, double& value)
+{
+    if (!field.starts_with("0x"))
+        return parseDecimal(field, value);
+    const char* end = field.data() + field.size();
+    std::uint64_t bits = 0;
+    const auto r = std::from_chars(field.data() + 2, end, bits, 16);
+    value = std::bit_cast<double>(bits);
+    return r.ec == std::errc() && r.ptr == end && field.size() == 18;
 }
 
 } // namespace
@@ -171,7 +178,7 @@ TableStore readTableCsv(const std::vector<std::string>& files)
             double tableNumber = 0;
             const std::optional<std::string> tableText =
                 form->decimal == '.' ? std::optional(fields[0]) : plainNumber(fields[0]);
-            const bool known = tableText && parseValue(*tableText, tableNumber) && tableNumber >= 1 &&
+            const bool known = tableText && parseDecimal(*tableText, tableNumber) && tableNumber >= 1 &&
                                tableNumber <= kTableCount && tableNumber == std::floor(tableNumber);
             if (!known)
                 throw ToolError(where() + "unbekannte Tabelle " + quotedInput(fields[0]) + " (1 bis 4" + split() + ")");

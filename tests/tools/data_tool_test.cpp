@@ -115,6 +115,8 @@ TEST(TableCsv, NamesTheFileAndLineOfBadInput)
          "t.csv:1: unbekannte Tabelle \"7\" (1 bis 4; die Zeile hat 12 Felder, getrennt durch \",\")"},
         {"a table number that is no whole number", "1,5;1;2;3;4;5;6;7;8;9;10;11\n",
          "t.csv:1: unbekannte Tabelle \"1,5\" (1 bis 4; die Zeile hat 12 Felder, getrennt durch \";\")"},
+        {"a table number as a value's bits", "0x3FF0000000000000,1,2,3,4,5,6,7,8,9,10,11\n",
+         "t.csv:1: unbekannte Tabelle \"0x3FF0000000000000\" (1 bis 4; die Zeile hat 12 Felder, getrennt durch \",\")"},
         {"too many fields, tabs", "1\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\n",
          "t.csv:1: 13 Felder statt 12 (getrennt durch Tabulatoren)"},
         {"a no-break space grouping thousands",
