@@ -26,6 +26,8 @@ test_packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools perl xz-utils wine wine64 nsis xclip unzip
     # package, desktop-file, manual-page checks
     dpkg-dev file desktop-file-utils appstream lintian groff-base man-db dex
+    # the fee statement's PDF read back
+    poppler-utils
 )
 
 case ${1:-} in

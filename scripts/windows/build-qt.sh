@@ -14,7 +14,7 @@ compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
 options=(
     -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- -qt-host-path /usr
     -release -static -static-runtime -nomake examples -nomake tests -no-dbus -no-opengl
-    -no-feature-tabletevent -no-feature-sql -no-feature-network -no-feature-printsupport
+    -no-feature-tabletevent -no-feature-sql -no-feature-network
     -no-feature-concurrent -qt-zlib -qt-libpng -no-libjpeg -qt-pcre -qt-freetype -qt-harfbuzz -no-icu
 )
 # The key also covers this script and the toolchain file: a change to how Qt is built

@@ -8,6 +8,7 @@
 #include "locale/regional_settings_change.h"
 #include "ui/forms/form_layouts.h"
 #include "ui/forms/info_unit.h"
+#include "ui/forms/tables_notice.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/form_builder.h"
 #include "ui/toolkit/label.h"
@@ -35,24 +36,6 @@ constexpr char kFeeCaption[] = "   Honorar  =                                   
 // to about the same place in the caption's font.
 constexpr std::array<const char*, 4> kCaptionPrefixes = {
     "Gebäude                   :", "Tragwerksplanung:", "Wärmeschutz:          ", "Schallschutz:           "};
-
-// What the status bar says when the tables could not be read: the window then works on
-// tables of zeros, or on the part of a file read before it ended, and must not look like a
-// working program. It names the folder where Vemro.dat was looked for.
-QString noTablesNotice(const InOutError& failure)
-{
-    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
-    const QString start = QStringLiteral("Keine Honorartafeln geladen: Vemro.dat ");
-    switch (failure.code()) {
-    case InOutError::kFileNotFound:
-    case InOutError::kPathNotFound:
-        return start + QStringLiteral("fehlt in ") + folder;
-    case InOutError::kEndOfFile:
-        return start + QStringLiteral("in ") + folder + QStringLiteral(" ist keine Datendatei von VEMRO (zu kurz)");
-    default:
-        return start + QStringLiteral("in ") + folder + QStringLiteral(" ist nicht lesbar");
-    }
-}
 
 } // namespace
 

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// VEMRO Honorarermittlung: the fee statement an architect sends, in a window of its own,
+// printed or saved as PDF. With --pdf it writes the statement without a window:
+//   vemro-honorar --pdf DATEI PARAGRAPH ZONE SATZ KOSTEN [explain's statement options]
+
+#include "fees/sample_tables.h"
+#include "fees/tabelle.h"
+#include "locale/locale_separators.h"
+#include "tools/call_arguments.h"
+#include "tools/command_line.h"
+#include "tools/output_file.h"
+#include "tools/tool_error.h"
+#include "ui/statement/honorar_form.h"
+#include "ui/statement/statement_document.h"
+#include "ui/toolkit/application.h"
+
+#include <QDate>
+#include <QIcon>
+#include <QLocale>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vemro;
+
+constexpr int kExitNoFee = 1;
+constexpr int kExitWrongCall = 2;
+constexpr char kUsage[] = "Aufruf: vemro-honorar [--pdf DATEI PARAGRAPH ZONE SATZ KOSTEN [OPTIONEN]]\n"
+                          "  ohne Argumente das Fenster; mit --pdf die Honorarermittlung als PDF, ohne Fenster,\n"
+                          "  aus der Vemro.dat des aktuellen Ordners. OPTIONEN wie bei vemro-data explain:\n"
+                          "  --leistungen LISTE, --raumbildende-ausbauten, --anteil N=PROZENT, --umbau PROZENT,\n"
+                          "  --nebenkosten PROZENT% oder BETRAG, --ust PROZENT\n";
+
+// The statement for the call's inputs, written to `args[0]`; the fee's calculation as
+// `vemro-data explain` says it where there is none.
+int writePdf(const std::vector<std::string>& args)
+{
+    if (args.size() < 5)
+        throw tools::ToolError(std::string("--pdf: zu wenige Argumente\n") + kUsage);
+    ui::statement::StatementRequest request;
+    request.section = tools::sectionArgument(args[1]);
+    request.zoneIndex = tools::zoneArgument(args[2]);
+    request.rateIndex = tools::rateArgument(args[3]);
+    request.costsText = args[4];
+    request.options.assign(args.begin() + 5, args.end());
+    const Separators separators = locale::localeSeparators(QLocale::system());
+    ui::statement::calculateStatement(request, separators); // terms refused before the tables are read
+    TabellenLesen();
+    const auto calculation = ui::statement::calculateStatement(request, separators);
+    const bool samples = holdsSampleTables(Tabelle);
+    if (!calculation.statement) {
+        tools::writeStandardError((samples ? std::string(kSampleTablesNotice) + "\n\n" : "") + calculation.text);
+        return kExitNoFee;
+    }
+    const QString date = QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("dd.MM.yyyy"));
+    const QByteArray pdf =
+        ui::statement::statementPdf(ui::statement::statementHtml({{}, {}, date}, calculation, separators, samples));
+    tools::writeOutput(args[0], {pdf.constData(), static_cast<std::size_t>(pdf.size())}, {"Vemro.dat"});
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args = tools::commandLineArguments(argc, argv);
+    const bool pdf = !args.empty() && args.front() == "--pdf";
+    if (!args.empty() && !pdf) {
+        const bool help = args.front() == "--help" || args.front() == "-h";
+        tools::writeStandardError(help ? "" : "vemro-honorar: unbekanntes Argument \"" + args.front() + "\"\n");
+        (help ? tools::writeStandardOutput(kUsage) : tools::writeStandardError(kUsage));
+        return help ? 0 : kExitWrongCall;
+    }
+#ifndef _WIN32
+    // Without a window, no display is needed.
+    if (pdf && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#endif
+    ui::toolkit::Application app(argv);
+    app.setTitle(QStringLiteral("VEMRO Honorarermittlung"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/vemro/vemro.png")));
+    if (pdf) {
+        try {
+            return writePdf({args.begin() + 1, args.end()});
+        } catch (const std::exception& e) {
+            tools::writeStandardError(std::string("vemro-honorar: ") + e.what() + "\n");
+            return kExitWrongCall;
+        }
+    }
+    app.createForm(ui::statement::HonorarForm);
+    return app.run();
+}

@@ -1,0 +1,407 @@
+// SPDX-License-Identifier: MIT
+#include "ui/statement/honorar_form.h"
+
+#include "fees/in_out_error.h"
+#include "fees/outcome_texts.h"
+#include "fees/sample_tables.h"
+#include "fees/sections.h"
+#include "fees/statement_text.h"
+#include "fees/work_phases.h"
+#include "locale/locale_separators.h"
+#include "tools/output_file.h"
+#include "tools/tool_error.h"
+#include "ui/forms/tables_notice.h"
+#include "ui/toolkit/application.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+namespace vemro::ui::statement {
+
+THonorarForm* HonorarForm = nullptr;
+
+namespace {
+
+enum PhaseColumn { kNumberColumn, kNameColumn, kShareColumn, kAgreedColumn, kAmountColumn, kPhaseColumns };
+
+// A label whose access key leads to `buddy`.
+QLabel* labelFor(const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+template <typename Control> Control* named(Control* control, const char* objectName, const QString& accessibleName)
+{
+    control->setObjectName(QString::fromLatin1(objectName));
+    control->setAccessibleName(accessibleName);
+    return control;
+}
+
+QPlainTextEdit* readOnlyText(int lines)
+{
+    auto* text = new QPlainTextEdit;
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont mono(QStringLiteral("Liberation Mono"));
+    mono.setStyleHint(QFont::Monospace);
+    text->setFont(mono);
+    const QFontMetrics metrics(mono);
+    text->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('0')) * 84, metrics.lineSpacing() * lines + 12);
+    return text;
+}
+
+QString percentText(std::int64_t hundredths, const Separators& separators)
+{
+    return QString::fromStdString(formatHundredths(hundredths, separators)) + QStringLiteral(" %");
+}
+
+} // namespace
+
+THonorarForm::THonorarForm()
+{
+    setObjectName(QStringLiteral("HonorarForm"));
+    setWindowTitle(QStringLiteral("VEMRO Honorarermittlung"));
+    separators_ = locale::localeSeparators(QLocale());
+
+    SampleNoticeL =
+        named(new QLabel(QString::fromUtf8(kSampleTablesNotice)), "SampleNoticeL", QStringLiteral("Hinweis"));
+    SampleNoticeL->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+    // Its room is kept while hidden: the window has one size, with and without the samples.
+    QSizePolicy keepsRoom = SampleNoticeL->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    SampleNoticeL->setSizePolicy(keepsRoom);
+    SampleNoticeL->hide();
+
+    LeistungCB = named(new QComboBox, "LeistungCB", QStringLiteral("Leistung"));
+    for (const Section& s : kSections)
+        LeistungCB->addItem(QString::fromUtf8(s.name));
+    LeistungCB->setCurrentIndex(1);
+    AusbautenCB = named(new QCheckBox(QStringLiteral("&Raumbildende Ausbauten")), "AusbautenCB",
+                        QStringLiteral("Raumbildende Ausbauten"));
+    HonorarzoneCB = named(new QComboBox, "HonorarzoneCB", QStringLiteral("Honorarzone"));
+    for (const char* numeral : kZoneNumerals)
+        HonorarzoneCB->addItem(QString::fromUtf8(numeral));
+    HonorarzoneCB->setCurrentIndex(1); // as the main window starts
+    SatzCB = named(new QComboBox, "SatzCB", QStringLiteral("Satz"));
+    for (const char* name : kRateStepNames)
+        SatzCB->addItem(QString::fromUtf8(name));
+    AnKostED = named(new QLineEdit, "AnKostED", QStringLiteral("Anrechenbare Kosten"));
+    AnKost2ED = named(new QLineEdit, "AnKost2ED", QStringLiteral("Gelesene Kosten"));
+    AnKost2ED->setReadOnly(true);
+    HonorarED = named(new QLineEdit, "HonorarED", QStringLiteral("Honorar (100%)"));
+    HonorarED->setReadOnly(true);
+    BauvorhabenED = named(new QLineEdit, "BauvorhabenED", QStringLiteral("Bauvorhaben"));
+    AuftraggeberED = named(new QLineEdit, "AuftraggeberED", QStringLiteral("Auftraggeber"));
+    DatumED = named(new QDateEdit(QDate::currentDate()), "DatumED", QStringLiteral("Datum"));
+    DatumED->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DatumED->setCalendarPopup(true);
+
+    PhasenTW = named(new QTableWidget(0, kPhaseColumns), "PhasenTW", QStringLiteral("Leistungsphasen"));
+    PhasenTW->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Leistungsphase"),
+                                         QStringLiteral("Anteil"), QStringLiteral("vereinbart"),
+                                         QStringLiteral("Betrag")});
+    PhasenTW->verticalHeader()->hide();
+    PhasenTW->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    PhasenTW->verticalHeader()->setDefaultSectionSize(PhasenTW->fontMetrics().height() + 8);
+    PhasenTW->setSelectionMode(QAbstractItemView::SingleSelection);
+    PhasenTW->setTabKeyNavigation(false); // Tab leaves the table; the arrow keys move within it
+    PhasenTW->setEditTriggers(QAbstractItemView::AllEditTriggers);
+
+    UmbauED = named(new QLineEdit, "UmbauED", QStringLiteral("Umbauzuschlag in Prozent"));
+    NebenkostenED = named(new QLineEdit, "NebenkostenED", QStringLiteral("Nebenkosten, Prozent mit % oder Betrag"));
+    UstED = named(new QLineEdit(QString::fromStdString(formatHundredths(1900, separators_))), "UstED",
+                  QStringLiteral("Umsatzsteuer in Prozent"));
+    ErgebnisMemo = named(readOnlyText(9), "ErgebnisMemo", QStringLiteral("Ergebnis"));
+    RechenwegMemo = named(readOnlyText(14), "RechenwegMemo", QStringLiteral("Rechenweg"));
+    DruckenBtn = named(new QPushButton(QStringLiteral("&Drucken…")), "DruckenBtn", QStringLiteral("Drucken"));
+    PdfBtn =
+        named(new QPushButton(QStringLiteral("Als &PDF speichern…")), "PdfBtn", QStringLiteral("Als PDF speichern"));
+    KopierenBtn = named(new QPushButton(QStringLiteral("K&opieren")), "KopierenBtn", QStringLiteral("Kopieren"));
+
+    // Inputs on the left, in the order of the tab chain; the statement on the right.
+    auto* inputs = new QGridLayout;
+    int row = 0;
+    const auto addRow = [&](const QString& text, QWidget* control) {
+        inputs->addWidget(labelFor(text, control), row, 0);
+        inputs->addWidget(control, row++, 1);
+    };
+    addRow(QStringLiteral("&Leistung:"), LeistungCB);
+    inputs->addWidget(AusbautenCB, row++, 1);
+    addRow(QStringLiteral("Honorar&zone:"), HonorarzoneCB);
+    addRow(QStringLiteral("&Satz:"), SatzCB);
+    addRow(QStringLiteral("Anrechenbare &Kosten:"), AnKostED);
+    addRow(QStringLiteral("Gelesen:"), AnKost2ED);
+    addRow(QStringLiteral("Honorar (100%):"), HonorarED);
+    addRow(QStringLiteral("&Bauvorhaben:"), BauvorhabenED);
+    addRow(QStringLiteral("&Auftraggeber:"), AuftraggeberED);
+    addRow(QStringLiteral("Da&tum:"), DatumED);
+    inputs->addWidget(labelFor(QStringLiteral("Leistungs&phasen:"), PhasenTW), row++, 0, 1, 2);
+    inputs->addWidget(PhasenTW, row++, 0, 1, 2);
+    addRow(QStringLiteral("&Umbauzuschlag (%):"), UmbauED);
+    addRow(QStringLiteral("&Nebenkosten (% oder €):"), NebenkostenED);
+    addRow(QStringLiteral("Umsatzsteu&er (%):"), UstED);
+
+    auto* results = new QVBoxLayout;
+    results->addWidget(labelFor(QStringLiteral("&Ergebnis:"), ErgebnisMemo));
+    results->addWidget(ErgebnisMemo);
+    results->addWidget(labelFor(QStringLiteral("&Rechenweg:"), RechenwegMemo));
+    results->addWidget(RechenwegMemo, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(DruckenBtn);
+    buttons->addWidget(PdfBtn);
+    buttons->addWidget(KopierenBtn);
+    buttons->addStretch();
+    results->addLayout(buttons);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(inputs);
+    columns->addLayout(results, 1);
+    auto* whole = new QVBoxLayout(client);
+    whole->addWidget(SampleNoticeL);
+    whole->addLayout(columns);
+    setCentralWidget(client);
+
+    StatusBar1 = named(new QStatusBar, "StatusBar1", QStringLiteral("Statusleiste"));
+    StatusBar1->setSizeGripEnabled(false);
+    setStatusBar(StatusBar1);
+
+    // The table shows the nine phases whole, with room for an amount of millions.
+    fillPhases();
+    ensurePolished();
+    PhasenTW->resizeColumnsToContents();
+    const QFontMetrics metrics = PhasenTW->fontMetrics();
+    PhasenTW->setColumnWidth(kAgreedColumn, metrics.horizontalAdvance(QStringLiteral("vereinbart")) + 16);
+    PhasenTW->setColumnWidth(kAmountColumn, metrics.horizontalAdvance(QStringLiteral("9.999.999,99 €")) + 16);
+    PhasenTW->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PhasenTW->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int rowHeight = PhasenTW->verticalHeader()->defaultSectionSize();
+    PhasenTW->horizontalHeader()->setFixedHeight(rowHeight);
+    PhasenTW->setFixedSize(PhasenTW->horizontalHeader()->length() + PhasenTW->frameWidth() * 2,
+                           rowHeight * 10 + PhasenTW->frameWidth() * 2);
+    // The window's layout holds the client and the status bar (there is no menu bar).
+    client->layout()->activate();
+    layout()->activate();
+    setClientSize(layout()->totalMinimumSize().expandedTo(layout()->totalSizeHint()));
+    AnKostED->setFocus();
+
+    toolkit::Application::runHandler([this] { FormCreate(); });
+
+    connect(AnKostED, &QLineEdit::textChanged, this, &THonorarForm::Recalculate);
+    connect(LeistungCB, &QComboBox::currentIndexChanged, this, [this] {
+        fillPhases();
+        Recalculate();
+    });
+    connect(AusbautenCB, &QCheckBox::toggled, this, [this] {
+        fillPhases();
+        Recalculate();
+    });
+    connect(HonorarzoneCB, &QComboBox::currentIndexChanged, this, &THonorarForm::Recalculate);
+    connect(SatzCB, &QComboBox::currentIndexChanged, this, &THonorarForm::Recalculate);
+    for (QLineEdit* edit : {UmbauED, NebenkostenED, UstED, BauvorhabenED, AuftraggeberED})
+        connect(edit, &QLineEdit::textChanged, this, &THonorarForm::Recalculate);
+    connect(DatumED, &QDateEdit::dateChanged, this, &THonorarForm::Recalculate);
+    connect(PhasenTW, &QTableWidget::itemChanged, this, [this] {
+        if (!filling_)
+            Recalculate();
+    });
+    connect(DruckenBtn, &QPushButton::clicked, this,
+            [this] { toolkit::Application::runHandler([this] { DruckenClick(); }); });
+    connect(PdfBtn, &QPushButton::clicked, this, [this] { toolkit::Application::runHandler([this] { PdfClick(); }); });
+    connect(KopierenBtn, &QPushButton::clicked, this, [this] { KopierenClick(); });
+    Recalculate();
+}
+
+void THonorarForm::FormCreate()
+{
+    try {
+        TabellenLesen();
+    } catch (const InOutError& failure) {
+        StatusBar1->showMessage(forms::noTablesNotice(failure));
+        throw;
+    }
+    sampleTables_ = holdsSampleTables(Tabelle);
+    if (sampleTables_) {
+        SampleNoticeL->show();
+        StatusBar1->showMessage(QString::fromUtf8(kSampleTablesNotice));
+    }
+}
+
+void THonorarForm::fillPhases()
+{
+    filling_ = true;
+    const int section = LeistungCB->currentIndex();
+    AusbautenCB->setEnabled(section == 0);
+    const auto phases = workPhases(section, section == 0 && AusbautenCB->isChecked());
+    PhasenTW->setRowCount(static_cast<int>(phases.size()));
+    for (int i = 0; i < static_cast<int>(phases.size()); ++i) {
+        const WorkPhase& phase = phases[static_cast<std::size_t>(i)];
+        auto* number = new QTableWidgetItem(QString::number(phase.number));
+        // A phase the schedule gives no share cannot be commissioned on its own terms.
+        number->setFlags(phase.share > 0 ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable
+                                         : Qt::ItemIsSelectable);
+        number->setCheckState(phase.share > 0 ? Qt::Checked : Qt::Unchecked);
+        auto* name = new QTableWidgetItem(QString::fromUtf8(phase.name));
+        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        auto* share = new QTableWidgetItem(percentText(phase.share, separators_));
+        share->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        share->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* agreed = new QTableWidgetItem;
+        agreed->setFlags(phase.share > 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                                         : Qt::ItemIsSelectable);
+        agreed->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* amount = new QTableWidgetItem;
+        amount->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        PhasenTW->setItem(i, kNumberColumn, number);
+        PhasenTW->setItem(i, kNameColumn, name);
+        PhasenTW->setItem(i, kShareColumn, share);
+        PhasenTW->setItem(i, kAgreedColumn, agreed);
+        PhasenTW->setItem(i, kAmountColumn, amount);
+    }
+    filling_ = false;
+}
+
+StatementRequest THonorarForm::request() const
+{
+    StatementRequest r;
+    r.section = LeistungCB->currentIndex();
+    r.zoneIndex = HonorarzoneCB->currentIndex();
+    r.rateIndex = SatzCB->currentIndex();
+    r.costsText = AnKostED->text().toStdString();
+    std::string ticked;
+    for (int i = 0; i < PhasenTW->rowCount(); ++i) {
+        if (PhasenTW->item(i, kNumberColumn)->checkState() != Qt::Checked)
+            continue;
+        const std::string number = PhasenTW->item(i, kNumberColumn)->text().toStdString();
+        ticked += (ticked.empty() ? "" : ",") + number;
+        const QString agreed = PhasenTW->item(i, kAgreedColumn)->text().remove(QLatin1Char('%')).trimmed();
+        if (!agreed.isEmpty())
+            r.options.insert(r.options.end(), {"--anteil", number + "=" + agreed.toStdString()});
+    }
+    r.options.insert(r.options.begin(), {"--leistungen", ticked});
+    if (r.section == 0 && AusbautenCB->isChecked())
+        r.options.emplace_back("--raumbildende-ausbauten");
+    const auto option = [&](const char* name, const QLineEdit* edit) {
+        const QString text = edit->text().trimmed();
+        if (!text.isEmpty())
+            r.options.insert(r.options.end(), {name, text.toStdString()});
+    };
+    option("--umbau", UmbauED);
+    option("--nebenkosten", NebenkostenED);
+    option("--ust", UstED);
+    return r;
+}
+
+StatementHeading THonorarForm::heading() const
+{
+    return {BauvorhabenED->text(), AuftraggeberED->text(), DatumED->text()};
+}
+
+void THonorarForm::Recalculate()
+{
+    calculation_.reset();
+    for (int i = 0; i < PhasenTW->rowCount(); ++i)
+        PhasenTW->item(i, kAmountColumn)->setText(QString());
+    try {
+        calculation_ =
+            calculateStatement(request(), separators_, [this](int zone) { HonorarzoneCB->setCurrentIndex(zone); });
+    } catch (const std::exception& refused) { // options not understood, terms that cannot be
+        HonorarED->clear();
+        ErgebnisMemo->setPlainText(QString::fromUtf8(refused.what()));
+        RechenwegMemo->clear();
+        return;
+    }
+    const StatementCalculation& c = *calculation_;
+    const Recalculation& r = c.recalculation;
+    if (r.costsRead) {
+        AnKost2ED->setText(QString::fromStdString(formatAmount(r.costs, separators_)));
+        AnKost2ED->setCursorPosition(0);
+    }
+    RechenwegMemo->setPlainText(QString::fromStdString(c.path));
+    if (!c.statement) {
+        const QString message =
+            QString::fromUtf8(r.kind == OutcomeKind::OutsideTable ? kOutOfRangeText : kInvalidInputText);
+        HonorarED->setText(message);
+        ErgebnisMemo->setPlainText(message);
+        return;
+    }
+    HonorarED->setText(QString::fromStdString(formatCents(c.statement->fullFee, separators_)) + QStringLiteral(" €"));
+    HonorarED->setCursorPosition(0);
+    for (const StatementLine& line : c.statement->lines)
+        for (int i = 0; i < PhasenTW->rowCount(); ++i)
+            if (PhasenTW->item(i, kNumberColumn)->text().toInt() == line.phase.number)
+                PhasenTW->item(i, kAmountColumn)
+                    ->setText(QString::fromStdString(formatCents(line.cents, separators_)) + QStringLiteral(" €"));
+    ErgebnisMemo->setPlainText(QString::fromStdString(statementText(*c.statement, c.terms, separators_)));
+}
+
+QString THonorarForm::documentHtml() const
+{
+    return calculation_ ? statementHtml(heading(), *calculation_, separators_, sampleTables_) : QString();
+}
+
+void THonorarForm::DruckenClick()
+{
+    if (!calculation_)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Honorarermittlung"));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        printStatement(documentHtml(), printer);
+}
+
+void THonorarForm::PdfClick()
+{
+    if (!calculation_)
+        return;
+    // The dialog asks before it names a file that exists.
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), QStringLiteral("Honorarermittlung.pdf"),
+                                     QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    const QByteArray pdf = statementPdf(documentHtml());
+    tools::writeOutput(QDir::toNativeSeparators(path).toStdString(),
+                       {pdf.constData(), static_cast<std::size_t>(pdf.size())});
+}
+
+void THonorarForm::KopierenClick()
+{
+    if (!calculation_)
+        return;
+    const StatementHeading h = heading();
+    QString text = QStringLiteral("Honorarermittlung vom ") + h.date + QLatin1Char('\n');
+    if (!h.project.isEmpty())
+        text += QStringLiteral("Bauvorhaben: ") + h.project + QLatin1Char('\n');
+    if (!h.client.isEmpty())
+        text += QStringLiteral("Auftraggeber: ") + h.client + QLatin1Char('\n');
+    if (sampleTables_)
+        text += QString::fromUtf8(kSampleTablesNotice) + QLatin1Char('\n');
+    QApplication::clipboard()->setText(text + QLatin1Char('\n') + QString::fromStdString(calculation_->text));
+}
+
+void THonorarForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        separators_ = locale::localeSeparators(QLocale());
+    FixedSizeWindow::changeEvent(event);
+}
+
+} // namespace vemro::ui::statement

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The window of VEMRO Honorarermittlung: the main window's four inputs (section, zone, rate,
+// costs), the project, the client and the date, the phases of the chosen table with the
+// schedule's and the agreed share, the surcharge, expenses and VAT, and the statement,
+// recalculated on every change; printed, saved as PDF or copied as text. It reads Vemro.dat
+// from the working folder, as VEMRO does.
+
+#include "fees/number_text.h"
+#include "ui/statement/statement_calculation.h"
+#include "ui/statement/statement_document.h"
+#include "ui/toolkit/fixed_size_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+
+#include <optional>
+
+namespace vemro::ui::statement {
+
+class THonorarForm : public toolkit::FixedSizeWindow {
+    Q_OBJECT
+public:
+    THonorarForm();
+
+    QLabel* SampleNoticeL;
+    QComboBox* LeistungCB;
+    QCheckBox* AusbautenCB; // § 16: the interiors' shares
+    QComboBox* HonorarzoneCB;
+    QComboBox* SatzCB;
+    QLineEdit* AnKostED;
+    QLineEdit* AnKost2ED; // the costs as read
+    QLineEdit* HonorarED; // the full fee, or the window's message
+    QLineEdit* BauvorhabenED;
+    QLineEdit* AuftraggeberED;
+    QDateEdit* DatumED;
+    QTableWidget* PhasenTW;
+    QLineEdit* UmbauED;
+    QLineEdit* NebenkostenED;
+    QLineEdit* UstED;
+    QPlainTextEdit* ErgebnisMemo; // the totals, or why there are none
+    QPlainTextEdit* RechenwegMemo;
+    QPushButton* DruckenBtn;
+    QPushButton* PdfBtn;
+    QPushButton* KopierenBtn;
+    QStatusBar* StatusBar1;
+
+    // The recalculation, bound to every input.
+    void Recalculate();
+    void DruckenClick();
+    void PdfClick();
+    void KopierenClick();
+
+    // The document as it stands.
+    QString documentHtml() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void fillPhases();
+    StatementRequest request() const;
+    StatementHeading heading() const;
+
+    Separators separators_;
+    bool sampleTables_ = false;
+    bool filling_ = false;
+    std::optional<StatementCalculation> calculation_;
+};
+
+extern THonorarForm* HonorarForm;
+
+} // namespace vemro::ui::statement
