@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace vemro::ui::statement {
@@ -129,7 +130,7 @@ THonorarForm::THonorarForm()
     RechenwegMemo = named(readOnlyText(14), "RechenwegMemo", QStringLiteral("Rechenweg"));
     DruckenBtn = named(new QPushButton(QStringLiteral("&Drucken…")), "DruckenBtn", QStringLiteral("Drucken"));
     PdfBtn =
-        named(new QPushButton(QStringLiteral("Als &PDF speichern…")), "PdfBtn", QStringLiteral("Als PDF speichern"));
+        named(new QPushButton(QStringLiteral("Als PDF spe&ichern…")), "PdfBtn", QStringLiteral("Als PDF speichern"));
     KopierenBtn = named(new QPushButton(QStringLiteral("K&opieren")), "KopierenBtn", QStringLiteral("Kopieren"));
 
     // Inputs on the left, in the order of the tab chain; the statement on the right.
@@ -156,9 +157,9 @@ THonorarForm::THonorarForm()
     addRow(QStringLiteral("Umsatzsteu&er (%):"), UstED);
 
     auto* results = new QVBoxLayout;
-    results->addWidget(labelFor(QStringLiteral("&Ergebnis:"), ErgebnisMemo));
+    results->addWidget(labelFor(QStringLiteral("Er&gebnis:"), ErgebnisMemo));
     results->addWidget(ErgebnisMemo);
-    results->addWidget(labelFor(QStringLiteral("&Rechenweg:"), RechenwegMemo));
+    results->addWidget(labelFor(QStringLiteral("Rec&henweg:"), RechenwegMemo));
     results->addWidget(RechenwegMemo, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DruckenBtn);
@@ -216,10 +217,7 @@ THonorarForm::THonorarForm()
     for (QLineEdit* edit : {UmbauED, NebenkostenED, UstED, BauvorhabenED, AuftraggeberED})
         connect(edit, &QLineEdit::textChanged, this, &THonorarForm::Recalculate);
     connect(DatumED, &QDateEdit::dateChanged, this, &THonorarForm::Recalculate);
-    connect(PhasenTW, &QTableWidget::itemChanged, this, [this] {
-        if (!filling_)
-            Recalculate();
-    });
+    connect(PhasenTW, &QTableWidget::itemChanged, this, &THonorarForm::Recalculate);
     connect(DruckenBtn, &QPushButton::clicked, this,
             [this] { toolkit::Application::runHandler([this] { DruckenClick(); }); });
     connect(PdfBtn, &QPushButton::clicked, this, [this] { toolkit::Application::runHandler([this] { PdfClick(); }); });
@@ -244,7 +242,7 @@ void THonorarForm::FormCreate()
 
 void THonorarForm::fillPhases()
 {
-    filling_ = true;
+    const QSignalBlocker quiet(PhasenTW); // a new table is no change of the user's
     const int section = LeistungCB->currentIndex();
     AusbautenCB->setEnabled(section == 0);
     const auto phases = workPhases(section, section == 0 && AusbautenCB->isChecked());
@@ -274,7 +272,6 @@ void THonorarForm::fillPhases()
         PhasenTW->setItem(i, kAgreedColumn, agreed);
         PhasenTW->setItem(i, kAmountColumn, amount);
     }
-    filling_ = false;
 }
 
 StatementRequest THonorarForm::request() const
@@ -315,6 +312,8 @@ StatementHeading THonorarForm::heading() const
 
 void THonorarForm::Recalculate()
 {
+    // The amounts written below are no change of the user's.
+    const QSignalBlocker quiet(PhasenTW);
     calculation_.reset();
     for (int i = 0; i < PhasenTW->rowCount(); ++i)
         PhasenTW->item(i, kAmountColumn)->setText(QString());

@@ -73,7 +73,6 @@ private:
 
     Separators separators_;
     bool sampleTables_ = false;
-    bool filling_ = false;
     std::optional<StatementCalculation> calculation_;
 };
 

@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: MIT
+// The window of VEMRO Honorarermittlung on the fixture tables: every change recalculates the
+// phases' amounts and the totals as explain reckons them; terms that cannot be and costs that
+// are no number show why instead of amounts; the samples' and the missing tables' notices;
+// keyboard and screen-reader access; every text whole at the screen's density.
+
+#include "tests/support/gui_support.h"
+#include "ui/statement/honorar_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include <filesystem>
+
+using vemro::ui::statement::THonorarForm;
+
+namespace {
+
+// The amounts column, phase by phase.
+QStringList amounts(const THonorarForm& form)
+{
+    QStringList shown;
+    for (int i = 0; i < form.PhasenTW->rowCount(); ++i)
+        shown << form.PhasenTW->item(i, 4)->text();
+    return shown;
+}
+
+} // namespace
+
+class StatementWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recalculatesOnEveryChange()
+    {
+        gui::DataFolder folder;
+        THonorarForm form;
+        form.show();
+        // § 65, zone II, Mindestsatz: 2 % of the costs on the fixture tables.
+        QCOMPARE(form.LeistungCB->currentIndex(), 1);
+        QCOMPARE(form.HonorarzoneCB->currentIndex(), 1);
+        QTest::keyClicks(form.AnKostED, QStringLiteral("50000"));
+        QCOMPARE(form.AnKost2ED->text(), QStringLiteral("50,000.00"));
+        QCOMPARE(form.HonorarED->text(), QStringLiteral("1,000.00 €"));
+        QCOMPARE(amounts(form).join(u'|'), QStringLiteral("30.00 €|100.00 €|120.00 €|300.00 €|420.00 €|30.00 €|||"));
+        QVERIFY2(form.ErgebnisMemo->toPlainText().endsWith(
+                     QStringLiteral("Netto: 1,000.00 €\nUmsatzsteuer 19 %: 190.00 €\nBrutto: 1,190.00 €\n")),
+                 qPrintable(form.ErgebnisMemo->toPlainText()));
+
+        // Phase 1 not commissioned, phase 2 agreed at 5 %, 10 % surcharge, expenses of 20 €.
+        form.PhasenTW->item(0, 0)->setCheckState(Qt::Unchecked);
+        form.PhasenTW->item(1, 3)->setText(QStringLiteral("5"));
+        QTest::keyClicks(form.UmbauED, QStringLiteral("10"));
+        QTest::keyClicks(form.NebenkostenED, QStringLiteral("20"));
+        QCOMPARE(amounts(form).join(u'|'), QStringLiteral("|50.00 €|120.00 €|300.00 €|420.00 €|30.00 €|||"));
+        const QString totals = form.ErgebnisMemo->toPlainText();
+        for (const char* line :
+             {"Summe der Leistungen: 920.00 €", "Umbauzuschlag 10 %: 92.00 €", "Honorar mit Zuschlag: 1,012.00 €",
+              "Nebenkosten: 20.00 €", "Netto: 1,032.00 €", "Umsatzsteuer 19 %: 196.08 €", "Brutto: 1,228.08 €"})
+            QVERIFY2(totals.contains(QString::fromUtf8(line)), qPrintable(totals));
+        QVERIFY(form.documentHtml().contains(QStringLiteral("1,228.08 €")));
+
+        // The section's phases: § 16's, and its interiors' shares.
+        form.LeistungCB->setCurrentIndex(0);
+        QCOMPARE(form.PhasenTW->rowCount(), 9);
+        QVERIFY(form.AusbautenCB->isEnabled());
+        QCOMPARE(form.PhasenTW->item(2, 2)->text(), QStringLiteral("11 %"));
+        form.AusbautenCB->setChecked(true);
+        QCOMPARE(form.PhasenTW->item(2, 2)->text(), QStringLiteral("14 %"));
+        form.LeistungCB->setCurrentIndex(3);
+        QVERIFY(!form.AusbautenCB->isEnabled());
+    }
+
+    void showsWhyThereIsNoStatement_data()
+    {
+        QTest::addColumn<QString>("costs");
+        QTest::addColumn<QString>("surcharge");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a thousands separator") << "50,000"
+                                               << "" << gui::kInvalid;
+        QTest::newRow("below the table") << "10"
+                                         << "" << gui::kOutOfRange;
+        QTest::newRow("a surcharge over 100 %") << "50000"
+                                                << "150"
+                                                << "100 %";
+        QTest::newRow("a surcharge that is no number") << "50000"
+                                                       << "viel"
+                                                       << "--umbau";
+    }
+
+    void showsWhyThereIsNoStatement()
+    {
+        QFETCH(QString, costs);
+        QFETCH(QString, surcharge);
+        QFETCH(QString, why);
+        gui::DataFolder folder;
+        THonorarForm form;
+        QTest::keyClicks(form.AnKostED, costs);
+        QTest::keyClicks(form.UmbauED, surcharge);
+        QVERIFY2(form.ErgebnisMemo->toPlainText().contains(why), qPrintable(form.ErgebnisMemo->toPlainText()));
+        QVERIFY(!form.ErgebnisMemo->toPlainText().contains(QStringLiteral("€")));
+        QCOMPARE(amounts(form).join(QString()), QString());
+    }
+
+    void noPhaseCommissionedIsNoStatement()
+    {
+        gui::DataFolder folder;
+        THonorarForm form;
+        QTest::keyClicks(form.AnKostED, QStringLiteral("50000"));
+        for (int i = 0; i < form.PhasenTW->rowCount(); ++i)
+            form.PhasenTW->item(i, 0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(amounts(form).join(QString()), QString());
+        QVERIFY(!form.ErgebnisMemo->toPlainText().contains(QStringLiteral("€")));
+        QVERIFY(form.documentHtml().isEmpty());
+    }
+
+    void noticesOfTheTables()
+    {
+        {
+            gui::DataFolder folder;
+            THonorarForm form;
+            QVERIFY(form.SampleNoticeL->isHidden());
+        }
+        {
+            gui::DataFolder folder(false);
+            std::filesystem::copy_file(VEMRO_SAMPLE_DATA_FILE, "Vemro.dat");
+            THonorarForm form;
+            form.show();
+            QVERIFY(form.SampleNoticeL->isVisible());
+            QCOMPARE(form.SampleNoticeL->text(), QStringLiteral("Beispielwerte – keine amtlichen Honorartafeln"));
+            QCOMPARE(form.StatusBar1->currentMessage(), form.SampleNoticeL->text());
+        }
+        {
+            gui::DataFolder folder(false);
+            QString error;
+            gui::onNextModal([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                error = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+            THonorarForm form;
+            QCOMPARE(error, QStringLiteral("Datei nicht gefunden."));
+            QCOMPARE(form.StatusBar1->currentMessage(),
+                     QStringLiteral("Keine Honorartafeln geladen: Vemro.dat fehlt in ") +
+                         QDir::toNativeSeparators(QDir::currentPath()));
+        }
+    }
+
+    // Tab visits every input in the order they stand, each control has a name for screen
+    // readers, and the access keys differ.
+    void keyboardAndScreenReaders()
+    {
+        gui::DataFolder folder;
+        THonorarForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QList<QWidget*> expected = {form.LeistungCB,     form.AusbautenCB, form.HonorarzoneCB, form.SatzCB,
+                                          form.AnKostED,       form.AnKost2ED,   form.HonorarED,     form.BauvorhabenED,
+                                          form.AuftraggeberED, form.DatumED,     form.PhasenTW,      form.UmbauED,
+                                          form.NebenkostenED,  form.UstED,       form.ErgebnisMemo,  form.RechenwegMemo,
+                                          form.DruckenBtn,     form.PdfBtn,      form.KopierenBtn};
+        form.LeistungCB->setCurrentIndex(0); // the interiors' box takes part
+        form.LeistungCB->setFocus();
+        // The date takes a Tab for each of its day, month and year, as Qt's date fields do.
+        QList<QWidget*> visited;
+        for (int i = 0; i < expected.size() + 2; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            while (focused && !expected.contains(focused) && focused->parentWidget())
+                focused = focused->parentWidget(); // the date's inner field
+            if (visited.isEmpty() || visited.back() != focused)
+                visited << focused;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        const auto names = [](const QList<QWidget*>& widgets) {
+            QStringList n;
+            for (QWidget* w : widgets)
+                n << (w ? w->objectName() : QStringLiteral("-"));
+            return n.join(u' ');
+        };
+        QCOMPARE(names(visited), names(expected));
+        QSet<QChar> keys;
+        for (QWidget* w : expected)
+            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        const auto keyOf = [](const QString& text) {
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            return at < 0 ? QChar() : text.at(at + 1).toLower();
+        };
+        QStringList texts;
+        for (QLabel* l : form.findChildren<QLabel*>())
+            texts << l->text();
+        for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
+            texts << b->text();
+        for (const QString& text : texts) {
+            const QChar key = keyOf(text);
+            if (key.isNull())
+                continue;
+            QVERIFY2(!keys.contains(key), qPrintable(text));
+            keys.insert(key);
+        }
+    }
+
+    // Each text whole in its control, each control inside the window.
+    void textsAreWhole()
+    {
+        gui::DataFolder folder;
+        THonorarForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::keyClicks(form.AnKostED, QStringLiteral("50000"));
+        const QRect window = form.rect();
+        for (QWidget* w : form.findChildren<QWidget*>()) {
+            const bool showsText =
+                qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w);
+            if (!w->isVisible() || !showsText)
+                continue;
+            const QRect inWindow(w->mapTo(&form, QPoint(0, 0)), w->size());
+            QVERIFY2(window.contains(inWindow), qPrintable(w->objectName() + w->property("text").toString()));
+            const QSize needed = w->minimumSizeHint();
+            QVERIFY2(w->width() >= needed.width() && w->height() >= needed.height(),
+                     qPrintable(QStringLiteral("%1 \"%2\": %3×%4, needs %5×%6")
+                                    .arg(w->objectName(), w->property("text").toString())
+                                    .arg(w->width())
+                                    .arg(w->height())
+                                    .arg(needed.width())
+                                    .arg(needed.height())));
+        }
+        for (int column = 0; column < form.PhasenTW->columnCount(); ++column)
+            for (int row = 0; row < form.PhasenTW->rowCount(); ++row) {
+                const QTableWidgetItem* item = form.PhasenTW->item(row, column);
+                const int needed = form.PhasenTW->fontMetrics().horizontalAdvance(item->text());
+                QVERIFY2(form.PhasenTW->columnWidth(column) > needed, qPrintable(item->text()));
+                QVERIFY(form.PhasenTW->viewport()->rect().contains(form.PhasenTW->visualItemRect(item)));
+            }
+    }
+};
+
+VEMRO_GUI_TEST_MAIN(StatementWindowTest)
+#include "statement_window_test.moc"
