@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# VEMRO Honorarermittlung's --pdf read back with pdftotext: for each call every amount that
+# `vemro-data explain` prints for it stands in the PDF, on A4 pages, with every font
+# embedded; the samples' notice only on the samples; no PDF where explain finds no fee
+# (exit 1, explain's message), and none for a bad call (exit 2).
+# Usage: statement_pdf.sh VEMRO_HONORAR VEMRO_DATA FIXTURE_DATA_FILE SAMPLES.dat
+set -euo pipefail
+honorar=$(realpath "$1") data=$(realpath "$2") fixture_data_file=$(realpath "$3") samples=$(realpath "$4")
+work=${VEMRO_TEST_WORK:?}
+rm -rf "$work" && mkdir -p "$work/samples" "$work/fixture" && cd "$work"
+cp "$samples" samples/Vemro.dat
+"$fixture_data_file" "$samples" fixture/Vemro.dat
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+calls=(
+    "16 III Mittelsatz 500000 --umbau 20 --nebenkosten 5% --ust 19"
+    "16 2 Vollsatz 250000 --raumbildende-ausbauten --leistungen 1-5,8"
+    "65 IV Viertelsatz 1234567.89 --leistungen 2-6 --anteil 5=40 --nebenkosten 1500 --ust 7"
+    "78 I Mindestsatz 300000"
+    "83 V Höchstsatz 800000 --umbau 33.33 --ust 19"
+)
+for folder in samples fixture; do
+    for call in "${calls[@]}"; do
+        read -ra args <<<"$call"
+        (cd "$folder" && "$data" explain Vemro.dat "${args[@]}") >explained.txt || { fail "$folder: explain $call"; continue; }
+        rm -f "$folder/out.pdf"
+        (cd "$folder" && "$honorar" --pdf out.pdf "${args[@]}") 2>honorar.log || { fail "$folder: --pdf $call: $(cat honorar.log)"; continue; }
+        pdftotext -layout "$folder/out.pdf" shown.txt
+        # Every amount explain names, as often as it names it (the path's and the statement's).
+        grep -o '[0-9][0-9.,]* €' explained.txt | sort | uniq -c >wanted.txt
+        grep -o '[0-9][0-9.,]* €' shown.txt | sort | uniq -c >found.txt
+        while read -r count amount; do
+            have=$(awk -v a="$amount" '{ n = $1; $1 = ""; sub(/^ /, ""); if ($0 == a) print n }' found.txt)
+            [ "${have:-0}" -ge "$count" ] || fail "$folder: $call: \"$amount\" $count× in explain, ${have:-0}× in the PDF"
+        done <wanted.txt
+        grep -q '^ *Honorarermittlung' shown.txt || fail "$folder: $call: no title"
+        pdfinfo "$folder/out.pdf" | grep -q '^Page size: *595\(\.[0-9]*\)\? x 842\(\.[0-9]*\)\? pts (A4)' ||
+            fail "$folder: $call: not A4: $(pdfinfo "$folder/out.pdf" | grep 'Page size')"
+        fonts=$(pdffonts "$folder/out.pdf" | tail -n +3)
+        [ -n "$fonts" ] && ! awk '{ if ($(NF - 4) != "yes") exit 1 }' <<<"$fonts" && fail "$folder: $call: a font not embedded: $fonts"
+        [ -n "$fonts" ] || fail "$folder: $call: no fonts"
+        notices=$(grep -c 'Beispielwerte – keine amtlichen Honorartafeln' shown.txt || true)
+        if [ "$folder" = samples ]; then
+            [ "$notices" -ge 1 ] || fail "samples: $call: no samples' notice"
+        else
+            [ "$notices" -eq 0 ] || fail "fixture: $call: the samples' notice on tables that are not the samples"
+        fi
+    done
+done
+
+cd samples
+# No fee: explain's message, exit 1, nothing written.
+set +e
+"$honorar" --pdf none.pdf 65 II Mindestsatz 10 2>err.txt
+status=$?
+set -e
+[ $status -eq 1 ] || fail "costs below the table: exit $status, not 1"
+grep -q 'Anrechenbare Kosten ausserhalb des Tabellenbereichs !' err.txt || fail "costs below the table: $(cat err.txt)"
+[ -e none.pdf ] && fail "costs below the table: a PDF was written"
+# Bad calls: exit 2 and a reason; the data file is never the output.
+sum=$(md5sum Vemro.dat)
+while IFS='|' read -r why expected args; do
+    read -ra argv <<<"$args"
+    set +e
+    "$honorar" "${argv[@]}" 2>err.txt >/dev/null
+    status=$?
+    set -e
+    [ $status -eq 2 ] || fail "$why: exit $status, not 2"
+    grep -q -- "$expected" err.txt || fail "$why: \"$(cat err.txt)\" says nothing of \"$expected\""
+done <<'CASES'
+a zone that is none|Honorarzone|--pdf x.pdf 65 VI Mindestsatz 50000
+too few arguments|zu wenige Argumente|--pdf x.pdf 65 II Mindestsatz
+a share over 100 %|100 %|--pdf x.pdf 65 II Mindestsatz 50000 --umbau 150
+an option not known|--zuschlag|--pdf x.pdf 65 II Mindestsatz 50000 --zuschlag 5
+an argument not known|unbekanntes Argument|--drucken
+the data file as the output|Vemro.dat|--pdf Vemro.dat 65 II Mindestsatz 50000
+CASES
+[ "$(md5sum Vemro.dat)" = "$sum" ] || fail "the data file was changed"
+[ -e x.pdf ] && fail "a bad call wrote a PDF"
+mkdir -p ../empty && cd ../empty
+set +e
+"$honorar" --pdf x.pdf 65 II Mindestsatz 50000 2>err.txt
+status=$?
+set -e
+[ $status -eq 2 ] && grep -q 'Datei nicht gefunden' err.txt || fail "no Vemro.dat: exit $status, \"$(cat err.txt)\""
+
+[ $failures -eq 0 ] && echo "PASS" || exit 1
