@@ -61,7 +61,7 @@ QPlainTextEdit* readOnlyText(int lines)
     mono.setStyleHint(QFont::Monospace);
     text->setFont(mono);
     const QFontMetrics metrics(mono);
-    text->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('0')) * 84, metrics.lineSpacing() * lines + 12);
+    text->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('0')) * 62, metrics.lineSpacing() * lines + 12);
     return text;
 }
 

@@ -1,0 +1,75 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Drives the running VEMRO Honorarermittlung window with the keyboard and reads it back
+through AT-SPI: costs typed, phase 1 unticked, the totals as explain reckons them.
+Usage: drive_statement.py ALL_PHASES.txt WITHOUT_PHASE_1.txt (explain's statements)"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def wait_for(what, find, seconds=20):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.2)
+    names = [a.name for a in pyatspi.Registry.getDesktop(0) if a is not None]
+    fail("not found: %s (applications on the bus: %s)" % (what, names))
+
+
+def find(root, predicate):
+    return pyatspi.findDescendant(root, predicate, breadth_first=True)
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def statement_of(path):
+    """The lines after "Honorar nach Leistungen:" in explain's output."""
+    lines = open(path, encoding="utf-8").read().split("\n")
+    return "\n".join(lines[lines.index("Honorar nach Leistungen:") + 1:]).strip()
+
+
+def main():
+    all_phases, without_first = statement_of(sys.argv[1]), statement_of(sys.argv[2])
+    app = wait_for("the program on the accessibility bus", lambda: next(
+        (a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "VEMRO Honorarermittlung"), None))
+    named = {}
+    for name in ("Anrechenbare Kosten", "Ergebnis", "Leistungsphasen", "Honorar (100%)", "Rechenweg",
+                 "Umsatzsteuer in Prozent", "Drucken", "Als PDF speichern", "Kopieren", "Bauvorhaben"):
+        named[name] = wait_for("a control named %r" % name, lambda n=name: find(app, lambda a: a.name == n))
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^VEMRO Honorarermittlung$"],
+                            check=True, capture_output=True, text=True).stdout.split()[0]
+    xdotool("windowactivate", "--sync", window)
+    time.sleep(0.5)
+
+    xdotool("type", "--delay", "60", "50000")  # the costs field has the focus at the start
+    result = named["Ergebnis"]
+    wait_for("the statement of all phases", lambda: text_of(result).strip() == all_phases)
+    print("typed 50000: the statement explain gives")
+
+    # To the phases by their access key, phase 1 unticked with the space bar.
+    xdotool("key", "--delay", "100", "alt+p", "space")
+    wait_for("the statement without phase 1 (shown: %r)" % text_of(result),
+             lambda: text_of(result).strip() == without_first, seconds=10)
+    print("phase 1 unticked: the statement explain gives for --leistungen 2-6")
+    xdotool("key", "alt+F4")
+
+
+if __name__ == "__main__":
+    main()
