@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tools/temporary_file_posix.h"
-#include "tools/quoted_text.h"
 #include "fees/system_error_text.h"
+#include "tools/quoted_text.h"
 #include "tools/tool_error.h"
 #include "tools/write_failure.h"
 

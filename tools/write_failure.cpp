@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tools/write_failure.h"
-#include "tools/quoted_text.h"
 #include "fees/system_error_text.h"
+#include "tools/quoted_text.h"
 #include "tools/tool_error.h"
 
 namespace vemro::tools {

@@ -15,7 +15,9 @@ deb=$(ls "$out"/vemro_*_amd64.deb)
 echo "package: $(basename "$deb")"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/vemro ./usr/bin/vemro-data ./usr/share/vemro/Vemro.dat \
+for f in ./usr/bin/vemro ./usr/bin/vemro-honorar ./usr/bin/vemro-data ./usr/share/vemro/Vemro.dat \
+    ./usr/share/applications/example.vemro.Honorar.desktop ./usr/share/metainfo/example.vemro.Honorar.metainfo.xml \
+    ./usr/share/man/man1/vemro-honorar.1.gz ./usr/libexec/vemro/vemro-honorar-menu \
     ./usr/share/applications/example.vemro.VEMRO.desktop ./usr/share/icons/hicolor/32x32/apps/vemro.png \
     ./usr/share/metainfo/example.vemro.VEMRO.metainfo.xml ./usr/share/doc/vemro/copyright \
     ./usr/share/doc/vemro/changelog.gz ./usr/share/man/man1/vemro.1.gz ./usr/share/man/man1/vemro-data.1.gz \
@@ -25,7 +27,7 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 # Debian 13 names the Qt libraries with the suffix of its 64-bit time (libqt6core6t64).
-for d in fonts-wine fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6; do
+for d in fonts-wine fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6; do
     grep -qE "\b$d(t64)?\b" <<<"$depends" || fail "no dependency on $d"
 done
 [ "$(dpkg-deb -f "$deb" Version)" = 1.1.0.0 ] || fail "version"
@@ -36,10 +38,13 @@ grep -qx "Exec=/usr/libexec/vemro/vemro-menu" "$tmp/usr/share/applications/examp
     fail "desktop entry's command"
 grep -q '^    cd "/usr/share/vemro"' "$tmp/usr/libexec/vemro/vemro-menu" &&
     grep -q '^exec "/usr/bin/vemro"' "$tmp/usr/libexec/vemro/vemro-menu" || fail "the menu command's folders"
+grep -qx "Exec=/usr/libexec/vemro/vemro-honorar-menu" "$tmp/usr/share/applications/example.vemro.Honorar.desktop" &&
+    grep -q '^exec "/usr/bin/vemro-honorar"' "$tmp/usr/libexec/vemro/vemro-honorar-menu" ||
+    fail "the statement's menu entry"
 # The installed programs as Debian hardens its own: position-independent, a read-only
 # relocation table bound at start-up, the stack protector; and no RUNPATH or RPATH, so that
 # they take Qt from the system's folders only.
-for program in usr/bin/vemro usr/bin/vemro-data; do
+for program in usr/bin/vemro usr/bin/vemro-honorar usr/bin/vemro-data; do
     dynamic=$(readelf -dW "$tmp/$program")
     grep -q 'FLAGS_1.*NOW.*PIE' <<<"$dynamic" && grep -q '(FLAGS).*BIND_NOW' <<<"$dynamic" ||
         fail "$program is not bound at start-up or not position-independent"
