@@ -22,7 +22,7 @@ if(WIN32)
     set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/res/vemro.ico)
     # A 64-bit installer for the 64-bit program, into "Program Files".
     set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-    set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\Programs") # the user's own programs folder: no administrator rights
+    set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\\\Programs") # the user's own programs folder: no administrator rights
     set(CPACK_NSIS_INSTALLED_ICON_NAME vemro.exe)
     # The Start-menu shortcut starts the program in the installation folder, which holds
     # the tables.

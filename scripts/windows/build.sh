@@ -12,6 +12,12 @@ cd "$root"
 VEMRO_QT_WINDOWS=$(scripts/windows/build-qt.sh)
 export VEMRO_QT_WINDOWS
 [ -x build/release/tools/vemro-data ] || { cmake --preset release && cmake --build --preset release --target vemro-data; }
-cmake --preset windows "$@"
+# A build of another Qt for Windows (before a change to how Qt is built) keeps that Qt's
+# packages in its cache: configured afresh.
+fresh=()
+cache=build/windows/CMakeCache.txt
+qt="Qt6_DIR:PATH=$VEMRO_QT_WINDOWS/lib/cmake/Qt6"
+[ -f "$cache" ] && ! grep -qxF "$qt" "$cache" && fresh=(--fresh)
+cmake --preset windows "${fresh[@]}" "$@"
 cmake --build --preset windows
 (cd build/windows && cpack -G "NSIS;ZIP" >/dev/null)

@@ -7,6 +7,7 @@
 # Usage: statement_pdf.sh VEMRO_HONORAR VEMRO_DATA FIXTURE_DATA_FILE SAMPLES.dat
 set -euo pipefail
 honorar=$(realpath "$1") data=$(realpath "$2") fixture_data_file=$(realpath "$3") samples=$(realpath "$4")
+same_amounts=$(cd "$(dirname "$0")/../support" && pwd)/same_amounts.sh
 work=${VEMRO_TEST_WORK:?}
 rm -rf "$work" && mkdir -p "$work/samples" "$work/fixture" && cd "$work"
 cp "$samples" samples/Vemro.dat
@@ -30,12 +31,7 @@ for folder in samples fixture; do
         (cd "$folder" && "$honorar" --pdf out.pdf "${args[@]}") 2>honorar.log || { fail "$folder: --pdf $call: $(cat honorar.log)"; continue; }
         pdftotext -layout "$folder/out.pdf" shown.txt
         # Every amount explain names, as often as it names it (the path's and the statement's).
-        grep -o '[0-9][0-9.,]* €' explained.txt | sort | uniq -c >wanted.txt
-        grep -o '[0-9][0-9.,]* €' shown.txt | sort | uniq -c >found.txt
-        while read -r count amount; do
-            have=$(awk -v a="$amount" '{ n = $1; $1 = ""; sub(/^ /, ""); if ($0 == a) print n }' found.txt)
-            [ "${have:-0}" -ge "$count" ] || fail "$folder: $call: \"$amount\" $count× in explain, ${have:-0}× in the PDF"
-        done <wanted.txt
+        bash "$same_amounts" explained.txt "$folder/out.pdf" >missing.txt || fail "$folder: $call: $(cat missing.txt)"
         grep -q '^ *Honorarermittlung' shown.txt || fail "$folder: $call: no title"
         pdfinfo "$folder/out.pdf" | grep -q '^Page size: *595\(\.[0-9]*\)\? x 842\(\.[0-9]*\)\? pts (A4)' ||
             fail "$folder: $call: not A4: $(pdfinfo "$folder/out.pdf" | grep 'Page size')"

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Reads the version block, the manifest and the icon of a Windows executable and checks
-them: vemro.exe's, or with --data-tool vemro-data.exe's (its own block, no icon)."""
+them: vemro.exe's, with --data-tool vemro-data.exe's (its own block, no icon), with --statement
+vemro-honorar.exe's (its own block, the program's icon)."""
 import struct
 import sys
 
@@ -30,7 +31,10 @@ DATA_TOOL_STRINGS = {
     "ProductName": "VEMRO",
     "ProductVersion": "1.1.0.0",
 }
-EXPECTED_STRINGS = DATA_TOOL_STRINGS if DATA_TOOL else PROGRAM_STRINGS
+STATEMENT = "--statement" in sys.argv[2:]
+STATEMENT_STRINGS = dict(DATA_TOOL_STRINGS, FileDescription="VEMRO Honorarermittlung: Honorar nach Leistungsphasen, "
+                         "gedruckt oder als PDF", InternalName="vemro-honorar", OriginalFilename="vemro-honorar.exe")
+EXPECTED_STRINGS = DATA_TOOL_STRINGS if DATA_TOOL else STATEMENT_STRINGS if STATEMENT else PROGRAM_STRINGS
 # What the manifest must say: Windows 10 and 11, system DPI awareness, UTF-8 as the code
 # page, long paths.
 MANIFEST_PARTS = [
@@ -40,7 +44,7 @@ MANIFEST_PARTS = [
     '>UTF-8</activeCodePage>',
     '>true</longPathAware>',
     'level="asInvoker"',
-    'name="Example.VEMRO.Data"' if DATA_TOOL else 'name="Example.VEMRO"',
+    'name="Example.VEMRO.Data"' if DATA_TOOL else 'name="Example.VEMRO.Honorar"' if STATEMENT else 'name="Example.VEMRO"',
 ]
 failures = []
 

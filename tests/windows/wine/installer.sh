@@ -27,7 +27,7 @@ windows_processes() { # "name parent id" of each Windows process
 grep -aq 'requestedExecutionLevel level="asInvoker"' "$installer" || fail "the installer asks for administrator rights"
 timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "the installer failed"
 wineserver -w
-for f in vemro.exe vemro-data.exe LIESMICH.txt Anleitung.md Beispieltafeln/Vemro.dat Uninstall.exe; do
+for f in vemro.exe vemro-data.exe vemro-honorar.exe LIESMICH.txt Anleitung.md Beispieltafeln/Vemro.dat Uninstall.exe; do
     [ -f "$target/$f" ] || fail "not installed: $f"
 done
 [ -e "$target/Vemro.dat" ] && fail "the samples were put where VEMRO would read them in the program's folder"
@@ -36,7 +36,11 @@ shortcut=$(find "$WINEPREFIX/drive_c" -name VEMRO.lnk -path '*Start Menu*' | hea
 [ -n "$shortcut" ] || fail "no Start-menu shortcut"
 desktop_shortcut=$WINEPREFIX/drive_c/users/$(id -un)/Desktop/VEMRO.lnk
 [ -f "$desktop_shortcut" ] || fail "no desktop shortcut"
-for link in "$shortcut" "$desktop_shortcut"; do # its working folder, in UTF-16
+statement_shortcuts=("${shortcut%/*}/VEMRO Honorarermittlung.lnk" "${desktop_shortcut%/*}/VEMRO Honorarermittlung.lnk")
+for link in "${statement_shortcuts[@]}"; do
+    [ -f "$link" ] || fail "no shortcut ${link##*/drive_c/}"
+done
+for link in "$shortcut" "$desktop_shortcut" "${statement_shortcuts[@]}"; do # its working folder, in UTF-16
     tr -d '\0' <"$link" 2>/dev/null | grep -aq 'Documents\\VEMRO' || fail "${link##*/drive_c/} does not start in Documents\\VEMRO"
 done
 
@@ -112,6 +116,9 @@ wineserver -w
 [ -e "$target/vemro.exe" ] && fail "the uninstaller left vemro.exe"
 [ -n "$(find "$WINEPREFIX/drive_c" -name VEMRO.lnk -path '*Start Menu*')" ] && fail "the uninstaller left the shortcut"
 [ -e "$desktop_shortcut" ] && fail "the uninstaller left the desktop shortcut"
+for link in "${statement_shortcuts[@]}"; do
+    [ -e "$link" ] && fail "the uninstaller left ${link##*/drive_c/}"
+done
 [ "$(md5sum "$own/Vemro.dat" "$target/Vemro.dat" "$target/Beispieltafeln/Vemro.dat" 2>/dev/null)" = "$sums" ] ||
     fail "the uninstaller changed or removed the user's tables"
 [ "$(ls -A "$target" | tr '\n' ' ')" = 'Beispieltafeln Vemro.dat ' ] || fail "the uninstaller left $(ls -A "$target" | tr '\n' ' ')"
@@ -204,7 +211,7 @@ else
 fi
 
 listing=$(unzip -Z1 "$zip")
-for f in vemro.exe vemro-data.exe Vemro.dat LIESMICH.txt Anleitung.md; do
+for f in vemro.exe vemro-data.exe vemro-honorar.exe Vemro.dat LIESMICH.txt Anleitung.md; do
     grep -q "/$f\$" <<<"$listing" || fail "the .zip lacks $f"
 done
 readme=$(unzip -p "$zip" '*/LIESMICH.txt' | tr -d '\r')
