@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Start-up time (process start to its window being mapped on the X server) and peak
-# memory (VmHWM) of VEMRO beside the smallest Qt Widgets window, over several runs, under
+# memory (VmHWM) of VEMRO and VEMRO Honorarermittlung beside the smallest Qt Widgets window, over several runs, under
 # Xvfb. Usage: bench/startup.sh [RUNS]   (after a release build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,14 +38,17 @@ measure() { # command… → "milliseconds kilobytes"
     echo "$(( (mapped - start) / 1000000 )) $peak"
 }
 
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
-# VEMRO, the empty window the goals are set against, and a window with one line of text,
-# taken in turns so that the shared machine's changing load falls on all three alike.
-programs=(vemro minimal minimal-text)
+# VEMRO, VEMRO Honorarermittlung, the empty window the goals are set against, and a window
+# with one line of text, taken in turns so that the shared machine's changing load falls on
+# all alike.
+programs=(vemro vemro-honorar minimal minimal-text)
 measure_program() {
     case $1 in
     vemro) measure "$build/app/vemro" ;;
+    vemro-honorar) measure "$build/app/vemro-honorar" ;;
     minimal) measure "$build/bench/minimal_window" ;;
     minimal-text) measure "$build/bench/minimal_window" text ;;
     esac
@@ -64,8 +67,11 @@ for program in "${programs[@]}"; do
         "$(cut -d' ' -f1 "$work/$program" | median)" "$(cut -d' ' -f2 "$work/$program" | median)" "$runs"
 done
 
+# The statement's window against VEMRO's (the goal: within 1.5×).
+printf 'vemro-honorar / vemro   start-up %s×   peak memory %s×\n' \
+    "$(ratio "$(cut -d' ' -f1 "$work/vemro-honorar" | median)" "$(cut -d' ' -f1 "$work/vemro" | median)")" \
+    "$(ratio "$(cut -d' ' -f2 "$work/vemro-honorar" | median)" "$(cut -d' ' -f2 "$work/vemro" | median)")"
 # VEMRO against each floor: the empty window and the window with one line of text.
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 for floor in minimal minimal-text; do
     printf 'vemro / %-13s start-up %s×   peak memory %s×\n' "$floor" \
         "$(ratio "$(cut -d' ' -f1 "$work/vemro" | median)" "$(cut -d' ' -f1 "$work/$floor" | median)")" \

@@ -50,10 +50,8 @@ void writeSteps(std::ostream& out, const Writer& w, const Recalculation& r, cons
 
 } // namespace
 
-Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_view costsText,
-                       const Separators& separators, const std::optional<StatementTerms>& terms)
+Explanation explainRecalculation(const Recalculation& r, int zoneIndex, int rateIndex, const Separators& separators)
 {
-    const Recalculation r = recalculate(costsText, separators, section, zoneIndex, rateIndex);
     if (!r.sectionChosen)
         return {false, std::string(kInvalidInputText) + "\n"};
 
@@ -73,9 +71,6 @@ Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_vi
     switch (r.kind) {
     case OutcomeKind::Fee:
         writeSteps(out, w, r, zoneNumeral, rateName);
-        if (terms)
-            out << "\nHonorar nach Leistungen:\n"
-                << statementText(feeStatement(r.steps.fee, r.section, *terms), *terms, separators);
         return {true, out.str()};
     case OutcomeKind::OutsideTable:
         out << kOutOfRangeText << "\n(die Tabelle reicht von " << w.euro(r.bounds.low) << " bis "
@@ -86,6 +81,21 @@ Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_vi
         break;
     }
     return {false, out.str()};
+}
+
+std::string statementSection(const std::string& statementLines)
+{
+    return "\nHonorar nach Leistungen:\n" + statementLines;
+}
+
+Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_view costsText,
+                       const Separators& separators, const std::optional<StatementTerms>& terms)
+{
+    const Recalculation r = recalculate(costsText, separators, section, zoneIndex, rateIndex);
+    Explanation e = explainRecalculation(r, zoneIndex, rateIndex, separators);
+    if (e.feeFound && terms)
+        e.text += statementSection(statementText(feeStatement(r.steps.fee, r.section, *terms), *terms, separators));
+    return e;
 }
 
 } // namespace vemro::tools

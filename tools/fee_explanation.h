@@ -3,6 +3,7 @@
 
 #include "fees/fee_statement.h"
 #include "fees/number_text.h"
+#include "fees/recalculation.h"
 
 #include <optional>
 
@@ -21,9 +22,16 @@ struct Explanation {
     bool feeFound = false; // false: the text holds the window's message instead
     std::string text;
 };
-// With `terms`, a fee is followed by the statement for them (statement_text.h); raises
+// With `terms`, a fee is followed by the statement for them (statementSection); raises
 // StatementError where they cannot be.
 Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_view costsText,
                        const Separators& separators, const std::optional<StatementTerms>& terms = {});
+
+// What explainFee writes for a recalculation already run for the zone `zoneIndex` asked for
+// and the rate `rateIndex`, without a statement.
+Explanation explainRecalculation(const Recalculation& r, int zoneIndex, int rateIndex, const Separators& separators);
+
+// The statement's part of an explanation: a heading, then the statement's lines (statement_text.h).
+std::string statementSection(const std::string& statementLines);
 
 } // namespace vemro::tools

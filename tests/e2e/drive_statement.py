@@ -30,11 +30,6 @@ def find(root, predicate):
     return pyatspi.findDescendant(root, predicate, breadth_first=True)
 
 
-def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, text.characterCount)
-
-
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 
@@ -49,24 +44,24 @@ def main():
     all_phases, without_first = statement_of(sys.argv[1]), statement_of(sys.argv[2])
     app = wait_for("the program on the accessibility bus", lambda: next(
         (a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "VEMRO Honorarermittlung"), None))
-    named = {}
-    for name in ("Anrechenbare Kosten", "Ergebnis", "Leistungsphasen", "Honorar (100%)", "Rechenweg",
-                 "Umsatzsteuer in Prozent", "Drucken", "Als PDF speichern", "Kopieren", "Bauvorhaben"):
-        named[name] = wait_for("a control named %r" % name, lambda n=name: find(app, lambda a: a.name == n))
+    for name in ("Anrechenbare Kosten", "Leistungsphasen", "Honorar (100%)", "Umsatzsteuer in Prozent", "Drucken",
+                 "Als PDF speichern", "Kopieren", "Bauvorhaben"):
+        wait_for("a control named %r" % name, lambda n=name: find(app, lambda a: a.name == n))
+    # The totals and the path: their lines are their names, what they are their descriptions.
+    result = wait_for("the totals", lambda: find(app, lambda a: a.description == "Ergebnis"))
+    wait_for("the calculation path", lambda: find(app, lambda a: a.description == "Rechenweg"))
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^VEMRO Honorarermittlung$"],
                             check=True, capture_output=True, text=True).stdout.split()[0]
     xdotool("windowactivate", "--sync", window)
     time.sleep(0.5)
 
     xdotool("type", "--delay", "60", "50000")  # the costs field has the focus at the start
-    result = named["Ergebnis"]
-    wait_for("the statement of all phases", lambda: text_of(result).strip() == all_phases)
+    wait_for("the statement of all phases (shown: %r)" % result.name, lambda: result.name.strip() == all_phases)
     print("typed 50000: the statement explain gives")
 
     # To the phases by their access key, phase 1 unticked with the space bar.
     xdotool("key", "--delay", "100", "alt+p", "space")
-    wait_for("the statement without phase 1 (shown: %r)" % text_of(result),
-             lambda: text_of(result).strip() == without_first, seconds=10)
+    wait_for("the statement without phase 1", lambda: result.name.strip() == without_first, seconds=10)
     print("phase 1 unticked: the statement explain gives for --leistungen 2-6")
     xdotool("key", "alt+F4")
 

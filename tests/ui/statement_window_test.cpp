@@ -7,11 +7,13 @@
 #include "tests/support/gui_support.h"
 #include "ui/statement/honorar_form.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 
 #include <filesystem>
@@ -47,9 +49,9 @@ private slots:
         QCOMPARE(form.AnKost2ED->text(), QStringLiteral("50,000.00"));
         QCOMPARE(form.HonorarED->text(), QStringLiteral("1,000.00 €"));
         QCOMPARE(amounts(form).join(u'|'), QStringLiteral("30.00 €|100.00 €|120.00 €|300.00 €|420.00 €|30.00 €|||"));
-        QVERIFY2(form.ErgebnisMemo->toPlainText().endsWith(
+        QVERIFY2(form.ErgebnisL->text().endsWith(
                      QStringLiteral("Netto: 1,000.00 €\nUmsatzsteuer 19 %: 190.00 €\nBrutto: 1,190.00 €\n")),
-                 qPrintable(form.ErgebnisMemo->toPlainText()));
+                 qPrintable(form.ErgebnisL->text()));
 
         // Phase 1 not commissioned, phase 2 agreed at 5 %, 10 % surcharge, expenses of 20 €.
         form.PhasenTW->item(0, 0)->setCheckState(Qt::Unchecked);
@@ -57,7 +59,7 @@ private slots:
         QTest::keyClicks(form.UmbauED, QStringLiteral("10"));
         QTest::keyClicks(form.NebenkostenED, QStringLiteral("20"));
         QCOMPARE(amounts(form).join(u'|'), QStringLiteral("|50.00 €|120.00 €|300.00 €|420.00 €|30.00 €|||"));
-        const QString totals = form.ErgebnisMemo->toPlainText();
+        const QString totals = form.ErgebnisL->text();
         for (const char* line :
              {"Summe der Leistungen: 920.00 €", "Umbauzuschlag 10 %: 92.00 €", "Honorar mit Zuschlag: 1,012.00 €",
               "Nebenkosten: 20.00 €", "Netto: 1,032.00 €", "Umsatzsteuer 19 %: 196.08 €", "Brutto: 1,228.08 €"})
@@ -101,8 +103,8 @@ private slots:
         THonorarForm form;
         QTest::keyClicks(form.AnKostED, costs);
         QTest::keyClicks(form.UmbauED, surcharge);
-        QVERIFY2(form.ErgebnisMemo->toPlainText().contains(why), qPrintable(form.ErgebnisMemo->toPlainText()));
-        QVERIFY(!form.ErgebnisMemo->toPlainText().contains(QStringLiteral("€")));
+        QVERIFY2(form.ErgebnisL->text().contains(why), qPrintable(form.ErgebnisL->text()));
+        QVERIFY(!form.ErgebnisL->text().contains(QStringLiteral("€")));
         QCOMPARE(amounts(form).join(QString()), QString());
     }
 
@@ -114,7 +116,7 @@ private slots:
         for (int i = 0; i < form.PhasenTW->rowCount(); ++i)
             form.PhasenTW->item(i, 0)->setCheckState(Qt::Unchecked);
         QCOMPARE(amounts(form).join(QString()), QString());
-        QVERIFY(!form.ErgebnisMemo->toPlainText().contains(QStringLiteral("€")));
+        QVERIFY(!form.ErgebnisL->text().contains(QStringLiteral("€")));
         QVERIFY(form.documentHtml().isEmpty());
     }
 
@@ -161,7 +163,7 @@ private slots:
         const QList<QWidget*> expected = {form.LeistungCB,     form.AusbautenCB, form.HonorarzoneCB, form.SatzCB,
                                           form.AnKostED,       form.AnKost2ED,   form.HonorarED,     form.BauvorhabenED,
                                           form.AuftraggeberED, form.DatumED,     form.PhasenTW,      form.UmbauED,
-                                          form.NebenkostenED,  form.UstED,       form.ErgebnisMemo,  form.RechenwegMemo,
+                                          form.NebenkostenED,  form.UstED,       form.ErgebnisL,  form.RechenwegL,
                                           form.DruckenBtn,     form.PdfBtn,      form.KopierenBtn};
         form.LeistungCB->setCurrentIndex(0); // the interiors' box takes part
         form.LeistungCB->setFocus();
@@ -183,8 +185,13 @@ private slots:
         };
         QCOMPARE(names(visited), names(expected));
         QSet<QChar> keys;
-        for (QWidget* w : expected)
-            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        // What a screen reader names each control: its own name, or for a text its lines.
+        QTest::keyClicks(form.AnKostED, QStringLiteral("50000"));
+        for (QWidget* w : expected) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.ErgebnisL)->text(QAccessible::Name), form.ErgebnisL->text());
         const auto keyOf = [](const QString& text) {
             const qsizetype at = text.indexOf(QLatin1Char('&'));
             return at < 0 ? QChar() : text.at(at + 1).toLower();
@@ -216,6 +223,9 @@ private slots:
             const bool showsText =
                 qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w);
             if (!w->isVisible() || !showsText)
+                continue;
+            // The calculation path and the totals scroll where their lines are longer.
+            if (qobject_cast<QScrollArea*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
                 continue;
             const QRect inWindow(w->mapTo(&form, QPoint(0, 0)), w->size());
             QVERIFY2(window.contains(inWindow), qPrintable(w->objectName() + w->property("text").toString()));

@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -52,16 +53,28 @@ template <typename Control> Control* named(Control* control, const char* objectN
     return control;
 }
 
-QPlainTextEdit* readOnlyText(int lines)
+// A text of many lines in a fixed-width face, selectable by mouse and keyboard (for
+// copying), laid out only when it is shown: `columns` × `lines` characters in view, more by
+// scrolling.
+QLabel* shownText(int columns, int lines, QScrollArea*& area)
 {
-    auto* text = new QPlainTextEdit;
-    text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* text = new QLabel;
+    text->setTextFormat(Qt::PlainText);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setFocusPolicy(Qt::StrongFocus); // in the tab chain, for a keyboard's selection
+    text->setMargin(4);
     QFont mono(QStringLiteral("Liberation Mono"));
     mono.setStyleHint(QFont::Monospace);
     text->setFont(mono);
+    area = new QScrollArea;
+    area->setWidget(text);
+    area->setWidgetResizable(true);
+    area->setFocusPolicy(Qt::NoFocus); // the text takes the focus, for its selection
+    area->setBackgroundRole(QPalette::Base);
     const QFontMetrics metrics(mono);
-    text->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('0')) * 62, metrics.lineSpacing() * lines + 12);
+    area->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('0')) * columns + 12,
+                         metrics.lineSpacing() * lines + 12);
     return text;
 }
 
@@ -126,8 +139,15 @@ THonorarForm::THonorarForm()
     NebenkostenED = named(new QLineEdit, "NebenkostenED", QStringLiteral("Nebenkosten, Prozent mit % oder Betrag"));
     UstED = named(new QLineEdit(QString::fromStdString(formatHundredths(1900, separators_))), "UstED",
                   QStringLiteral("Umsatzsteuer in Prozent"));
-    ErgebnisMemo = named(readOnlyText(9), "ErgebnisMemo", QStringLiteral("Ergebnis"));
-    RechenwegMemo = named(readOnlyText(14), "RechenwegMemo", QStringLiteral("Rechenweg"));
+    QScrollArea* resultArea = nullptr;
+    QScrollArea* pathArea = nullptr;
+    // A screen reader reads a text's lines as its name; what they are is its description.
+    ErgebnisL = shownText(62, 9, resultArea);
+    ErgebnisL->setObjectName(QStringLiteral("ErgebnisL"));
+    ErgebnisL->setAccessibleDescription(QStringLiteral("Ergebnis"));
+    RechenwegL = shownText(62, 14, pathArea);
+    RechenwegL->setObjectName(QStringLiteral("RechenwegL"));
+    RechenwegL->setAccessibleDescription(QStringLiteral("Rechenweg"));
     DruckenBtn = named(new QPushButton(QStringLiteral("&Drucken…")), "DruckenBtn", QStringLiteral("Drucken"));
     PdfBtn =
         named(new QPushButton(QStringLiteral("Als PDF spe&ichern…")), "PdfBtn", QStringLiteral("Als PDF speichern"));
@@ -157,10 +177,10 @@ THonorarForm::THonorarForm()
     addRow(QStringLiteral("Umsatzsteu&er (%):"), UstED);
 
     auto* results = new QVBoxLayout;
-    results->addWidget(labelFor(QStringLiteral("Er&gebnis:"), ErgebnisMemo));
-    results->addWidget(ErgebnisMemo);
-    results->addWidget(labelFor(QStringLiteral("Rec&henweg:"), RechenwegMemo));
-    results->addWidget(RechenwegMemo, 1);
+    results->addWidget(labelFor(QStringLiteral("Er&gebnis:"), ErgebnisL));
+    results->addWidget(resultArea);
+    results->addWidget(labelFor(QStringLiteral("Rec&henweg:"), RechenwegL));
+    results->addWidget(pathArea, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DruckenBtn);
     buttons->addWidget(PdfBtn);
@@ -312,18 +332,16 @@ StatementHeading THonorarForm::heading() const
 
 void THonorarForm::Recalculate()
 {
-    // The amounts written below are no change of the user's.
-    const QSignalBlocker quiet(PhasenTW);
     calculation_.reset();
-    for (int i = 0; i < PhasenTW->rowCount(); ++i)
-        PhasenTW->item(i, kAmountColumn)->setText(QString());
+    std::vector<QString> amounts(static_cast<std::size_t>(PhasenTW->rowCount()));
     try {
         calculation_ =
             calculateStatement(request(), separators_, [this](int zone) { HonorarzoneCB->setCurrentIndex(zone); });
     } catch (const std::exception& refused) { // options not understood, terms that cannot be
         HonorarED->clear();
-        ErgebnisMemo->setPlainText(QString::fromUtf8(refused.what()));
-        RechenwegMemo->clear();
+        ErgebnisL->setText(QString::fromUtf8(refused.what()));
+        RechenwegL->clear();
+        showAmounts(amounts);
         return;
     }
     const StatementCalculation& c = *calculation_;
@@ -332,22 +350,36 @@ void THonorarForm::Recalculate()
         AnKost2ED->setText(QString::fromStdString(formatAmount(r.costs, separators_)));
         AnKost2ED->setCursorPosition(0);
     }
-    RechenwegMemo->setPlainText(QString::fromStdString(c.path));
+    RechenwegL->setText(QString::fromStdString(c.path));
     if (!c.statement) {
         const QString message =
             QString::fromUtf8(r.kind == OutcomeKind::OutsideTable ? kOutOfRangeText : kInvalidInputText);
         HonorarED->setText(message);
-        ErgebnisMemo->setPlainText(message);
+        ErgebnisL->setText(message);
+        showAmounts(amounts);
         return;
     }
     HonorarED->setText(QString::fromStdString(formatCents(c.statement->fullFee, separators_)) + QStringLiteral(" €"));
     HonorarED->setCursorPosition(0);
+    // The table lists the phases by their numbers, from 1.
     for (const StatementLine& line : c.statement->lines)
-        for (int i = 0; i < PhasenTW->rowCount(); ++i)
-            if (PhasenTW->item(i, kNumberColumn)->text().toInt() == line.phase.number)
-                PhasenTW->item(i, kAmountColumn)
-                    ->setText(QString::fromStdString(formatCents(line.cents, separators_)) + QStringLiteral(" €"));
-    ErgebnisMemo->setPlainText(QString::fromStdString(statementText(*c.statement, c.terms, separators_)));
+        amounts.at(static_cast<std::size_t>(line.phase.number - 1)) =
+            QString::fromStdString(formatCents(line.cents, separators_)) + QStringLiteral(" €");
+    showAmounts(amounts);
+    ErgebnisL->setText(QString::fromStdString(c.statementLines));
+}
+
+void THonorarForm::showAmounts(const std::vector<QString>& amounts)
+{
+    // The amounts written here are no change of the user's; a cell is written only where its
+    // amount changed.
+    const QSignalBlocker quiet(PhasenTW);
+    for (int i = 0; i < PhasenTW->rowCount(); ++i) {
+        QTableWidgetItem* cell = PhasenTW->item(i, kAmountColumn);
+        const QString& amount = amounts.at(static_cast<std::size_t>(i));
+        if (cell->text() != amount)
+            cell->setText(amount);
+    }
 }
 
 QString THonorarForm::documentHtml() const

@@ -17,12 +17,12 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
 
 #include <optional>
+#include <vector>
 
 namespace vemro::ui::statement {
 
@@ -46,8 +46,8 @@ public:
     QLineEdit* UmbauED;
     QLineEdit* NebenkostenED;
     QLineEdit* UstED;
-    QPlainTextEdit* ErgebnisMemo; // the totals, or why there are none
-    QPlainTextEdit* RechenwegMemo;
+    QLabel* ErgebnisL; // the totals, or why there are none
+    QLabel* RechenwegL;
     QPushButton* DruckenBtn;
     QPushButton* PdfBtn;
     QPushButton* KopierenBtn;
@@ -68,6 +68,8 @@ protected:
 private:
     void FormCreate();
     void fillPhases();
+    // The phases' amounts, by row (empty: none).
+    void showAmounts(const std::vector<QString>& amounts);
     StatementRequest request() const;
     StatementHeading heading() const;
 

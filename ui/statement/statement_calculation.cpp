@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/statement/statement_calculation.h"
 
+#include "fees/statement_text.h"
 #include "tools/fee_explanation.h"
 #include "tools/statement_options.h"
 
@@ -16,15 +17,12 @@ StatementCalculation calculateStatement(const StatementRequest& request, const S
     c.recalculation =
         recalculate(request.costsText, separators, request.section, request.zoneIndex, request.rateIndex, keepZone);
     // Explained for the zone asked for: a zone kept within the table is said there.
-    c.path =
-        tools::explainFee(request.section, request.zoneIndex, request.rateIndex, request.costsText, separators).text;
+    c.path = tools::explainRecalculation(c.recalculation, request.zoneIndex, request.rateIndex, separators).text;
+    c.text = c.path;
     if (c.recalculation.kind == OutcomeKind::Fee) {
         c.statement = feeStatement(c.recalculation.steps.fee, request.section, c.terms);
-        c.text = tools::explainFee(request.section, request.zoneIndex, request.rateIndex, request.costsText, separators,
-                                   c.terms)
-                     .text;
-    } else {
-        c.text = c.path;
+        c.statementLines = statementText(*c.statement, c.terms, separators);
+        c.text += tools::statementSection(c.statementLines);
     }
     return c;
 }

@@ -29,6 +29,7 @@ struct StatementCalculation {
     StatementTerms terms;
     std::string path;                      // the calculation path, or the window's message
     std::optional<FeeStatement> statement; // present where there is a fee
+    std::string statementLines;            // its lines, as explain prints them
     std::string text;                      // the path and the statement, as explain prints them
 };
 
