@@ -19,6 +19,10 @@
 #                            the German installer's licence page and the maximised window,
 #                            taken by the Wine tests that go through them
 #   tafeln.png               vemro-data plot of the bundled tables
+#   statement-window.png     VEMRO Honorarermittlung, a statement shown (§ 65, zone 2,
+#                            Mindestsatz, 500.000 €, 19 % VAT)
+#   statement-document.png   the first page of its PDF (--pdf, with 20 % surcharge and 5 %
+#                            expenses)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 vemro=$root/build/release/app/vemro
@@ -50,6 +54,22 @@ shoot_info() { # file name
     xdotool key Return
 }
 
+# The statement's window (wider than 1024 pixels), and the first page of the document it prints.
+VEMRO_X_SCREEN=1280x1024x24 start_x_server --window-manager
+(cd "$work" && exec env LC_ALL=de_DE.UTF-8 "$root/build/release/app/vemro-honorar") >/dev/null 2>&1 &
+app=$!
+window=$(xdotool search --sync --onlyvisible --name '^VEMRO Honorarermittlung$' | head -n1)
+xdotool windowactivate --sync "$window"
+sleep 0.5
+xdotool type --delay 50 "500000"
+xdotool key Tab
+sleep 0.3
+shoot "$window" statement-window.png
+kill "$app"
+(cd "$work" && LC_ALL=de_DE.UTF-8 "$root/build/release/app/vemro-honorar" --pdf statement.pdf 65 II Mindestsatz 500000 \
+    --umbau 20 --nebenkosten 5% --ust 19)
+pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/statement.pdf" "$docs/statement-document"
+echo "docs/statement-document.png ($(identify -format '%wx%h' "$docs/statement-document.png"))"
 start_x_server --window-manager
 start
 shoot "$window" main-window.png
