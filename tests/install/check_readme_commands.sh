@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The data tool's commands as the README and the user's guide give them, typed in the order
-# given: the README's in Debian's default shell (C.UTF-8), the guide's as a German user's
-# (de_DE.UTF-8), each in a folder that holds the files the text speaks of. Each must succeed.
-# Usage: check_readme_commands.sh VEMRO_DATA SOURCE_DIR
+# The commands of the data tool and of the statement's --pdf as the README and the user's
+# guide give them, typed in the order given: the README's in Debian's default shell
+# (C.UTF-8), the guide's as a German user's (de_DE.UTF-8), each in a folder that holds the
+# files the text speaks of (and the bundled tables as Vemro.dat). Each must succeed.
+# Usage: check_readme_commands.sh VEMRO_DATA SOURCE_DIR VEMRO_HONORAR
 set -euo pipefail
-tool=$(realpath "$1") source=$(realpath "$2")
+tool=$(realpath "$1") source=$(realpath "$2") honorar=$(realpath "$3")
 # shellcheck source=../../scripts/lib/work_folder.sh
 . "$source/scripts/lib/work_folder.sh"
 # shellcheck source=../../scripts/lib/failures.sh
 . "$source/scripts/lib/failures.sh"
-mkdir -p "$work/bin" && ln -s "$tool" "$work/bin/vemro-data"
+mkdir -p "$work/bin" && ln -s "$tool" "$work/bin/vemro-data" && ln -s "$honorar" "$work/bin/vemro-honorar"
+export XDG_RUNTIME_DIR=$work
 export PATH="$work/bin:$PATH"
 
 # The files the commands name: the four sample tables, and table 4 as a printed page (whole,
@@ -18,6 +20,7 @@ export PATH="$work/bin:$PATH"
 prepare() {
     rm -rf "$work/here" && mkdir "$work/here" && cd "$work/here"
     for n in 1 2 3 4; do cp "$source"/data/tabelle$n-*.csv tabelle$n.csv; done
+    vemro-data build tabelle1.csv tabelle2.csv tabelle3.csv tabelle4.csv -o Vemro.dat
     {
         echo "Honorartafel zu § 16 Abs. 1"
         echo "Anrechenbare Kosten in Euro   Honorarzone I … V"
@@ -33,8 +36,8 @@ commands_of() {
     case $1 in
     README.md) sed -n '/^## Using VEMRO/,/^## Developing/p' "$source/README.md" |
         awk '/^```/ { inside = !inside; next } inside' ;;
-    *) sed -n 's/^    \(vemro-data .*\)$/\1/p' "$source/docs/$1" ;;
-    esac | grep -E '^(LC_ALL=[^ ]+ )?vemro-data ' | sed 's/  *# .*$//'
+    *) sed -n 's/^    \(vemro-\(data\|honorar\) .*\)$/\1/p' "$source/docs/$1" ;;
+    esac | grep -E '^(LC_ALL=[^ ]+ )?vemro-(data|honorar) ' | sed 's/  *# .*$//'
 }
 
 for text in README.md Anleitung.md; do
