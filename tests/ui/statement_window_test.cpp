@@ -9,7 +9,9 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -120,6 +122,38 @@ private slots:
         QVERIFY(form.documentHtml().isEmpty());
     }
 
+    // "Kopieren" puts the heading and explain's text on the clipboard; "Als PDF speichern…"
+    // writes the document where the dialog says.
+    void copiesAndSaves()
+    {
+        gui::DataFolder folder;
+        THonorarForm form;
+        form.show();
+        QTest::keyClicks(form.AnKostED, QStringLiteral("50000"));
+        QTest::keyClicks(form.BauvorhabenED, QStringLiteral("Neubau Kita"));
+        form.KopierenBtn->click();
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith(QStringLiteral("Honorarermittlung vom ") + form.DatumED->text() +
+                                   QStringLiteral("\nBauvorhaben: Neubau Kita\n")),
+                 qPrintable(copied));
+        QVERIFY2(copied.endsWith(QStringLiteral("Brutto: 1,190.00 €\n")), qPrintable(copied));
+
+#ifdef Q_OS_WIN
+        QSKIP("Windows shows its own file dialog, no window of Qt's to fill in");
+#endif
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("angebot.pdf"));
+        gui::onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        form.PdfBtn->click();
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
     void noticesOfTheTables()
     {
         {
@@ -163,7 +197,7 @@ private slots:
         const QList<QWidget*> expected = {form.LeistungCB,     form.AusbautenCB, form.HonorarzoneCB, form.SatzCB,
                                           form.AnKostED,       form.AnKost2ED,   form.HonorarED,     form.BauvorhabenED,
                                           form.AuftraggeberED, form.DatumED,     form.PhasenTW,      form.UmbauED,
-                                          form.NebenkostenED,  form.UstED,       form.ErgebnisL,  form.RechenwegL,
+                                          form.NebenkostenED,  form.UstED,       form.ErgebnisL,     form.RechenwegL,
                                           form.DruckenBtn,     form.PdfBtn,      form.KopierenBtn};
         form.LeistungCB->setCurrentIndex(0); // the interiors' box takes part
         form.LeistungCB->setFocus();
@@ -191,7 +225,8 @@ private slots:
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
             QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(form.ErgebnisL)->text(QAccessible::Name), form.ErgebnisL->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.ErgebnisL)->text(QAccessible::Name),
+                 form.ErgebnisL->text());
         const auto keyOf = [](const QString& text) {
             const qsizetype at = text.indexOf(QLatin1Char('&'));
             return at < 0 ? QChar() : text.at(at + 1).toLower();
