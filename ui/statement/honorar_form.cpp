@@ -409,8 +409,9 @@ void THonorarForm::PdfClick()
     if (path.isEmpty())
         return;
     const QByteArray pdf = statementPdf(documentHtml());
+    // The tables the window reads are never the document's file, whatever the user chose.
     tools::writeOutput(QDir::toNativeSeparators(path).toStdString(),
-                       {pdf.constData(), static_cast<std::size_t>(pdf.size())});
+                       {pdf.constData(), static_cast<std::size_t>(pdf.size())}, {"Vemro.dat"});
 }
 
 void THonorarForm::KopierenClick()
