@@ -24,6 +24,8 @@ test_packages=(
     binutils-mingw-w64-x86-64 python3-pefile
     # Windows build: cross compiler, Qt's source through apt, Wine, the installer, clipboard
     g++-mingw-w64-x86-64-posix mingw-w64-tools perl xz-utils wine wine64 nsis xclip unzip
+    # the guide as HTML for Windows, which has no program for Markdown
+    cmark
     # package, desktop-file, manual-page checks
     dpkg-dev file desktop-file-utils appstream lintian groff-base man-db dex
     # the fee statement's PDF read back

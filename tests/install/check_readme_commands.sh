@@ -16,7 +16,7 @@ export XDG_RUNTIME_DIR=$work
 export PATH="$work/bin:$PATH"
 
 # The files the commands name: the four sample tables, and table 4 as a printed page (whole,
-# and its first ten rows as one page of several).
+# and as two pages: its first ten rows and the rest).
 prepare() {
     rm -rf "$work/here" && mkdir "$work/here" && cd "$work/here"
     for n in 1 2 3 4; do cp "$source"/data/tabelle$n-*.csv tabelle$n.csv; done
@@ -28,6 +28,7 @@ prepare() {
             awk '{ for (i = 1; i <= NF; i++) { n = $i; s = ""; while (length(n) > 3) { s = "." substr(n, length(n) - 2) s; n = substr(n, 1, length(n) - 3) } printf "%s%s", (i > 1 ? " " : ""), n s } print "" }'
     } >tafel16.txt
     head -n 12 tafel16.txt >seite1.txt
+    { echo "Fortsetzung der Honorartafel zu § 16 Abs. 1"; tail -n 19 tafel16.txt; } >seite2.txt
 }
 
 # The commands of a text: the README's fenced blocks of its user's part, the guide's indented

@@ -7,9 +7,15 @@
 # project's licence on the licence page (copied out of it), and "VEMRO starten" on the last
 # page starting VEMRO in its folder, through the shell. It installs for the user at the desk,
 # asking for no administrator rights. The portable .zip holds the same three files.
-# Usage: installer.sh INSTALLER_EXE PORTABLE_ZIP LICENSE [SCREENSHOT_FOLDER]
+# The last page's text whole (measured by cut_texts.exe with the page's own font), at 96 dpi
+# on a first install, saying the samples were placed, and at 192 dpi on a reinstall over
+# the user's tables, saying they were kept.
+# Usage: installer.sh INSTALLER_EXE PORTABLE_ZIP LICENSE SAMPLE_CSV_DIR CUT_TEXTS_EXE [SCREENSHOT_FOLDER]
 set -euo pipefail
-installer=$(realpath "$1") zip=$(realpath "$2") licence=$(realpath "$3") shots=${4:-}
+installer=$(realpath "$1") zip=$(realpath "$2") licence=$(realpath "$3") samples_dir=$(realpath "$4")
+cut_texts=$(realpath "$5") shots=${6:-}
+# A screen that holds the installer at 200 %.
+export VEMRO_X_SCREEN=2560x1600x24
 # shellcheck source=session.sh
 . "$(dirname "$0")/session.sh"
 target=$WINEPREFIX/drive_c/VEMRO-test
@@ -27,7 +33,7 @@ windows_processes() { # "name parent id" of each Windows process
 grep -aq 'requestedExecutionLevel level="asInvoker"' "$installer" || fail "the installer asks for administrator rights"
 timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "the installer failed"
 wineserver -w
-for f in vemro.exe vemro-data.exe vemro-honorar.exe LIESMICH.txt Anleitung.md Beispieltafeln/Vemro.dat Uninstall.exe; do
+for f in vemro.exe vemro-data.exe vemro-honorar.exe LIESMICH.txt Anleitung.md Anleitung.html Beispieltafeln/Vemro.dat Uninstall.exe; do
     [ -f "$target/$f" ] || fail "not installed: $f"
 done
 [ -e "$target/Vemro.dat" ] && fail "the samples were put where VEMRO would read them in the program's folder"
@@ -37,6 +43,29 @@ shortcut=$(find "$WINEPREFIX/drive_c" -name VEMRO.lnk -path '*Start Menu*' | hea
 desktop_shortcut=$WINEPREFIX/drive_c/users/$(id -un)/Desktop/VEMRO.lnk
 [ -f "$desktop_shortcut" ] || fail "no desktop shortcut"
 statement_shortcuts=("${shortcut%/*}/VEMRO Honorarermittlung.lnk" "${desktop_shortcut%/*}/VEMRO Honorarermittlung.lnk")
+# The guide as a web page, rendered from the same Markdown, in the Start menu.
+grep -q '<h2>Die Honorarermittlung drucken</h2>' "$target/Anleitung.html" 2>/dev/null ||
+    fail "the installed Anleitung.html is not the guide rendered"
+[ -f "${shortcut%/*}/Anleitung.lnk" ] || fail "no Start-menu shortcut to the guide"
+# The console of the Start menu finds vemro-data in the folder of tables: LIESMICH.txt's
+# commands, typed there as they stand, all succeed (with the files they name beside them).
+console=${shortcut%/*}/VEMRO-Eingabeaufforderung.lnk
+path_setting=$(tr -d '\0' <"$console" 2>/dev/null | grep -ao 'set "PATH=[^"]*"' | head -n1 || true)
+[ -n "$path_setting" ] || fail "no VEMRO-Eingabeaufforderung in the Start menu setting the path"
+tr -d '\0' <"$console" 2>/dev/null | grep -aq 'Documents\\VEMRO' || fail "VEMRO-Eingabeaufforderung does not start in Documents\\VEMRO"
+for n in 1 2 3 4; do cp "$samples_dir"/tabelle$n-*.csv "$own/tabelle$n.csv"; done
+{ echo "Honorartafel zu § 16 Abs. 1"; grep '^4,' "$samples_dir"/tabelle4-*.csv | cut -d, -f2- | tr ',' ' '; } >"$own/tafel16.txt"
+readme_commands=$(tr -d '\r' <"$target/LIESMICH.txt" | sed -n 's/^  \(vemro-data .*\)$/\1/p')
+[ "$(wc -l <<<"$readme_commands")" -ge 4 ] || fail "LIESMICH.txt gives no commands: $readme_commands"
+# Each command in a batch file after the shortcut's own setting, as the console runs them.
+while IFS= read -r command; do
+    printf '@echo off\r\n%s\r\n%s\r\nexit /b %%errorlevel%%\r\n' "$path_setting" "$command" >"$own/befehl.bat"
+    (cd "$own" && timeout 60 wine cmd /c befehl.bat) >console.txt 2>&1 ||
+        fail "in the VEMRO-Eingabeaufforderung, \"$command\": $(tr -d '\r' <console.txt | head -c 300)"
+done <<<"$readme_commands"
+rm -f "$own/befehl.bat"
+cmp -s "$own/Vemro.dat" "$target/Beispieltafeln/Vemro.dat" || fail "LIESMICH.txt's build did not give the samples back"
+rm -f "$own"/tabelle?.csv "$own/tafel16.txt"
 for link in "${statement_shortcuts[@]}"; do
     [ -f "$link" ] || fail "no shortcut ${link##*/drive_c/}"
 done
@@ -190,6 +219,14 @@ else
         fail "the installer installed nothing into the user's programs folder"
     settled # the last page
     [ -n "$shots" ] && import -window "$setup" "$shots/installer-finish.png"
+    finish_page_whole() { # WORDS the page must say
+        local status=0
+        timeout 60 wine "$cut_texts" "Installation von VEMRO" >texts.txt 2>/dev/null || status=$?
+        [ $status -eq 0 ] || fail "the last page at $(wine_dpi_now) dpi cuts its text: $(grep -a abgeschnitten texts.txt | tr -d '\r')"
+        grep -aq "$1" texts.txt || fail "the last page does not say \"$1\": $(tr -d '\r' <texts.txt)"
+    }
+    wine_dpi_now() { echo "${dpi_now:-96}"; }
+    finish_page_whole "liegen jetzt Beispielwerte"
     installer_id=$(windows_processes | awk -v name="${installer##*/}" '$1 == tolower(name) { print $3; exit }')
     xdotool windowactivate --sync "$setup" key Return # Fertig stellen, with "VEMRO starten" ticked
     if ! started=$(find_window '^VEMRO$'); then
@@ -206,12 +243,33 @@ else
         xdotool windowactivate --sync "$started" key alt+F4
     fi
     wineserver -w
+    # Again at 200 %, over the user's tables (the samples, now in their folder): kept.
+    at_exit wine_dpi 96
+    dpi_now=192
+    wine_dpi 192
+    (timeout 180 wine "$installer") >>"$work/wine.log" 2>&1 &
+    if setup=$(find_window '^Installation von VEMRO$'); then
+        settled
+        press Return # Weiter
+        press Return # Annehmen
+        press Return # Installieren
+        retry 60 on_a_wizard_page || true
+        settled
+        [ -n "$shots" ] && import -window "$setup" "$shots/installer-finish-192dpi.png"
+        finish_page_whole "liegen unverändert"
+        xdotool windowactivate --sync "$setup" key Return
+        started=$(find_window '^VEMRO$') && xdotool windowactivate --sync "$started" key alt+F4
+    else
+        fail "at 192 dpi the installer showed no window"
+    fi
+    wineserver -w
+    wine_dpi 96
     timeout 120 wine "C:\\users\\$(id -un)\\AppData\\Local\\Programs\\VEMRO\\Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
     wineserver -w
 fi
 
 listing=$(unzip -Z1 "$zip")
-for f in vemro.exe vemro-data.exe vemro-honorar.exe Vemro.dat LIESMICH.txt Anleitung.md; do
+for f in vemro.exe vemro-data.exe vemro-honorar.exe Vemro.dat LIESMICH.txt Anleitung.md Anleitung.html; do
     grep -q "/$f\$" <<<"$listing" || fail "the .zip lacks $f"
 done
 readme=$(unzip -p "$zip" '*/LIESMICH.txt' | tr -d '\r')
