@@ -3,8 +3,10 @@
 # Runs the README's two set-up commands on a fresh Debian of the given release: a new
 # `debootstrap --variant=minbase` chroot from the machine's own Debian archive, the committed
 # tree copied in, then ./test.sh and ./run.sh (started on the offscreen platform, and ended
-# once the program runs), as root or, with --user, as a user with sudo. Prints each
-# command's time and how many packages it installed. Needs root and Debian's archive.
+# once the program runs), as root or, with --user, as a user with sudo, and then the README's
+# install commands after ./run.sh, typed in the order given (as root without sudo), and the
+# installed programs started. Prints each command's time and how many packages it
+# installed. Needs root and Debian's archive.
 # Usage: scripts/check-release.sh RELEASE [--user]   (RELEASE: bookworm, trixie, …)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -80,5 +82,18 @@ run run.sh 'QT_QPA_PLATFORM=offscreen ./run.sh & app=$!
         sleep 1
     done
     exit 1' || failures=$((failures + 1))
+# The README's install commands after ./run.sh, one by one as a user types them.
+install_commands=$(sed -n '/^### After `.\/run.sh`/,/^## /p' "$root/README.md" | awk '/^```/ { inside = !inside; next } inside' |
+    sed 's/  *# .*$//')
+[ "$as_user" = 1 ] || install_commands=$(sed 's/^sudo //' <<<"$install_commands")
+n=0
+while IFS= read -r command; do
+    n=$((n + 1))
+    run "install-$n" "$command" || { failures=$((failures + 1)); echo "   the README's command: $command"; }
+done <<<"$install_commands"
+[ "$n" -ge 3 ] || { echo "no install commands found in the README"; failures=$((failures + 1)); }
+run installed 'for p in /usr/bin/vemro-data /usr/local/bin/vemro-data; do "$p" check /usr/share/vemro/Vemro.dat || exit 1; done
+    [ -f /usr/share/man/man1/vemro-honorar.1.gz ] && /usr/bin/vemro-honorar --help' ||
+    failures=$((failures + 1))
 [ "$failures" = 0 ] || exit 1
-echo "$release: both commands passed"
+echo "$release: both commands and the README's install commands passed"
