@@ -371,15 +371,26 @@ void THonorarForm::Recalculate()
 
 void THonorarForm::showAmounts(const std::vector<QString>& amounts)
 {
-    // The amounts written here are no change of the user's; a cell is written only where its
-    // amount changed.
+    // The amounts written here are no change of the user's (the table's own signal is held
+    // back), and the view hears of them once, for the cells that changed, not cell by cell.
     const QSignalBlocker quiet(PhasenTW);
-    for (int i = 0; i < PhasenTW->rowCount(); ++i) {
-        QTableWidgetItem* cell = PhasenTW->item(i, kAmountColumn);
-        const QString& amount = amounts.at(static_cast<std::size_t>(i));
-        if (cell->text() != amount)
+    QAbstractItemModel* model = PhasenTW->model();
+    int first = -1, last = -1;
+    {
+        const QSignalBlocker held(model);
+        for (int i = 0; i < PhasenTW->rowCount(); ++i) {
+            QTableWidgetItem* cell = PhasenTW->item(i, kAmountColumn);
+            const QString& amount = amounts.at(static_cast<std::size_t>(i));
+            if (cell->text() == amount)
+                continue;
             cell->setText(amount);
+            first = first < 0 ? i : first;
+            last = i;
+        }
     }
+    if (first >= 0)
+        emit model->dataChanged(model->index(first, kAmountColumn), model->index(last, kAmountColumn),
+                                {Qt::DisplayRole});
 }
 
 QString THonorarForm::documentHtml() const
