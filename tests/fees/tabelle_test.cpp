@@ -240,8 +240,14 @@ TEST(InOutError, MapsTheSystemsFailuresToTheProgramsCodes)
 // the data tool's reasons.
 TEST(InOutError, NamesAnErrorAsTheDataToolDoes)
 {
+#ifdef _WIN32
+    // Windows' own numbers: too many open files 4, access denied 5.
+    for (const unsigned long err : {4UL, 5UL})
+        EXPECT_EQ(systemErrorText(err), InOutError::fromWindowsError(err).what()) << err;
+#else
     for (const int err : {EACCES, EPERM, EMFILE, ENFILE})
         EXPECT_EQ(systemErrorText(static_cast<unsigned long>(err)), InOutError::fromSystemError(err).what()) << err;
+#endif
 }
 
 } // namespace
