@@ -57,7 +57,7 @@ std::int64_t percentOf(std::int64_t cents, std::int64_t hundredths)
 std::vector<WorkPhase> commissionedPhases(int section, const StatementTerms& terms)
 {
     if (terms.interiors && section != 0)
-        throw StatementError("raumbildende Ausbauten gibt es nur in der Tafel zu § 16");
+        throw StatementError("raumbildende Ausbauten gibt es nur in der Tabelle zu § 16");
     const std::span<const WorkPhase> phases = workPhases(section, terms.interiors);
     std::vector<WorkPhase> commissioned;
     if (terms.phases.empty()) {
@@ -74,10 +74,10 @@ std::vector<WorkPhase> commissionedPhases(int section, const StatementTerms& ter
             const auto at =
                 std::find_if(phases.begin(), phases.end(), [number](const WorkPhase& p) { return p.number == number; });
             if (at == phases.end())
-                throw StatementError(phaseName(number) + " gibt es in dieser Tafel nicht (1 bis " +
+                throw StatementError(phaseName(number) + " gibt es in dieser Tabelle nicht (1 bis " +
                                      std::to_string(phases.size()) + ")");
             if (at->share == 0)
-                throw StatementError(phaseName(number) + " hat in dieser Tafel keinen Anteil");
+                throw StatementError(phaseName(number) + " hat in dieser Tabelle keinen Anteil");
             commissioned.push_back(*at);
         }
     }

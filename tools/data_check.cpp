@@ -58,7 +58,7 @@ public:
         if (rows_ == 0)
             return {}; // nothing read, nothing to find
         if (allZero())
-            return {{-1, tableName(tabNr_) + ": alle Werte 0 (die Tafel fehlt)"}};
+            return {{-1, tableName(tabNr_) + ": alle Werte 0 (die Tabelle fehlt)"}};
         noAmounts();
         offTrend();
         zones();

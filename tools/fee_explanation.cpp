@@ -64,7 +64,7 @@ Explanation explainRecalculation(const Recalculation& r, int zoneIndex, int rate
     const std::string keptZone = r.zoneIndex == zoneIndex
                                      ? ""
                                      : std::string(" (statt ") + kZoneNumerals.at(static_cast<std::size_t>(zoneIndex)) +
-                                           ": die Tafel hat " + std::to_string(leistung.zones()) + " Zonen)";
+                                           ": die Tabelle hat " + std::to_string(leistung.zones()) + " Zonen)";
     out << "Leistung:            " << leistung.name << " (Tabelle " << leistung.tabNr << "), Honorarzone "
         << zoneNumeral << keptZone << ", " << rateName << "\n";
     out << "Anrechenbare Kosten: " << w.euro(r.costs) << "\n\n";

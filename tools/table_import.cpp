@@ -78,7 +78,7 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
             continue;
         if (candidates.size() + foreign.size() == kMaxRowLines)
             throw ToolError(file + ": mehr als " + std::to_string(kMaxRowLines) +
-                            " Zeilen, die wie Tafelzeilen aussehen, das ist keine Honorartafel; nichts geschrieben");
+                            " Zeilen, die wie Tabellenzeilen aussehen, das ist keine Honorartafel; nichts geschrieben");
         const std::size_t other = startsLike ? foreignCharacter(text) : 0;
         if (other == std::string::npos) {
             if (std::optional<Values> row = plainRow(text, shape.values))
@@ -88,7 +88,7 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
             continue;
         }
         foreign.push_back(file + ":" + std::to_string(lineNo) + ": Zeile " + quotedInput(line, kShownRowCharacters) +
-                          " sieht wie eine Tafelzeile aus, " +
+                          " sieht wie eine Tabellenzeile aus, " +
                           (startsLike
                                ? "enthält aber " + quotedInput(text.substr(other), 1)
                                : "beginnt aber mit " + quotedInput(text.substr(0, text.find_first_of("0123456789")))) +
@@ -125,7 +125,7 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
         if (c.splits.empty()) {
             result.findings.push_back(where + "Zeile " + quotedInput(c.text, kShownRowCharacters) +
                                       " lässt sich nicht in " + std::to_string(shape.values) +
-                                      " Zahlen teilen, die zur Tafel passen");
+                                      " Zahlen teilen, die zur Tabelle passen");
         } else {
             std::string options;
             for (std::size_t i = 0; i < std::min<std::size_t>(c.splits.size(), 4); ++i)
@@ -147,7 +147,7 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
             (finding.row < 0 ? "" : std::to_string(result.rows[static_cast<std::size_t>(finding.row)].line) + ":") +
             " " + finding.text);
     if (candidates.empty() && result.findings.empty())
-        throw ToolError(file + ": keine Tafelzeile gefunden");
+        throw ToolError(file + ": keine Tabellenzeile gefunden");
     if (!partial && static_cast<int>(candidates.size()) != shape.rows) {
         const std::string name = tableName(tabNr);
         const std::string after =

@@ -151,7 +151,7 @@ std::string plotTablesSvg(const TableStore& store)
     }
     svg << "<text x=\"" << num(width / 2) << "\" y=\"" << num(height - 10)
         << "\" text-anchor=\"middle\" font-size=\"12\">Mindestsatz durchgezogen, Vollsatz gestrichelt; ein Punkt je "
-           "Tafelzeile</text>\n</svg>\n";
+           "Tabellenzeile</text>\n</svg>\n";
     return svg.str();
 }
 

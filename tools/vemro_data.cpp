@@ -58,7 +58,7 @@ const char kUsage[] = "Aufruf:\n"
                       "      [--umbau PROZENT] [--nebenkosten PROZENT%|BETRAG] [--ust PROZENT]\n"
                       "  vemro-data plot Vemro.dat -o tafeln.svg\n"
                       "  vemro-data import --table N [--partial] DATEI -o TABELLE.csv\n"
-                      "      N die Tafel, 1 bis 4, oder ihr Paragraph: 16, 65, 78, 83\n"
+                      "      N die Tabelle, 1 bis 4, oder ihr Paragraph: 16, 65, 78, 83\n"
                       "      eine kopierte Honorartafel (DATEI - für die Standardeingabe) als CSV für build\n"
                       "Ergebnisse gehen auf die Standardausgabe, Meldungen auf die Standardfehlerausgabe.\n"
                       "Rückgabewert: 0 in Ordnung, 1 Befunde, 2 unbrauchbare Eingabe oder Aufruf.\n";

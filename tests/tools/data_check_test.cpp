@@ -265,7 +265,7 @@ TEST(CheckTables, NamesEachFindingByTableRowAndHeading)
         "Tabelle 2 (§ 78 - Wärmeschutz), Zeile 4, kosten (Anrechenbare Kosten): Wert -400 ist nicht größer als 0",
         "Tabelle 3 (§ 83 - Schallschutz), Zeile 2, z1_bis (Honorarzone 1, Vollsatz): Vollsatz 200 unter dem "
         "Mindestsatz 201 der Honorarzone 1",
-        "Tabelle 4 (§ 16 - Gebäude): alle Werte 0 (die Tafel fehlt)",
+        "Tabelle 4 (§ 16 - Gebäude): alle Werte 0 (die Tabelle fehlt)",
     };
     EXPECT_EQ(checkTables(store), expected);
 }

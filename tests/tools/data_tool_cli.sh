@@ -123,7 +123,7 @@ row="explain takes its words in any case, and says where a zone was kept"
 expect 0 "" env LC_ALL=C "$tool" explain "$data" 16 iii mindestsatz 325000
 grep -q "Honorarzone III, Mindestsatz" out.txt || fail "$(sed -n 3p out.txt)"
 expect 0 "" env LC_ALL=C "$tool" explain "$data" 83 IV VOLLSATZ 325000
-grep -q "Honorarzone III (statt IV: die Tafel hat 3 Zonen), Vollsatz" out.txt || fail "$(sed -n 3p out.txt)"
+grep -q "Honorarzone III (statt IV: die Tabelle hat 3 Zonen), Vollsatz" out.txt || fail "$(sed -n 3p out.txt)"
 
 # --- explain: the separators of the user's locale, as the window reads them ---------
 row="explain in a German locale"; fresh
@@ -184,8 +184,8 @@ done <<OPTIONS
 --leistungen|--leistungen: der Wert fehlt
 --leistungen ,|--leistungen: "," ist keine Liste von Leistungsphasen
 --leistungen 5-1|--leistungen: "5-1" ist keine Liste
---leistungen 0|Leistungsphase 0 gibt es in dieser Tafel nicht \(1 bis 9\)
---leistungen 1-10|Leistungsphase 10 gibt es in dieser Tafel nicht
+--leistungen 0|Leistungsphase 0 gibt es in dieser Tabelle nicht \(1 bis 9\)
+--leistungen 1-10|Leistungsphase 10 gibt es in dieser Tabelle nicht
 --leistungen 1,2,1|Leistungsphase 1 ist doppelt genannt
 --anteil 2=100.01|Der Anteil der Leistungsphase 2 muss zwischen 0 und 100 % liegen
 --anteil 2=-1|--anteil: "-1" ist keine Zahl
@@ -196,9 +196,9 @@ done <<OPTIONS
 --nebenkosten x%|--nebenkosten: "x" ist keine Zahl
 OPTIONS
 row="explain: a phase that carries no share, interiors outside § 16"
-expect 2 "Leistungsphase 7 hat in dieser Tafel keinen Anteil" "$tool" explain "$data" 65 3 0 325000 --leistungen 7
+expect 2 "Leistungsphase 7 hat in dieser Tabelle keinen Anteil" "$tool" explain "$data" 65 3 0 325000 --leistungen 7
 quiet out.txt
-expect 2 "raumbildende Ausbauten gibt es nur in der Tafel zu § 16" \
+expect 2 "raumbildende Ausbauten gibt es nur in der Tabelle zu § 16" \
     "$tool" explain "$data" 65 3 0 325000 --raumbildende-ausbauten
 quiet out.txt
 
@@ -552,9 +552,9 @@ fi
 
 row="import within bounds"; fresh
 yes '25.565 1.984 2.413' | head -c 22M >many-rows.txt
-expect 2 "mehr als 1000 Zeilen, die wie Tafelzeilen aussehen" "$tool" import --table 2 --partial many-rows.txt -o out.csv
+expect 2 "mehr als 1000 Zeilen, die wie Tabellenzeilen aussehen" "$tool" import --table 2 --partial many-rows.txt -o out.csv
 yes '25.565 1.984 2.413 x' | head -n 1001 >foreign-rows.txt # each a finding of its own
-expect 2 "mehr als 1000 Zeilen, die wie Tafelzeilen aussehen" "$tool" import --table 2 --partial foreign-rows.txt -o out.csv
+expect 2 "mehr als 1000 Zeilen, die wie Tabellenzeilen aussehen" "$tool" import --table 2 --partial foreign-rows.txt -o out.csv
 expect 2 "Standardeingabe: mehr als 16 MiB" bash -c "yes 'Text ohne Zahlen' | \"\$1\" import --table 2 - -o out.csv" _ "$tool"
 yes '250.000 540 621 621 734 734 896 896 1.010 1.010 9' | head -n 100 >findings.txt
 timeout 10 "$tool" import --table 2 --partial findings.txt -o out.csv >out.txt 2>err.txt

@@ -230,7 +230,7 @@ TEST(ImportTable, InvisibleCharactersAreNothingAndNoRowIsLostSilently)
         const Import result = imported(page, 2, partial);
         ASSERT_FALSE(result.findings.empty());
         EXPECT_TRUE(result.findings[0].starts_with("t.txt:2: Zeile ")) << result.findings[0];
-        EXPECT_NE(result.findings[0].find("sieht wie eine Tafelzeile aus, enthält aber \"*\""), std::string::npos)
+        EXPECT_NE(result.findings[0].find("sieht wie eine Tabellenzeile aus, enthält aber \"*\""), std::string::npos)
             << result.findings[0];
     }
 }
@@ -273,7 +273,7 @@ TEST(ImportTable, LayoutCharactersAreBlanksAndRowsBehindOthersAreNamed)
     const Import partial = imported(page, 2);
     ASSERT_EQ(partial.findings.size(), 1u);
     EXPECT_TRUE(partial.findings[0].starts_with("t.txt:2: Zeile \"* 500.000 ")) << partial.findings[0];
-    EXPECT_NE(partial.findings[0].find("sieht wie eine Tafelzeile aus, beginnt aber mit \"* \"; nicht übernommen"),
+    EXPECT_NE(partial.findings[0].find("sieht wie eine Tabellenzeile aus, beginnt aber mit \"* \"; nicht übernommen"),
               std::string::npos)
         << partial.findings[0];
     const Import whole = imported(page, 2, false);
