@@ -47,7 +47,7 @@ int writePdf(const std::vector<std::string>& args)
     request.costsText = args[4];
     request.options.assign(args.begin() + 5, args.end());
     const Separators separators = locale::localeSeparators(QLocale::system());
-    ui::statement::calculateStatement(request, separators); // terms refused before the tables are read
+    ui::statement::statementTerms(request, separators); // terms refused before the tables are read
     TabellenLesen();
     const auto calculation = ui::statement::calculateStatement(request, separators);
     const bool samples = holdsSampleTables(Tabelle);

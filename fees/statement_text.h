@@ -9,9 +9,22 @@
 #include "fees/fee_statement.h"
 #include "fees/number_text.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vemro {
+
+// One line of the totals after the phases: its words ("Umbauzuschlag 20 %") and amount.
+struct StatementTotal {
+    std::string words;
+    std::int64_t cents;
+};
+
+// The totals the terms ask for, from "Summe der Leistungen" to the last ("Brutto", or
+// "Netto", or the sum alone), in order: the text below and the printed statement show these.
+std::vector<StatementTotal> statementTotals(const FeeStatement& statement, const StatementTerms& terms,
+                                            const Separators& separators);
 
 std::string statementText(const FeeStatement& statement, const StatementTerms& terms, const Separators& separators);
 

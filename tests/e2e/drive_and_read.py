@@ -2,40 +2,13 @@
 # SPDX-License-Identifier: MIT
 """Drives the running VEMRO window with the keyboard and reads the outcome through AT-SPI."""
 import subprocess
-import sys
 import time
 
 import pyatspi
 
+from atspi_driving import application, fail, find, wait_for, xdotool
+
 FEE_CAPTION = "   Honorar  =                                      (100%)"
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def wait_for(what, find, seconds=20):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.2)
-    names = [a.name for a in pyatspi.Registry.getDesktop(0) if a is not None]
-    fail("not found: %s (applications on the bus: %s)" % (what, names))
-
-
-def vemro_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.name in ("vemro", "VEMRO"):
-            return app
-    return None
-
-
-def find(root, predicate):
-    return pyatspi.findDescendant(root, predicate, breadth_first=True)
 
 
 def text_of(accessible):
@@ -43,12 +16,8 @@ def text_of(accessible):
     return text.getText(0, text.characterCount)
 
 
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
 def main():
-    app = wait_for("the program on the accessibility bus", vemro_app)
+    app = wait_for("the program on the accessibility bus", lambda: application("vemro", "VEMRO"))
     costs = wait_for("the costs field by its name",
                      lambda: find(app, lambda a: a.name == "Anrechenbare Kosten eingeben"
                                   and a.getRole() == pyatspi.ROLE_TEXT))

@@ -7,31 +7,7 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def wait_for(what, find, seconds=20):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.2)
-    names = [a.name for a in pyatspi.Registry.getDesktop(0) if a is not None]
-    fail("not found: %s (applications on the bus: %s)" % (what, names))
-
-
-def find(root, predicate):
-    return pyatspi.findDescendant(root, predicate, breadth_first=True)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
+from atspi_driving import application, fail, find, wait_for, xdotool
 
 
 def statement_of(path):
@@ -42,8 +18,7 @@ def statement_of(path):
 
 def main():
     all_phases, without_first = statement_of(sys.argv[1]), statement_of(sys.argv[2])
-    app = wait_for("the program on the accessibility bus", lambda: next(
-        (a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "VEMRO Honorarermittlung"), None))
+    app = wait_for("the program on the accessibility bus", lambda: application("VEMRO Honorarermittlung"))
     for name in ("Anrechenbare Kosten", "Leistungsphasen", "Honorar (100%)", "Umsatzsteuer in Prozent", "Drucken",
                  "Als PDF speichern", "Kopieren", "Bauvorhaben"):
         wait_for("a control named %r" % name, lambda n=name: find(app, lambda a: a.name == n))

@@ -17,6 +17,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 start_x_server --window-manager
 
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The drivers share a module: no compiled copy of it is left in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 # Under AddressSanitizer: Debian 12's libxkbcommon-x11 hands strndup a length beyond the
 # atom names it copies (it stops at their NUL); the sanitizer's strndup check reports that
 # system library, not this program.

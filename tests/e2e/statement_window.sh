@@ -19,6 +19,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 VEMRO_X_SCREEN=1280x1024x24 start_x_server --window-manager
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The drivers share a module: no compiled copy of it is left in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0"
 dbus-run-session -- bash -c '

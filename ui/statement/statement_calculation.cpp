@@ -7,13 +7,18 @@
 
 namespace vemro::ui::statement {
 
+StatementTerms statementTerms(const StatementRequest& request, const Separators& separators)
+{
+    StatementTerms terms = tools::statementOptions(request.options, separators).value_or(StatementTerms{});
+    commissionedPhases(request.section, terms);
+    return terms;
+}
+
 StatementCalculation calculateStatement(const StatementRequest& request, const Separators& separators,
                                         const std::function<void(int zoneIndex)>& keepZone)
 {
     StatementCalculation c;
-    // No options are the terms of every phase with a share, as explain's are.
-    c.terms = tools::statementOptions(request.options, separators).value_or(StatementTerms{});
-    commissionedPhases(request.section, c.terms);
+    c.terms = statementTerms(request, separators);
     c.recalculation =
         recalculate(request.costsText, separators, request.section, request.zoneIndex, request.rateIndex, keepZone);
     // Explained for the zone asked for: a zone kept within the table is said there.

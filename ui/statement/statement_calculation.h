@@ -33,6 +33,11 @@ struct StatementCalculation {
     std::string text;                      // the path and the statement, as explain prints them
 };
 
+// The terms the request's options give (none: every phase with a share, as explain takes
+// them). Raises tools::ToolError for options it cannot read and StatementError for terms that
+// cannot be for the request's section.
+StatementTerms statementTerms(const StatementRequest& request, const Separators& separators);
+
 // Runs the calculation on the store Tabelle. Raises tools::ToolError for options it cannot
 // read and StatementError for terms that cannot be, before anything is reckoned. A table of
 // fewer zones keeps the zone within them: `keepZone` is told the zone used.

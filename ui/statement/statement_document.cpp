@@ -2,6 +2,7 @@
 #include "ui/statement/statement_document.h"
 
 #include "fees/sample_tables.h"
+#include "fees/statement_text.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -55,28 +56,17 @@ QString statementHtml(const StatementHeading& heading, const StatementCalculatio
                         .arg(QString::fromUtf8(l.phase.name).toHtmlEscaped(), percent(l.phase.share),
                              l.share != l.phase.share ? percent(l.share) : QString(), euro(l.cents));
         html += QStringLiteral("</table><p></p><table cellpadding=\"3\" cellspacing=\"0\" width=\"100%\">");
-        const auto total = [&](const QString& words, std::int64_t cents, bool strong = false) {
+        const auto total = [&](const QString& words, std::int64_t cents, bool strong) {
             const QString open = strong ? QStringLiteral("<b>") : QString();
             const QString close = strong ? QStringLiteral("</b>") : QString();
             html += QStringLiteral("<tr><td>") + open + words + close + QStringLiteral("</td><td align=\"right\">") +
                     open + euro(cents) + close + QStringLiteral("</td></tr>");
         };
-        total(QStringLiteral("Volles Honorar (100 %)"), s.fullFee);
-        total(QStringLiteral("Summe der Leistungen"), s.sum, true);
-        if (s.surcharge) {
-            total(QStringLiteral("Umbauzuschlag ") + percent(*c.terms.surcharge), *s.surcharge);
-            total(QStringLiteral("Honorar mit Zuschlag"), s.withSurcharge);
-        }
-        if (s.expenses)
-            total(c.terms.expensesRate ? QStringLiteral("Nebenkosten ") + percent(*c.terms.expensesRate)
-                                       : QStringLiteral("Nebenkosten"),
-                  *s.expenses);
-        if (s.surcharge || s.expenses || s.vat)
-            total(QStringLiteral("Netto"), s.net, !s.vat);
-        if (s.vat) {
-            total(QStringLiteral("Umsatzsteuer ") + percent(*c.terms.vat), *s.vat);
-            total(QStringLiteral("Brutto"), s.gross, true);
-        }
+        total(QStringLiteral("Volles Honorar (100 %)"), s.fullFee, false);
+        // The sum of the phases and the amount to pay stand out.
+        const std::vector<StatementTotal> totals = statementTotals(s, c.terms, separators);
+        for (std::size_t i = 0; i < totals.size(); ++i)
+            total(escaped(totals[i].words), totals[i].cents, i == 0 || i + 1 == totals.size());
         html += QStringLiteral("</table>");
     }
     if (sampleTables)
