@@ -212,7 +212,7 @@ namespace {
 // The magnitude of a finite value reduced to 18 significant digits (round half to even):
 // d0.d1…d17 × 10^exp10, the digits as characters.
 struct SignificantDigits {
-    std::string digits;
+    std::array<char, 18> digits{};
     int exp10 = 0;
 };
 
@@ -221,56 +221,79 @@ SignificantDigits significantDigits(double value)
     char buf[40];
     const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17).ptr;
     const std::string_view text(buf, static_cast<std::size_t>(end - buf));
-    const std::size_t e = text.find('e');
+    const std::size_t e = text.find('e'); // always "d.ddddddddddddddddde±x"
     SignificantDigits s;
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), s.exp10);
-    s.digits.reserve(18);
-    s.digits += text[0];
-    s.digits.append(text.substr(2, e - 2));
+    s.digits[0] = text[0];
+    std::copy(text.begin() + 2, text.begin() + static_cast<std::ptrdiff_t>(e), s.digits.begin() + 1);
     return s;
 }
 
-// The magnitude of `value` rounded as amounts are shown, in hundredths, as decimal digits
-// (at least three): reduced to 18 significant digits, then rounded to the second decimal,
-// halves away from zero. For values below 10^18.
-std::string roundedHundredths(double value)
-{
-    auto [digits, exp10] = significantDigits(value);
+// The decimal digits of a whole number of hundredths, at least three and no zero before
+// them beyond those, kept in place (amounts are formatted often: no allocation).
+class HundredthsDigits {
+public:
+    // Room before the digits for a carry and the zeros that make three.
+    static constexpr std::size_t kLead = 3;
 
-    // Keep the digits up to the second decimal, rounding the next one half away from zero.
-    const int keep = exp10 + 3;
-    std::string hundredths; // the rounded value in hundredths, as decimal digits
-    if (keep >= 0) {
-        if (static_cast<std::size_t>(keep) > digits.size())
-            digits.resize(static_cast<std::size_t>(keep), '0');
-        hundredths = digits.substr(0, static_cast<std::size_t>(keep));
-        const bool roundUp =
-            static_cast<std::size_t>(keep) < digits.size() && digits[static_cast<std::size_t>(keep)] >= '5';
-        if (roundUp) {
-            std::size_t i = hundredths.size();
-            while (i > 0 && hundredths[i - 1] == '9')
-                hundredths[--i] = '0';
-            if (i == 0)
-                hundredths.insert(hundredths.begin(), '1');
-            else
-                ++hundredths[i - 1];
-        }
+    HundredthsDigits() { buffer_.fill('0'); }
+    char& at(std::size_t i) { return buffer_[kLead + i]; }
+    void setSize(std::size_t n) { end_ = kLead + n; }
+    std::string_view digits() const { return {buffer_.data() + begin_, end_ - begin_}; }
+
+    // Adds one in the last place.
+    void roundUp()
+    {
+        std::size_t i = end_;
+        while (i > begin_ && buffer_[i - 1] == '9')
+            buffer_[--i] = '0';
+        if (i == begin_)
+            buffer_[--begin_] = '1';
+        else
+            ++buffer_[i - 1];
     }
-    if (hundredths.size() < 3)
-        hundredths.insert(0, 3 - hundredths.size(), '0');
-    const std::size_t firstNonZero = hundredths.find_first_not_of('0');
-    if (firstNonZero == std::string::npos)
-        hundredths = "000";
-    else if (firstNonZero > 0)
-        hundredths.erase(0, std::min(firstNonZero, hundredths.size() - 3));
+
+    void trimToThreeOrMore()
+    {
+        while (end_ - begin_ < 3)
+            buffer_[--begin_] = '0';
+        while (end_ - begin_ > 3 && buffer_[begin_] == '0')
+            ++begin_;
+    }
+
+private:
+    std::array<char, kLead + 21> buffer_{}; // below 10^18: at most 20 digits of hundredths
+    std::size_t begin_ = kLead, end_ = kLead;
+};
+
+// The magnitude of `value` rounded as amounts are shown, in hundredths: reduced to 18
+// significant digits, then rounded to the second decimal, halves away from zero. For values
+// below 10^18.
+HundredthsDigits roundedHundredths(double value)
+{
+    const SignificantDigits s = significantDigits(value);
+    HundredthsDigits hundredths;
+    // Keep the digits up to the second decimal, rounding the next one half away from zero.
+    const int keep = s.exp10 + 3;
+    if (keep >= 0) {
+        const auto kept = static_cast<std::size_t>(keep);
+        for (std::size_t i = 0; i < kept; ++i)
+            hundredths.at(i) = i < s.digits.size() ? s.digits[i] : '0';
+        hundredths.setSize(kept);
+        if (kept < s.digits.size() && s.digits[kept] >= '5')
+            hundredths.roundUp();
+    }
+    hundredths.trimToThreeOrMore();
     return hundredths;
 }
 
 // Hundredths' digits (at least three) grouped in threes from the decimal separator, with
 // two decimals, and a "-" before them when `negative`.
-std::string grouped(const std::string& hundredths, bool negative, const Separators& separators)
+std::string grouped(std::string_view hundredths, bool negative, const Separators& separators)
 {
-    std::string out = negative ? "-" : "";
+    std::string out;
+    if (negative)
+        out += '-';
     const std::size_t integerDigits = hundredths.size() - 2;
     for (std::size_t i = 0; i < integerDigits; ++i) {
         if (i > 0 && (integerDigits - i) % 3 == 0 && separators.thousands)
@@ -278,7 +301,7 @@ std::string grouped(const std::string& hundredths, bool negative, const Separato
         out += hundredths[i];
     }
     appendUtf8(out, separators.decimal);
-    out.append(hundredths, integerDigits, 2);
+    out.append(hundredths.substr(integerDigits, 2));
     return out;
 }
 
@@ -320,9 +343,9 @@ std::string formatAmount(double value, const Separators& separators)
         return out;
     }
 
-    const std::string hundredths = roundedHundredths(value);
-    return grouped(hundredths, std::signbit(value) && hundredths.find_first_not_of('0') != std::string::npos,
-                   separators);
+    const HundredthsDigits hundredths = roundedHundredths(value);
+    const std::string_view digits = hundredths.digits();
+    return grouped(digits, std::signbit(value) && digits.find_first_not_of('0') != std::string_view::npos, separators);
 }
 
 std::int64_t amountInCents(double value)
@@ -350,9 +373,11 @@ std::int64_t amountInCents(double value)
 
 std::string formatCents(std::int64_t cents, const Separators& separators)
 {
-    std::string digits = std::to_string(cents < 0 ? -static_cast<std::uint64_t>(cents) : cents);
-    if (digits.size() < 3)
-        digits.insert(0, 3 - digits.size(), '0');
+    char buf[24] = "00"; // two zeros before the digits, for the cents of less than a euro
+    const std::uint64_t magnitude = cents < 0 ? -static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    const char* end = std::to_chars(buf + 2, buf + sizeof buf, magnitude).ptr;
+    const auto size = static_cast<std::size_t>(end - (buf + 2));
+    const std::string_view digits = size < 3 ? std::string_view(buf + size - 1, 3) : std::string_view(buf + 2, size);
     return grouped(digits, cents < 0, separators);
 }
 

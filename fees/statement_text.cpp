@@ -26,16 +26,24 @@ std::vector<StatementTotal> statementTotals(const FeeStatement& s, const Stateme
 
 std::string statementText(const FeeStatement& s, const StatementTerms& terms, const Separators& separators)
 {
-    const auto euro = [&](std::int64_t cents) { return formatCents(cents, separators) + " €"; };
     const auto percent = [&](std::int64_t hundredths) { return formatHundredths(hundredths, separators) + " %"; };
+    // Appended in place: the statement's window writes this text on every keystroke.
     std::string text;
-    const auto line = [&](const std::string& words, std::int64_t cents) { text += words + ": " + euro(cents) + "\n"; };
-    for (const StatementLine& l : s.lines)
-        line("  " + std::to_string(l.phase.number) + " " + l.phase.name + " (" + percent(l.phase.share) +
-                 (l.share != l.phase.share ? ", vereinbart " + percent(l.share) : "") + ")",
-             l.cents);
-    for (const StatementTotal& total : statementTotals(s, terms, separators))
-        line(total.words, total.cents);
+    const auto amount = [&](std::int64_t cents) {
+        text.append(": ").append(formatCents(cents, separators)).append(" €\n");
+    };
+    for (const StatementLine& l : s.lines) {
+        text.append("  ").append(std::to_string(l.phase.number)).append(" ").append(l.phase.name);
+        text.append(" (").append(percent(l.phase.share));
+        if (l.share != l.phase.share)
+            text.append(", vereinbart ").append(percent(l.share));
+        text += ')';
+        amount(l.cents);
+    }
+    for (const StatementTotal& total : statementTotals(s, terms, separators)) {
+        text.append(total.words);
+        amount(total.cents);
+    }
     return text;
 }
 

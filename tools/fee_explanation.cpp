@@ -5,10 +5,27 @@
 #include "fees/sections.h"
 #include "fees/statement_text.h"
 
-#include <sstream>
+#include <string>
+#include <string_view>
 
 namespace vemro::tools {
 namespace {
+
+// The text as it grows: appended to one string (a string stream's locale and buffer cost
+// more than the text itself, and the statement's window writes it on every keystroke).
+class TextOut {
+public:
+    TextOut& operator<<(std::string_view words)
+    {
+        text_.append(words);
+        return *this;
+    }
+    TextOut& operator<<(int number) { return *this << std::string_view(std::to_string(number)); }
+    std::string str() && { return std::move(text_); }
+
+private:
+    std::string text_;
+};
 
 class Writer {
 public:
@@ -21,8 +38,7 @@ private:
 };
 
 // Both bracketing rows, both interpolations written out, the rate step and the fee.
-void writeSteps(std::ostream& out, const Writer& w, const Recalculation& r, const char* zoneNumeral,
-                const char* rateName)
+void writeSteps(TextOut& out, const Writer& w, const Recalculation& r, const char* zoneNumeral, const char* rateName)
 {
     const FeeInterpolation& steps = r.steps;
     const FeeTable& table = Tabelle[static_cast<std::size_t>(TabNr - 1)];
@@ -56,7 +72,7 @@ Explanation explainRecalculation(const Recalculation& r, int zoneIndex, int rate
         return {false, std::string(kInvalidInputText) + "\n"};
 
     const Writer w(separators);
-    std::ostringstream out;
+    TextOut out;
     const Section& leistung = kSections.at(static_cast<std::size_t>(r.section));
     const auto zoneNumeral = kZoneNumerals.at(static_cast<std::size_t>(r.zoneIndex));
     const auto rateName = kRateStepNames.at(static_cast<std::size_t>(rateIndex));
@@ -71,7 +87,7 @@ Explanation explainRecalculation(const Recalculation& r, int zoneIndex, int rate
     switch (r.kind) {
     case OutcomeKind::Fee:
         writeSteps(out, w, r, zoneNumeral, rateName);
-        return {true, out.str()};
+        return {true, std::move(out).str()};
     case OutcomeKind::OutsideTable:
         out << kOutOfRangeText << "\n(die Tabelle reicht von " << w.euro(r.bounds.low) << " bis "
             << w.euro(r.bounds.high) << ")\n";
@@ -80,7 +96,7 @@ Explanation explainRecalculation(const Recalculation& r, int zoneIndex, int rate
         out << kInvalidInputText << "\n";
         break;
     }
-    return {false, out.str()};
+    return {false, std::move(out).str()};
 }
 
 std::string statementSection(const std::string& statementLines)
