@@ -223,26 +223,28 @@ THonorarForm::THonorarForm()
 
     toolkit::Application::runHandler([this] { FormCreate(); });
 
+    // The terms are read again where they change; a keystroke in the costs changes the costs.
+    const auto termsChanged = [this] {
+        readTerms();
+        Recalculate();
+    };
+    const auto phasesChanged = [this, termsChanged] {
+        fillPhases();
+        termsChanged();
+    };
     connect(AnKostED, &QLineEdit::textChanged, this, &THonorarForm::Recalculate);
-    connect(LeistungCB, &QComboBox::currentIndexChanged, this, [this] {
-        fillPhases();
-        Recalculate();
-    });
-    connect(AusbautenCB, &QCheckBox::toggled, this, [this] {
-        fillPhases();
-        Recalculate();
-    });
+    connect(LeistungCB, &QComboBox::currentIndexChanged, this, phasesChanged);
+    connect(AusbautenCB, &QCheckBox::toggled, this, phasesChanged);
     connect(HonorarzoneCB, &QComboBox::currentIndexChanged, this, &THonorarForm::Recalculate);
     connect(SatzCB, &QComboBox::currentIndexChanged, this, &THonorarForm::Recalculate);
-    for (QLineEdit* edit : {UmbauED, NebenkostenED, UstED, BauvorhabenED, AuftraggeberED})
-        connect(edit, &QLineEdit::textChanged, this, &THonorarForm::Recalculate);
-    connect(DatumED, &QDateEdit::dateChanged, this, &THonorarForm::Recalculate);
-    connect(PhasenTW, &QTableWidget::itemChanged, this, &THonorarForm::Recalculate);
+    for (QLineEdit* edit : {UmbauED, NebenkostenED, UstED})
+        connect(edit, &QLineEdit::textChanged, this, termsChanged);
+    connect(PhasenTW, &QTableWidget::itemChanged, this, termsChanged);
     connect(DruckenBtn, &QPushButton::clicked, this,
             [this] { toolkit::Application::runHandler([this] { DruckenClick(); }); });
     connect(PdfBtn, &QPushButton::clicked, this, [this] { toolkit::Application::runHandler([this] { PdfClick(); }); });
     connect(KopierenBtn, &QPushButton::clicked, this, [this] { KopierenClick(); });
-    Recalculate();
+    termsChanged();
 }
 
 void THonorarForm::FormCreate()
@@ -294,13 +296,9 @@ void THonorarForm::fillPhases()
     }
 }
 
-StatementRequest THonorarForm::request() const
+void THonorarForm::readTerms()
 {
-    StatementRequest r;
-    r.section = LeistungCB->currentIndex();
-    r.zoneIndex = HonorarzoneCB->currentIndex();
-    r.rateIndex = SatzCB->currentIndex();
-    r.costsText = AnKostED->text().toStdString();
+    std::vector<std::string> options;
     std::string ticked;
     for (int i = 0; i < PhasenTW->rowCount(); ++i) {
         if (PhasenTW->item(i, kNumberColumn)->checkState() != Qt::Checked)
@@ -309,20 +307,26 @@ StatementRequest THonorarForm::request() const
         ticked += (ticked.empty() ? "" : ",") + number;
         const QString agreed = PhasenTW->item(i, kAgreedColumn)->text().remove(QLatin1Char('%')).trimmed();
         if (!agreed.isEmpty())
-            r.options.insert(r.options.end(), {"--anteil", number + "=" + agreed.toStdString()});
+            options.insert(options.end(), {"--anteil", number + "=" + agreed.toStdString()});
     }
-    r.options.insert(r.options.begin(), {"--leistungen", ticked});
-    if (r.section == 0 && AusbautenCB->isChecked())
-        r.options.emplace_back("--raumbildende-ausbauten");
+    options.insert(options.begin(), {"--leistungen", ticked});
+    if (LeistungCB->currentIndex() == 0 && AusbautenCB->isChecked())
+        options.emplace_back("--raumbildende-ausbauten");
     const auto option = [&](const char* name, const QLineEdit* edit) {
         const QString text = edit->text().trimmed();
         if (!text.isEmpty())
-            r.options.insert(r.options.end(), {name, text.toStdString()});
+            options.insert(options.end(), {name, text.toStdString()});
     };
     option("--umbau", UmbauED);
     option("--nebenkosten", NebenkostenED);
     option("--ust", UstED);
-    return r;
+    termOptions_ = std::move(options);
+}
+
+StatementRequest THonorarForm::request() const
+{
+    return {LeistungCB->currentIndex(), HonorarzoneCB->currentIndex(), SatzCB->currentIndex(),
+            AnKostED->text().toStdString(), termOptions_};
 }
 
 StatementHeading THonorarForm::heading() const

@@ -22,6 +22,7 @@
 #include <QTableWidget>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vemro::ui::statement {
@@ -70,11 +71,14 @@ private:
     void fillPhases();
     // The phases' amounts, by row (empty: none).
     void showAmounts(const std::vector<QString>& amounts);
+    // The statement options the phases and the terms' fields give, for the next requests.
+    void readTerms();
     StatementRequest request() const;
     StatementHeading heading() const;
 
     Separators separators_;
     bool sampleTables_ = false;
+    std::vector<std::string> termOptions_;
     std::optional<StatementCalculation> calculation_;
 };
 
