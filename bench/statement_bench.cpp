@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <iterator>
 
 namespace {
@@ -41,6 +42,28 @@ void StatementKeystroke(benchmark::State& state)
     }
 }
 BENCHMARK(StatementKeystroke);
+
+// Both keystrokes in turn, timed each, so that the machine's changing pace falls on both
+// alike: "ratio" is the statement window's time over VEMRO's (the goal: at most 1.5).
+void KeystrokeRatio(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration vemro{}, statement{};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const QString& text = kTexts[i++ % std::size(kTexts)];
+        const auto start = Clock::now();
+        forms::VemroForm->AnKostED->setText(text);
+        benchmark::DoNotOptimize(forms::VemroForm->ErgebnisED->text());
+        const auto between = Clock::now();
+        statement::HonorarForm->AnKostED->setText(text);
+        benchmark::DoNotOptimize(statement::HonorarForm->ErgebnisL->text());
+        statement += Clock::now() - between;
+        vemro += between - start;
+    }
+    state.counters["ratio"] = static_cast<double>(statement.count()) / static_cast<double>(vemro.count());
+}
+BENCHMARK(KeystrokeRatio);
 
 // The statement's reckoning and texts alone, without the window (the rest of a keystroke is
 // the window's showing them).
