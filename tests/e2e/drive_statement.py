@@ -19,10 +19,12 @@ def statement_of(path):
 def main():
     all_phases, without_first = statement_of(sys.argv[1]), statement_of(sys.argv[2])
     app = wait_for("the program on the accessibility bus", lambda: application("VEMRO Honorarermittlung"))
-    for name in ("Anrechenbare Kosten", "Leistungsphasen", "Honorar (100%)", "Umsatzsteuer in Prozent", "Drucken",
+    for name in ("Anrechenbare Kosten", "Leistungsphasen", "Umsatzsteuer in Prozent", "Drucken",
                  "Als PDF speichern", "Kopieren", "Bauvorhaben"):
         wait_for("a control named %r" % name, lambda n=name: find(app, lambda a: a.name == n))
-    # The totals and the path: their lines are their names, what they are their descriptions.
+    # The shown values, the totals and the path: their texts are their names, what they are
+    # their descriptions.
+    wait_for("the full fee", lambda: find(app, lambda a: a.description == "Honorar (100%)"))
     result = wait_for("the totals", lambda: find(app, lambda a: a.description == "Ergebnis"))
     wait_for("the calculation path", lambda: find(app, lambda a: a.description == "Rechenweg"))
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^VEMRO Honorarermittlung$"],

@@ -48,8 +48,8 @@ private slots:
         QCOMPARE(form.LeistungCB->currentIndex(), 1);
         QCOMPARE(form.HonorarzoneCB->currentIndex(), 1);
         QTest::keyClicks(form.AnKostED, QStringLiteral("50000"));
-        QCOMPARE(form.AnKost2ED->text(), QStringLiteral("50,000.00"));
-        QCOMPARE(form.HonorarED->text(), QStringLiteral("1,000.00 €"));
+        QCOMPARE(form.AnKost2L->text(), QStringLiteral("50,000.00"));
+        QCOMPARE(form.HonorarL->text(), QStringLiteral("1,000.00 €"));
         QCOMPARE(amounts(form).join(u'|'), QStringLiteral("30.00 €|100.00 €|120.00 €|300.00 €|420.00 €|30.00 €|||"));
         QVERIFY2(form.ErgebnisL->text().endsWith(
                      QStringLiteral("Netto: 1,000.00 €\nUmsatzsteuer 19 %: 190.00 €\nBrutto: 1,190.00 €\n")),
@@ -195,7 +195,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         const QList<QWidget*> expected = {form.LeistungCB,     form.AusbautenCB, form.HonorarzoneCB, form.SatzCB,
-                                          form.AnKostED,       form.AnKost2ED,   form.HonorarED,     form.BauvorhabenED,
+                                          form.AnKostED,       form.AnKost2L,    form.HonorarL,      form.BauvorhabenED,
                                           form.AuftraggeberED, form.DatumED,     form.PhasenTW,      form.UmbauED,
                                           form.NebenkostenED,  form.UstED,       form.ErgebnisL,     form.RechenwegL,
                                           form.DruckenBtn,     form.PdfBtn,      form.KopierenBtn};
@@ -245,14 +245,23 @@ private slots:
         }
     }
 
+    void textsAreWhole_data()
+    {
+        QTest::addColumn<QString>("costs");
+        QTest::newRow("a fee") << "50000";
+        QTest::newRow("costs outside the table") << "10"; // the longest message
+        QTest::newRow("the widest echo") << "-999999999999999872";
+    }
+
     // Each text whole in its control, each control inside the window.
     void textsAreWhole()
     {
+        QFETCH(QString, costs);
         gui::DataFolder folder;
         THonorarForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTest::keyClicks(form.AnKostED, QStringLiteral("50000"));
+        QTest::keyClicks(form.AnKostED, costs);
         const QRect window = form.rect();
         for (QWidget* w : form.findChildren<QWidget*>()) {
             const bool showsText =

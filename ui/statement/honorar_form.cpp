@@ -30,6 +30,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vemro::ui::statement {
 
 THonorarForm* HonorarForm = nullptr;
@@ -78,6 +80,32 @@ QLabel* shownText(int columns, int lines, QScrollArea*& area)
     return text;
 }
 
+// A value the window shows, framed as a field that cannot be edited, a line edit's height
+// and at least its width, room for the widest text it shows, and as wide as its column
+// whatever it shows; selectable for copying. A label, not a read-only
+// line edit: it is laid out when it is painted, not on each change (the costs' echo and the fee change on every
+// keystroke). A screen reader reads its text as its name; what it is is its description.
+QLabel* shownValue(const char* objectName, const QString& description, const QString& widest)
+{
+    auto* value = new QLabel;
+    value->setObjectName(QString::fromLatin1(objectName));
+    value->setAccessibleDescription(description);
+    value->setTextFormat(Qt::PlainText);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    value->setFocusPolicy(Qt::StrongFocus);
+    value->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    value->setMargin(1);
+    value->setBackgroundRole(QPalette::Base);
+    value->setAutoFillBackground(true);
+    const QSize field = QLineEdit().sizeHint();
+    value->setText(widest);
+    value->setMinimumWidth(std::max(field.width(), value->minimumSizeHint().width()));
+    value->clear();
+    value->setFixedHeight(field.height());
+    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return value;
+}
+
 QString percentText(std::int64_t hundredths, const Separators& separators)
 {
     return QString::fromStdString(formatHundredths(hundredths, separators)) + QStringLiteral(" %");
@@ -114,10 +142,10 @@ THonorarForm::THonorarForm()
     for (const char* name : kRateStepNames)
         SatzCB->addItem(QString::fromUtf8(name));
     AnKostED = named(new QLineEdit, "AnKostED", QStringLiteral("Anrechenbare Kosten"));
-    AnKost2ED = named(new QLineEdit, "AnKost2ED", QStringLiteral("Gelesene Kosten"));
-    AnKost2ED->setReadOnly(true);
-    HonorarED = named(new QLineEdit, "HonorarED", QStringLiteral("Honorar (100%)"));
-    HonorarED->setReadOnly(true);
+    // The widest echo: the greatest costs written without an exponent, negative.
+    AnKost2L = shownValue("AnKost2L", QStringLiteral("Gelesene Kosten"),
+                          QString::fromStdString(formatAmount(-999'999'999'999'999'872.0, separators_)));
+    HonorarL = shownValue("HonorarL", QStringLiteral("Honorar (100%)"), QString::fromUtf8(kOutOfRangeText));
     BauvorhabenED = named(new QLineEdit, "BauvorhabenED", QStringLiteral("Bauvorhaben"));
     AuftraggeberED = named(new QLineEdit, "AuftraggeberED", QStringLiteral("Auftraggeber"));
     DatumED = named(new QDateEdit(QDate::currentDate()), "DatumED", QStringLiteral("Datum"));
@@ -165,8 +193,8 @@ THonorarForm::THonorarForm()
     addRow(QStringLiteral("Honorar&zone:"), HonorarzoneCB);
     addRow(QStringLiteral("&Satz:"), SatzCB);
     addRow(QStringLiteral("Anrechenbare &Kosten:"), AnKostED);
-    addRow(QStringLiteral("Gelesen:"), AnKost2ED);
-    addRow(QStringLiteral("Honorar (100%):"), HonorarED);
+    addRow(QStringLiteral("Gelesen:"), AnKost2L);
+    addRow(QStringLiteral("Honorar (100%):"), HonorarL);
     addRow(QStringLiteral("&Bauvorhaben:"), BauvorhabenED);
     addRow(QStringLiteral("&Auftraggeber:"), AuftraggeberED);
     addRow(QStringLiteral("Da&tum:"), DatumED);
@@ -342,7 +370,7 @@ void THonorarForm::Recalculate()
         calculation_ =
             calculateStatement(request(), separators_, [this](int zone) { HonorarzoneCB->setCurrentIndex(zone); });
     } catch (const std::exception& refused) { // options not understood, terms that cannot be
-        HonorarED->clear();
+        HonorarL->clear();
         ErgebnisL->setText(QString::fromUtf8(refused.what()));
         RechenwegL->clear();
         showAmounts(amounts);
@@ -351,20 +379,18 @@ void THonorarForm::Recalculate()
     const StatementCalculation& c = *calculation_;
     const Recalculation& r = c.recalculation;
     if (r.costsRead) {
-        AnKost2ED->setText(QString::fromStdString(formatAmount(r.costs, separators_)));
-        AnKost2ED->setCursorPosition(0);
+        AnKost2L->setText(QString::fromStdString(formatAmount(r.costs, separators_)));
     }
     RechenwegL->setText(QString::fromStdString(c.path));
     if (!c.statement) {
         const QString message =
             QString::fromUtf8(r.kind == OutcomeKind::OutsideTable ? kOutOfRangeText : kInvalidInputText);
-        HonorarED->setText(message);
+        HonorarL->setText(message);
         ErgebnisL->setText(message);
         showAmounts(amounts);
         return;
     }
-    HonorarED->setText(QString::fromStdString(formatCents(c.statement->fullFee, separators_)) + QStringLiteral(" €"));
-    HonorarED->setCursorPosition(0);
+    HonorarL->setText(QString::fromStdString(formatCents(c.statement->fullFee, separators_)) + QStringLiteral(" €"));
     // The table lists the phases by their numbers, from 1.
     for (const StatementLine& line : c.statement->lines)
         amounts.at(static_cast<std::size_t>(line.phase.number - 1)) =

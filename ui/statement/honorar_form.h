@@ -38,8 +38,8 @@ public:
     QComboBox* HonorarzoneCB;
     QComboBox* SatzCB;
     QLineEdit* AnKostED;
-    QLineEdit* AnKost2ED; // the costs as read
-    QLineEdit* HonorarED; // the full fee, or the window's message
+    QLabel* AnKost2L; // the costs as read
+    QLabel* HonorarL; // the full fee, or the window's message
     QLineEdit* BauvorhabenED;
     QLineEdit* AuftraggeberED;
     QDateEdit* DatumED;
