@@ -60,8 +60,8 @@ readme_commands=$(tr -d '\r' <"$target/LIESMICH.txt" | sed -n 's/^  \(vemro-data
 # Each command in a batch file after the shortcut's own setting, as the console runs them.
 while IFS= read -r command; do
     printf '@echo off\r\n%s\r\n%s\r\nexit /b %%errorlevel%%\r\n' "$path_setting" "$command" >"$own/befehl.bat"
-    (cd "$own" && timeout 60 wine cmd /c befehl.bat) >console.txt 2>&1 ||
-        fail "in the VEMRO-Eingabeaufforderung, \"$command\": $(tr -d '\r' <console.txt | head -c 300)"
+    (cd "$own" && timeout 60 wine cmd /c befehl.bat) >"$work/console.txt" 2>&1 ||
+        fail "in the VEMRO-Eingabeaufforderung, \"$command\": $(tr -d '\r' <"$work/console.txt" | head -c 300)"
 done <<<"$readme_commands"
 rm -f "$own/befehl.bat"
 cmp -s "$own/Vemro.dat" "$target/Beispieltafeln/Vemro.dat" || fail "LIESMICH.txt's build did not give the samples back"
@@ -221,9 +221,9 @@ else
     [ -n "$shots" ] && import -window "$setup" "$shots/installer-finish.png"
     finish_page_whole() { # WORDS the page must say
         local status=0
-        timeout 60 wine "$cut_texts" "Installation von VEMRO" >texts.txt 2>/dev/null || status=$?
-        [ $status -eq 0 ] || fail "the last page at $(wine_dpi_now) dpi cuts its text: $(grep -a abgeschnitten texts.txt | tr -d '\r')"
-        grep -aq "$1" texts.txt || fail "the last page does not say \"$1\": $(tr -d '\r' <texts.txt)"
+        timeout 60 wine "$cut_texts" "Installation von VEMRO" >"$work/texts.txt" 2>/dev/null || status=$?
+        [ $status -eq 0 ] || fail "the last page at $(wine_dpi_now) dpi cuts its text: $(grep -a abgeschnitten "$work/texts.txt" | tr -d '\r')"
+        grep -aq "$1" "$work/texts.txt" || fail "the last page does not say \"$1\": $(tr -d '\r' <"$work/texts.txt")"
     }
     wine_dpi_now() { echo "${dpi_now:-96}"; }
     finish_page_whole "liegen jetzt Beispielwerte"
