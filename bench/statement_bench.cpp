@@ -12,8 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -43,25 +45,27 @@ void StatementKeystroke(benchmark::State& state)
 }
 BENCHMARK(StatementKeystroke);
 
-// Both keystrokes in turn, timed each, so that the machine's changing pace falls on both
-// alike: "ratio" is the statement window's time over VEMRO's (the goal: at most 1.5).
+// This machine's pace changes from second to second, so the two benchmarks above, run one
+// after the other, can differ by half. Here each round types 200 keystrokes into VEMRO's
+// window, then 200 into the statement's (a block each, so that each window's caches are its
+// own, as when one is used), and "ratio" is the median over the rounds of the statement's
+// time over VEMRO's (the goal: at most 1.5).
 void KeystrokeRatio(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
-    Clock::duration vemro{}, statement{};
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const QString& text = kTexts[i++ % std::size(kTexts)];
+    const auto type = [](QLineEdit* costs) {
         const auto start = Clock::now();
-        forms::VemroForm->AnKostED->setText(text);
-        benchmark::DoNotOptimize(forms::VemroForm->ErgebnisED->text());
-        const auto between = Clock::now();
-        statement::HonorarForm->AnKostED->setText(text);
-        benchmark::DoNotOptimize(statement::HonorarForm->ErgebnisL->text());
-        statement += Clock::now() - between;
-        vemro += between - start;
+        for (int k = 0; k < 200; ++k)
+            costs->setText(kTexts[k % std::size(kTexts)]);
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double vemro = type(forms::VemroForm->AnKostED);
+        ratios.push_back(type(statement::HonorarForm->AnKostED) / vemro);
     }
-    state.counters["ratio"] = static_cast<double>(statement.count()) / static_cast<double>(vemro.count());
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio"] = ratios[ratios.size() / 2];
 }
 BENCHMARK(KeystrokeRatio);
 
