@@ -4,9 +4,9 @@
 // accepts without findings builds, beside the bundled sample tables, into a data file whose
 // checks find nothing.
 
-#include "tools/data_check.h"
-#include "tools/table_csv.h"
-#include "tools/table_import.h"
+#include "tools/tables/data_check.h"
+#include "tools/tables/table_csv.h"
+#include "tools/tables/table_import.h"
 #include "tools/tool_error.h"
 
 #include <cstdint>

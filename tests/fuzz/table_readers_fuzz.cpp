@@ -7,7 +7,7 @@
 #include "fees/data_file_layout.h"
 #include "fees/in_out_error.h"
 #include "fees/tabelle.h"
-#include "tools/table_csv.h"
+#include "tools/tables/table_csv.h"
 #include "tools/tool_error.h"
 
 #include <cstdint>

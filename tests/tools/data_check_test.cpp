@@ -4,8 +4,8 @@
 
 #include "fees/tabelle.h"
 #include "tests/support/fixture_tables.h"
-#include "tools/data_check.h"
-#include "tools/table_csv.h"
+#include "tools/tables/data_check.h"
+#include "tools/tables/table_csv.h"
 
 #include <gtest/gtest.h>
 

@@ -90,7 +90,10 @@ check a.dat b.dat|check: überzähliges Argument "b.dat"
 explain $data 16 3 Halbsatz 1|unbekannter Satz "Halbsatz" \(0 bis 4 oder Mindestsatz, 
 explain $data 16 6 0 1|unbekannte Honorarzone "6" \(1 bis 5 oder I bis V\)
 import --table 2 --teil x.txt -o x.csv|import: unbekannte Option "--teil"
-plot $data x.svg|plot: zu wenige Argumente
+plot $data x.svg|plot: -o tafeln.svg fehlt
+plot $data x.svg -o|plot: -o ohne Ausgabedatei
+plot $data $data -o x.svg|plot: überzähliges Argument
+import --table 2 x.txt|import: -o TABELLE.csv fehlt
 CALLS
 
 # --- import: a copied table becomes the CSV that build reads ------------------------

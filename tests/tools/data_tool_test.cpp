@@ -3,12 +3,12 @@
 
 #include "fees/data_file_layout.h"
 #include "tests/support/fixture_tables.h"
-#include "tools/data_check.h"
-#include "tools/fee_explanation.h"
-#include "tools/output_file.h"
+#include "tools/tables/data_check.h"
+#include "tools/tables/fee_explanation.h"
+#include "tools/writing/output_file.h"
 #include "tools/quoted_text.h"
-#include "tools/table_csv.h"
-#include "tools/table_plot.h"
+#include "tools/tables/table_csv.h"
+#include "tools/tables/table_plot.h"
 #include "tools/tool_error.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // another way.
 
 #include "fees/utf8.h"
-#include "tools/table_import.h"
+#include "tools/tables/table_import.h"
 #include "tools/tool_error.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "fees/statement_text.h"
 #include "fees/work_phases.h"
 #include "locale/locale_separators.h"
-#include "tools/output_file.h"
+#include "tools/writing/output_file.h"
 #include "tools/tool_error.h"
 #include "ui/forms/tables_notice.h"
 #include "ui/toolkit/application.h"

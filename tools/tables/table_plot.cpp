@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/table_plot.h"
+#include "tools/tables/table_plot.h"
 #include "fees/outcome_texts.h"
 #include "fees/sections.h"
 

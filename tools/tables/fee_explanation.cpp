@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/fee_explanation.h"
+#include "tools/tables/fee_explanation.h"
 #include "fees/outcome_texts.h"
 #include "fees/recalculation.h"
 #include "fees/sections.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/fee_trend.h"
+#include "tools/tables/fee_trend.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/write_failure.h"
+#include "tools/writing/write_failure.h"
 #include "fees/system_error_text.h"
 #include "tools/quoted_text.h"
 #include "tools/tool_error.h"

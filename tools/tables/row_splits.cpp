@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/row_splits.h"
+#include "tools/tables/row_splits.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "fees/wide_text_windows.h"
-#include "tools/command_line.h"
+#include "tools/cli/command_line.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/line_reader.h"
+#include "tools/reading/line_reader.h"
 #include "tools/tool_error.h"
 
 namespace vemro::tools {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "tools/data_check.h"
+#include "tools/tables/data_check.h"
 #include "fees/sections.h"
 #include "fees/table_amounts.h"
-#include "tools/fee_trend.h"
-#include "tools/table_csv.h"
+#include "tools/tables/fee_trend.h"
+#include "tools/tables/table_csv.h"
 
 #include <algorithm>
 #include <cmath>

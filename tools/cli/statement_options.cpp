@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "tools/statement_options.h"
-#include "tools/call_arguments.h"
+#include "tools/cli/statement_options.h"
+#include "tools/cli/call_arguments.h"
 #include "tools/quoted_text.h"
 #include "tools/tool_error.h"
 

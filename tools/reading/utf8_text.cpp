@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/utf8_text.h"
+#include "tools/reading/utf8_text.h"
 #include "fees/utf8.h"
 #include "tools/tool_error.h"
 

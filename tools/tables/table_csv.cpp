@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "tools/table_csv.h"
-#include "tools/input_file.h"
-#include "tools/line_reader.h"
+#include "tools/tables/table_csv.h"
+#include "tools/reading/input_file.h"
+#include "tools/reading/line_reader.h"
 #include "tools/quoted_text.h"
 #include "tools/tool_error.h"
-#include "tools/utf8_text.h"
+#include "tools/reading/utf8_text.h"
 
 #include <algorithm>
 #include <array>

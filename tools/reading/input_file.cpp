@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/input_file.h"
+#include "tools/reading/input_file.h"
 #include "fees/system_error_text.h"
 #include "tools/quoted_text.h"
 #include "tools/tool_error.h"

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "tools/table_import.h"
+#include "tools/tables/table_import.h"
 #include "fees/tabelle.h"
-#include "tools/data_check.h"
-#include "tools/line_reader.h"
-#include "tools/page_characters.h"
+#include "tools/tables/data_check.h"
+#include "tools/reading/line_reader.h"
+#include "tools/tables/page_characters.h"
 #include "tools/quoted_text.h"
-#include "tools/row_splits.h"
-#include "tools/table_csv.h"
+#include "tools/tables/row_splits.h"
+#include "tools/tables/table_csv.h"
 #include "tools/tool_error.h"
-#include "tools/utf8_text.h"
+#include "tools/reading/utf8_text.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/call_arguments.h"
+#include "tools/cli/call_arguments.h"
 #include "fees/outcome_texts.h"
 #include "fees/sections.h"
 #include "tools/quoted_text.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/page_characters.h"
+#include "tools/tables/page_characters.h"
 #include "fees/utf8.h"
 
 #include <algorithm>
