@@ -3,13 +3,13 @@
 
 #include "fees/data_file_layout.h"
 #include "tests/support/fixture_tables.h"
+#include "tools/quoted_text.h"
 #include "tools/tables/data_check.h"
 #include "tools/tables/fee_explanation.h"
-#include "tools/writing/output_file.h"
-#include "tools/quoted_text.h"
 #include "tools/tables/table_csv.h"
 #include "tools/tables/table_plot.h"
 #include "tools/tool_error.h"
+#include "tools/writing/output_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "tools/tables/table_csv.h"
+#include "tools/quoted_text.h"
 #include "tools/reading/input_file.h"
 #include "tools/reading/line_reader.h"
-#include "tools/quoted_text.h"
-#include "tools/tool_error.h"
 #include "tools/reading/utf8_text.h"
+#include "tools/tool_error.h"
 
 #include <algorithm>
 #include <array>

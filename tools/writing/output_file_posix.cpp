@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "fees/system_error_text.h"
-#include "tools/writing/output_file.h"
 #include "tools/quoted_text.h"
-#include "tools/writing/temporary_file_posix.h"
 #include "tools/tool_error.h"
+#include "tools/writing/output_file.h"
+#include "tools/writing/temporary_file_posix.h"
 #include "tools/writing/write_failure.h"
 
 #include <cerrno>

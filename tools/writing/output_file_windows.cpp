@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "fees/long_path_windows.h"
 #include "fees/wide_text_windows.h"
-#include "tools/writing/output_file.h"
 #include "tools/quoted_text.h"
 #include "tools/tool_error.h"
+#include "tools/writing/output_file.h"
 #include "tools/writing/write_failure.h"
 
 #include <windows.h>

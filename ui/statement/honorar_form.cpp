@@ -8,8 +8,8 @@
 #include "fees/statement_text.h"
 #include "fees/work_phases.h"
 #include "locale/locale_separators.h"
-#include "tools/writing/output_file.h"
 #include "tools/tool_error.h"
+#include "tools/writing/output_file.h"
 #include "ui/forms/tables_notice.h"
 #include "ui/toolkit/application.h"
 

@@ -2,8 +2,8 @@
 #include "ui/statement/statement_calculation.h"
 
 #include "fees/statement_text.h"
-#include "tools/tables/fee_explanation.h"
 #include "tools/cli/statement_options.h"
+#include "tools/tables/fee_explanation.h"
 
 namespace vemro::ui::statement {
 
