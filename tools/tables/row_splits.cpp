@@ -9,6 +9,10 @@
 namespace vemro::tools {
 namespace {
 
+// What a row's text holds: digits, the group separator and the blank between cells.
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::string_view kRowCharacters = "0123456789. ";
+
 // More candidate splits than this in one row mean text that is no table row.
 constexpr std::size_t kMaxCandidates = 64;
 
@@ -43,15 +47,20 @@ bool startsLikeRow(const std::string& text, int values)
 
 bool rowBehindAPrefix(const std::string& text, int values)
 {
-    const std::size_t digit = text.find_first_of("0123456789");
+    const std::size_t digit = firstDigit(text);
     return digit != std::string::npos && digit > 0 &&
-           text.find_first_not_of("0123456789. ", digit) == std::string::npos &&
+           text.find_first_not_of(kRowCharacters, digit) == std::string::npos &&
            std::count_if(text.begin() + static_cast<std::ptrdiff_t>(digit), text.end(), isDigit) >= values;
+}
+
+std::size_t firstDigit(const std::string& text)
+{
+    return text.find_first_of(kDigits);
 }
 
 std::size_t foreignCharacter(const std::string& text)
 {
-    return text.find_first_not_of("0123456789. ");
+    return text.find_first_not_of(kRowCharacters);
 }
 
 bool risesFrom(const RowValues& row, const RowValues& before)

@@ -20,6 +20,9 @@ bool startsLikeRow(const std::string& text, int values);
 // first digit on, a row's characters only, with at least one digit per value.
 bool rowBehindAPrefix(const std::string& text, int values);
 
+// Where the first digit of `text` stands, or std::string::npos.
+std::size_t firstDigit(const std::string& text);
+
 // The first character of a row-like line that no row holds (digits, group and cell
 // separators), or std::string::npos.
 std::size_t foreignCharacter(const std::string& text);

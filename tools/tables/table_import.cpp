@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "tools/tables/table_import.h"
 #include "fees/tabelle.h"
-#include "tools/tables/data_check.h"
-#include "tools/reading/line_reader.h"
-#include "tools/tables/page_characters.h"
 #include "tools/quoted_text.h"
+#include "tools/reading/line_reader.h"
+#include "tools/reading/utf8_text.h"
+#include "tools/tables/data_check.h"
+#include "tools/tables/page_characters.h"
 #include "tools/tables/row_splits.h"
 #include "tools/tables/table_csv.h"
 #include "tools/tool_error.h"
-#include "tools/reading/utf8_text.h"
 
 #include <algorithm>
 #include <utility>
@@ -79,8 +79,8 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
         if (candidates.size() + foreign.size() == kMaxRowLines)
             throw ToolError(file + ": mehr als " + std::to_string(kMaxRowLines) +
                             " Zeilen, die wie Tabellenzeilen aussehen, das ist keine Honorartafel; nichts geschrieben");
-        const std::size_t other = startsLike ? foreignCharacter(text) : 0;
-        if (other == std::string::npos) {
+        const std::size_t other = foreignCharacter(text);
+        if (startsLike && other == std::string::npos) {
             if (std::optional<Values> row = plainRow(text, shape.values))
                 candidates.push_back({lineNo, line, {std::move(*row)}, true});
             else
@@ -89,30 +89,33 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
         }
         foreign.push_back(file + ":" + std::to_string(lineNo) + ": Zeile " + quotedInput(line, kShownRowCharacters) +
                           " sieht wie eine Tabellenzeile aus, " +
-                          (startsLike
-                               ? "enthält aber " + quotedInput(text.substr(other), 1)
-                               : "beginnt aber mit " + quotedInput(text.substr(0, text.find_first_of("0123456789")))) +
+                          (startsLike ? "enthält aber " + quotedInput(text.substr(other), 1)
+                                      : "beginnt aber mit " + quotedInput(text.substr(0, firstDigit(text)))) +
                           "; nicht übernommen");
         notTaken.push_back(lineNo);
     }
 
-    // Rows decide from the row before, once that is decided; a second pass lets a row
-    // decided later decide the one before it.
+    // A row decided (one split left) settles its neighbours' splits, which may settle theirs
+    // in turn, in either direction: until nothing changes.
     Import result;
-    for (int pass = 0; pass < 2; ++pass)
+    for (bool changed = true; changed;) {
+        changed = false;
         for (std::size_t r = 0; r < candidates.size(); ++r) {
             auto& s = candidates[r].splits;
             if (candidates[r].asWritten)
                 continue;
+            const std::size_t before = s.size();
             if (r > 0 && candidates[r - 1].splits.size() == 1) {
-                const Values& before = candidates[r - 1].splits.front();
-                std::erase_if(s, [&](const Values& v) { return !risesFrom(v, before); });
+                const Values& previous = candidates[r - 1].splits.front();
+                std::erase_if(s, [&](const Values& v) { return !risesFrom(v, previous); });
             }
             if (r + 1 < candidates.size() && candidates[r + 1].splits.size() == 1) {
-                const Values& after = candidates[r + 1].splits.front();
-                std::erase_if(s, [&](const Values& v) { return !risesFrom(after, v); });
+                const Values& next = candidates[r + 1].splits.front();
+                std::erase_if(s, [&](const Values& v) { return !risesFrom(next, v); });
             }
+            changed = changed || s.size() != before;
         }
+    }
 
     result.findings = std::move(foreign);
     for (const Candidate& c : candidates) {
