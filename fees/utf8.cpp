@@ -75,20 +75,24 @@ std::u16string utf16FromUtf8(std::string_view text)
     return out;
 }
 
+Utf16Character utf16Character(char16_t unit, std::optional<char16_t> next)
+{
+    const auto isLow = [](char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+    if (isHighSurrogate(unit) && next && isLow(*next))
+        return {0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (*next - 0xDC00u), 2};
+    if (isHighSurrogate(unit) || isLow(unit))
+        return {U'\uFFFD', 1};
+    return {unit, 1};
+}
+
 std::string utf8FromUtf16(std::u16string_view text)
 {
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char32_t unit = text[i];
-        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
-        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-            ++i;
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            appendUtf8(out, U'\uFFFD'); // a surrogate without its other half
-        } else {
-            appendUtf8(out, unit);
-        }
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf16Character c =
+            utf16Character(text[i], i + 1 < text.size() ? std::optional(text[i + 1]) : std::nullopt);
+        appendUtf8(out, c.codePoint);
+        i += c.units;
     }
     return out;
 }

@@ -42,9 +42,6 @@ private:
     static constexpr std::size_t kChunk = 16 * 1024;
     static constexpr char16_t kReplacement = 0xFFFD;
 
-    static bool isHigh(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-    static bool isLow(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
     std::optional<char16_t> nextUnit()
     {
         if (pending_) {
@@ -61,18 +58,15 @@ private:
         return static_cast<char16_t>(bigEndian_ ? first << 8 | second : second << 8 | first);
     }
 
+    // A high surrogate takes the next unit with it when that is its low one; else the next
+    // unit is the next character's.
     char32_t codePointFrom(char16_t unit)
     {
-        if (isLow(unit))
-            return kReplacement;
-        if (!isHigh(unit))
-            return unit;
-        const std::optional<char16_t> low = nextUnit();
-        if (!low || !isLow(*low)) {
-            pending_ = low;
-            return kReplacement;
-        }
-        return 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (*low - 0xDC00);
+        const std::optional<char16_t> next = isHighSurrogate(unit) ? nextUnit() : std::nullopt;
+        const Utf16Character c = utf16Character(unit, next);
+        if (next && c.units == 1)
+            pending_ = next;
+        return c.codePoint;
     }
 
     std::streambuf& source_;

@@ -19,8 +19,6 @@
 namespace vemro::tools {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // The fields of a line, separated by `separator`; a field in double quotes (as spreadsheets
 // write text) may hold the separator, and "" in it stands for one quote.
 std::vector<std::string> splitFields(std::string_view line, char separator)
@@ -151,9 +149,6 @@ TableStore readTableCsv(const std::vector<std::string>& files)
         std::string line;
         std::optional<CsvForm> form;
         for (std::uint64_t lineNo = 1; readBoundedLine(text.stream(), line, name, lineNo); ++lineNo) {
-            // Spreadsheet programs start their UTF-8 files with a byte-order mark.
-            if (lineNo == 1 && line.starts_with(kByteOrderMark))
-                line.erase(0, kByteOrderMark.size());
             // A comment, also one a spreadsheet put in quotes for the separator it holds.
             if (line.empty() || line.front() == '#' || line.starts_with("\"#"))
                 continue;
