@@ -11,28 +11,20 @@ Recalculation recalculate(std::string_view costsText, const Separators& separato
     try {
         AnKost = parseAmount(costsText, separators);
         r.costs = AnKost;
-        r.costsRead = true;
 
         selectSection(section);
-        r.section = section;
-        r.zoneIndex = kSections.at(static_cast<std::size_t>(section)).zoneWithin(zoneIndex);
-        r.sectionChosen = true;
-        if (r.zoneIndex != zoneIndex && keepZone)
-            keepZone(r.zoneIndex);
+        const int zoneUsed = kSections.at(static_cast<std::size_t>(section)).zoneWithin(zoneIndex);
+        r.table = ChosenTable{section, zoneUsed};
+        if (zoneUsed != zoneIndex && keepZone)
+            keepZone(zoneUsed);
 
         const bool outside = costsOutsideTable();
-        r.bounds = {KostMin, KostMax};
-        r.rangeChecked = true;
-        if (outside) {
-            r.kind = OutcomeKind::OutsideTable;
-            return r;
-        }
-        r.steps = HonorarBerechnen(r.zoneIndex, rateIndex);
-        r.kind = OutcomeKind::Fee;
+        r.range = RangeCheck{{KostMin, KostMax}, outside};
+        if (!outside)
+            r.steps = HonorarBerechnen(zoneUsed, rateIndex);
     } catch (...) {
         // Whatever failed (a floating-point failure, an index beyond the catalogue, memory),
         // the outcome is the invalid-input message; nothing goes further.
-        r.kind = OutcomeKind::InvalidInput;
     }
     return r;
 }

@@ -10,6 +10,7 @@
 #include "fees/number_text.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace vemro {
@@ -20,16 +21,34 @@ enum class OutcomeKind {
     InvalidInput, // the costs text is not a number, or a step failed (a floating-point failure)
 };
 
-struct Recalculation {
-    OutcomeKind kind = OutcomeKind::InvalidInput;
-    bool costsRead = false; // the text was a number: `costs` (and AnKost) holds it
-    double costs = 0;
-    bool sectionChosen = false; // the section's table was selected: `section` and `zoneIndex` hold
-    int section = 0;            // the list index
-    int zoneIndex = 0;          // the zone used, kept within the table's zones
-    bool rangeChecked = false;  // the range check ran: `bounds` holds the table's first and last costs
+// The section's table as selected: its list index and the zone used, kept within the
+// table's zones.
+struct ChosenTable {
+    int section = 0;
+    int zoneIndex = 0;
+};
+
+// The range check's outcome: the table's first and last costs, and whether the costs lie
+// outside them.
+struct RangeCheck {
     TableBounds bounds{};
-    FeeInterpolation steps{}; // the rows bracketing the costs and the fee (kind Fee only)
+    bool outside = false;
+};
+
+// How far one recalculation got: each step's outcome, present where the step ran to its end,
+// in the order they run (a step is reached only through the ones before it).
+struct Recalculation {
+    std::optional<double> costs;           // the text was a number (AnKost holds it)
+    std::optional<ChosenTable> table;      // the section's table was selected
+    std::optional<RangeCheck> range;       // the range check ran
+    std::optional<FeeInterpolation> steps; // the interpolation: the rows and the fee (Honorar holds it)
+
+    OutcomeKind kind() const
+    {
+        if (steps)
+            return OutcomeKind::Fee;
+        return range && range->outside ? OutcomeKind::OutsideTable : OutcomeKind::InvalidInput;
+    }
 };
 
 // Runs one recalculation on the module-level variables of honorar.h and the store

@@ -38,20 +38,20 @@ private:
 };
 
 // Both bracketing rows, both interpolations written out, the rate step and the fee.
-void writeSteps(TextOut& out, const Writer& w, const Recalculation& r, const char* zoneNumeral, const char* rateName)
+// `table` is the one the recalculation ran on, `costs` its costs.
+void writeSteps(TextOut& out, const Writer& w, const FeeTable& table, double costs, const FeeInterpolation& steps,
+                const char* zoneNumeral, const char* rateName)
 {
-    const FeeInterpolation& steps = r.steps;
-    const FeeTable& table = Tabelle[static_cast<std::size_t>(TabNr - 1)];
     const TableRow& lower = table[static_cast<std::size_t>(steps.lowerRow)];
     const TableRow& upper = table[static_cast<std::size_t>(steps.upperRow)];
     out << "Die Kosten liegen zwischen diesen Zeilen der Honorartafel (Honorarzone " << zoneNumeral << "):\n";
     for (const auto& [index, row] : {std::pair{steps.lowerRow, &lower}, std::pair{steps.upperRow, &upper}})
         out << "  Zeile " << index + 1 << ": " << w.euro((*row)[0]) << "   von " << w.euro((*row)[steps.minColumn])
             << "   bis " << w.euro((*row)[steps.maxColumn]) << "\n";
-    const double distance = r.costs - lower[0], spacing = upper[0] - lower[0];
+    const double distance = costs - lower[0], spacing = upper[0] - lower[0];
     const auto line = [&](const char* what, int column, double result) {
         out << "\n"
-            << what << " bei " << w.euro(r.costs) << ":\n  " << w.euro(lower[column]) << " + " << w.euro(distance)
+            << what << " bei " << w.euro(costs) << ":\n  " << w.euro(lower[column]) << " + " << w.euro(distance)
             << " × " << w.euro(upper[column] - lower[column]) << " / " << w.euro(spacing) << " = " << w.euro(result)
             << "\n";
     };
@@ -68,29 +68,31 @@ void writeSteps(TextOut& out, const Writer& w, const Recalculation& r, const cha
 
 Explanation explainRecalculation(const Recalculation& r, int zoneIndex, int rateIndex, const Separators& separators)
 {
-    if (!r.sectionChosen)
+    if (!r.table)
         return {false, std::string(kInvalidInputText) + "\n"};
 
     const Writer w(separators);
     TextOut out;
-    const Section& leistung = kSections.at(static_cast<std::size_t>(r.section));
-    const auto zoneNumeral = kZoneNumerals.at(static_cast<std::size_t>(r.zoneIndex));
+    const Section& leistung = kSections.at(static_cast<std::size_t>(r.table->section));
+    const auto zoneNumeral = kZoneNumerals.at(static_cast<std::size_t>(r.table->zoneIndex));
     const auto rateName = kRateStepNames.at(static_cast<std::size_t>(rateIndex));
     // A table of three zones keeps the zone within them, as the window does: said here.
-    const std::string keptZone = r.zoneIndex == zoneIndex
+    const std::string keptZone = r.table->zoneIndex == zoneIndex
                                      ? ""
                                      : std::string(" (statt ") + kZoneNumerals.at(static_cast<std::size_t>(zoneIndex)) +
                                            ": die Tabelle hat " + std::to_string(leistung.zones()) + " Zonen)";
     out << "Leistung:            " << leistung.name << " (Tabelle " << leistung.tabNr << "), Honorarzone "
         << zoneNumeral << keptZone << ", " << rateName << "\n";
-    out << "Anrechenbare Kosten: " << w.euro(r.costs) << "\n\n";
-    switch (r.kind) {
+    // A table is selected only for costs that were read.
+    out << "Anrechenbare Kosten: " << w.euro(*r.costs) << "\n\n";
+    switch (r.kind()) {
     case OutcomeKind::Fee:
-        writeSteps(out, w, r, zoneNumeral, rateName);
+        writeSteps(out, w, Tabelle.at(static_cast<std::size_t>(leistung.tabNr - 1)), *r.costs, *r.steps, zoneNumeral,
+                   rateName);
         return {true, std::move(out).str()};
     case OutcomeKind::OutsideTable:
-        out << kOutOfRangeText << "\n(die Tabelle reicht von " << w.euro(r.bounds.low) << " bis "
-            << w.euro(r.bounds.high) << ")\n";
+        out << kOutOfRangeText << "\n(die Tabelle reicht von " << w.euro(r.range->bounds.low) << " bis "
+            << w.euro(r.range->bounds.high) << ")\n";
         break;
     case OutcomeKind::InvalidInput:
         out << kInvalidInputText << "\n";
@@ -110,7 +112,7 @@ Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_vi
     const Recalculation r = recalculate(costsText, separators, section, zoneIndex, rateIndex);
     Explanation e = explainRecalculation(r, zoneIndex, rateIndex, separators);
     if (e.feeFound && terms)
-        e.text += statementSection(statementText(feeStatement(r.steps.fee, r.section, *terms), *terms, separators));
+        e.text += statementSection(statementText(feeStatement(r.steps->fee, section, *terms), *terms, separators));
     return e;
 }
 

@@ -135,16 +135,16 @@ void TVemroForm::AnKostEDChange()
         recalculate(AnKostED->text().toStdString(), separators_, LeistungCB->currentIndex(), HonorarzoneRG->itemIndex(),
                     SatzRG->itemIndex(), [this](int zone) { HonorarzoneRG->setItemIndex(zone); });
     // A text longer than its field shows its start (the digits), not its end.
-    if (r.costsRead) {
-        AnKost2ED->setText(QString::fromStdString(formatAmount(r.costs, separators_)));
+    if (r.costs) {
+        AnKost2ED->setText(QString::fromStdString(formatAmount(*r.costs, separators_)));
         AnKost2ED->setCursorPosition(0);
     }
-    if (r.sectionChosen)
-        LeistungText = QString::fromUtf8(kCaptionPrefixes.at(static_cast<std::size_t>(r.section)));
-    switch (r.kind) {
+    if (r.table)
+        LeistungText = QString::fromUtf8(kCaptionPrefixes.at(static_cast<std::size_t>(r.table->section)));
+    switch (r.kind()) {
     case OutcomeKind::Fee:
         HonorarL->setCaption(LeistungText + QLatin1String(kFeeCaption));
-        ErgebnisED->setText(QLatin1Char(' ') + QString::fromStdString(formatAmount(r.steps.fee, separators_)) +
+        ErgebnisED->setText(QLatin1Char(' ') + QString::fromStdString(formatAmount(r.steps->fee, separators_)) +
                             QStringLiteral(" €"));
         ErgebnisED->setCursorPosition(0);
         ErgebnisED->show();

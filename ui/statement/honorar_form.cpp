@@ -378,13 +378,13 @@ void THonorarForm::Recalculate()
     }
     const StatementCalculation& c = *calculation_;
     const Recalculation& r = c.recalculation;
-    if (r.costsRead) {
-        AnKost2L->setText(QString::fromStdString(formatAmount(r.costs, separators_)));
+    if (r.costs) {
+        AnKost2L->setText(QString::fromStdString(formatAmount(*r.costs, separators_)));
     }
     RechenwegL->setText(QString::fromStdString(c.path));
     if (!c.statement) {
         const QString message =
-            QString::fromUtf8(r.kind == OutcomeKind::OutsideTable ? kOutOfRangeText : kInvalidInputText);
+            QString::fromUtf8(r.kind() == OutcomeKind::OutsideTable ? kOutOfRangeText : kInvalidInputText);
         HonorarL->setText(message);
         ErgebnisL->setText(message);
         showAmounts(amounts);

@@ -24,8 +24,8 @@ StatementCalculation calculateStatement(const StatementRequest& request, const S
     // Explained for the zone asked for: a zone kept within the table is said there.
     c.path = tools::explainRecalculation(c.recalculation, request.zoneIndex, request.rateIndex, separators).text;
     c.text = c.path;
-    if (c.recalculation.kind == OutcomeKind::Fee) {
-        c.statement = feeStatement(c.recalculation.steps.fee, request.section, c.terms);
+    if (c.recalculation.steps) {
+        c.statement = feeStatement(c.recalculation.steps->fee, request.section, c.terms);
         c.statementLines = statementText(*c.statement, c.terms, separators);
         c.text += tools::statementSection(c.statementLines);
     }
