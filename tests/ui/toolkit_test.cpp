@@ -115,25 +115,24 @@ private slots:
         QFETCH(int, cellHeight);
         QVERIFY(QFontDatabase::families().contains(family));
         // A length laid out as the reference height comes out as the measured cell height.
-        QCOMPARE(FormScale::forFormFont(family, characterHeight, 16, dpi).scale(16), cellHeight);
+        QCOMPARE(FormScale::forFormFont(qPrintable(family), characterHeight, 16, {dpi, 1}).scale(16), cellHeight);
     }
     void scalesByCellHeightOverReference()
     {
-        const FormScale at120(20, 16);
+        const FormScale at120(20, 16, {120, 1});
         QCOMPARE(at120(QSize(618, 373)), QSize(773, 466));
         QCOMPARE(at120(19), 24);
         // The € labels' 16-pixel face at 120 dpi: an em of 20, beyond the bitmap's faces.
-        QCOMPARE(QFontInfo(at120.font(QStringLiteral("MS Sans Serif"), 16)).family(), QStringLiteral("Tahoma"));
-        QCOMPARE(at120.font(QStringLiteral("MS Sans Serif"), 16).pixelSize(), 20); // its em
+        QCOMPARE(QFontInfo(at120.font({"MS Sans Serif", 16})).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(at120.font({"MS Sans Serif", 16}).pixelSize(), 20); // its em
         // Where the device pixel ratio is not 1, a bitmap face cannot be drawn at the
         // window's scale: the stand-in is drawn at the same character height.
-        const FormScale::FormFont atRatio2 = FormScale::forFormFont(QStringLiteral("MS Sans Serif"), 13, 16, 96, 2);
+        const FormScale::FormFont atRatio2 = FormScale::forFormFont("MS Sans Serif", 13, 16, {96, 2});
         QCOMPARE(QFontInfo(atRatio2.font).family(), QStringLiteral("Tahoma"));
         QCOMPARE(atRatio2.scale(16), 16);
-        QCOMPARE(QFontInfo(atRatio2.scale.font(QStringLiteral("MS Sans Serif"), 16)).family(),
-                 QStringLiteral("Tahoma"));
-        QCOMPARE(at120.font(QStringLiteral("Arial"), 16, true).pixelSize(), 20);
-        const FormScale same(16, 16);
+        QCOMPARE(QFontInfo(atRatio2.scale.font({"MS Sans Serif", 16})).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(at120.font({"Arial", 16, true}).pixelSize(), 20);
+        const FormScale same(16, 16, {});
         QCOMPARE(same(QRect(64, 32, 185, 24)), QRect(64, 32, 185, 24));
     }
 

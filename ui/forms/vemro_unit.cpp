@@ -60,6 +60,7 @@ TVemroForm::TVemroForm()
     HonorarL = form.controls.get<Label>("HonorarL");
     ErgebnisED = form.controls.get<QLineEdit>("ErgebnisED");
     StatusBar1 = form.controls.get<QStatusBar>("StatusBar1");
+    statusPanel_ = form.controls.get<QLabel>("StatusBar1_Panel");
     // The status bar is docked to the bottom edge; the client above it keeps its size.
     StatusBar1->setFixedHeight(StatusBar1->height());
     setStatusBar(StatusBar1);
@@ -103,7 +104,7 @@ void TVemroForm::FormCreate()
 
 void TVemroForm::setStatusText(const QString& text)
 {
-    StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel"))->setText(text);
+    statusPanel_->setText(text);
 }
 
 void TVemroForm::readSeparators()

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -71,6 +72,7 @@ private:
     void setStatusText(const QString& text);
 
     Separators separators_;
+    QLabel* statusPanel_; // the status bar's one panel
 };
 
 // The one main window, created at start-up.

@@ -46,16 +46,21 @@ QFont atPixelSize(QFont font, int pixelSize)
 // A bitmap strike whose em is this near the height asked for is drawn as it is.
 constexpr int kNearStrike = 1;
 // The scalable family that stands in for the bitmap-only ones.
-const QString kScalableStandIn = QStringLiteral("Tahoma");
+constexpr char kScalableStandIn[] = "Tahoma";
 
 } // namespace
 
-CharacterHeightFont fontOfCharacterHeight(const QString& family, int characterHeight, bool bold, bool underline,
-                                          bool bitmapsAllowed)
+CharacterHeightFont fontOfCharacterHeight(const FontSpec& spec, const ScreenDensity& density)
 {
+    const QString family = QString::fromUtf8(spec.family);
+    const int characterHeight = spec.pixelSize;
+    // The stand-in, asked for as the spec asks; it is scalable, and drawn at any density.
+    const auto standIn = [&] {
+        return fontOfCharacterHeight({kScalableStandIn, characterHeight, spec.bold, spec.underline}, density);
+    };
     QFont font(family);
-    font.setBold(bold);
-    font.setUnderline(underline);
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
     font.setPixelSize(characterHeight);
     // Each pixel size asked for loads the strike that answers it, so an installed family is
     // looked up in the font database rather than by asking for a font at some size.
@@ -68,8 +73,8 @@ CharacterHeightFont fontOfCharacterHeight(const QString& family, int characterHe
     }
     if (scalable)
         return {font, scalableCellHeight(font, characterHeight)};
-    if (!bitmapsAllowed && family != kScalableStandIn)
-        return fontOfCharacterHeight(kScalableStandIn, characterHeight, bold, underline);
+    if (!density.bitmapFacesDrawable() && family != QLatin1String(kScalableStandIn))
+        return standIn();
 
     // A bitmap font's strikes: the toolkit answers each pixel size with the nearest
     // strike. A strike's cell is at least its em, and its internal leading less than half
@@ -89,8 +94,8 @@ CharacterHeightFont fontOfCharacterHeight(const QString& family, int characterHe
         if (distance == 0)
             break;
     }
-    if (bestDistance > kNearStrike && family != kScalableStandIn)
-        return fontOfCharacterHeight(kScalableStandIn, characterHeight, bold, underline);
+    if (bestDistance > kNearStrike && family != QLatin1String(kScalableStandIn))
+        return standIn();
     return {best, QFontMetrics(best).height()};
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ui/toolkit/font_spec.h"
+#include "ui/toolkit/screen_density.h"
+
 #include <QFont>
 
 namespace vemro::ui::toolkit {
@@ -14,16 +17,15 @@ struct CharacterHeightFont {
     int cellHeight;
 };
 
-// The font of `family` whose em is `characterHeight` pixels high, and its cell height.
+// The font of `spec`'s family whose em is `spec.pixelSize` pixels high, bold and underlined as
+// it says, and its cell height.
 // A scalable font is drawn at that pixel size, and its cell is measured from the font's
 // Windows ascent and descent, each rounded to whole pixels. Of a bitmap-only font, the
 // strike whose em (its ascent) is nearest that height is taken, the smaller on a tie; where
 // no strike's em lies within a pixel of it (a density beyond the font's sizes), or where
-// bitmaps may not be used (`bitmapsAllowed` false: a device pixel ratio other than 1, where
-// a strike's pixels would be device pixels, not the window's), the family's scalable stand-in
+// `density` draws no bitmap faces, the family's scalable stand-in
 // is taken instead, as Windows draws MS Sans Serif in a scalable sans serif beyond its sizes:
 // Tahoma, whose cell is as high for its em.
-CharacterHeightFont fontOfCharacterHeight(const QString& family, int characterHeight, bool bold = false,
-                                          bool underline = false, bool bitmapsAllowed = true);
+CharacterHeightFont fontOfCharacterHeight(const FontSpec& spec, const ScreenDensity& density);
 
 } // namespace vemro::ui::toolkit

@@ -150,8 +150,7 @@ void applyCommon(QWidget* widget, const ControlSpec& entry, const FormScale& sca
     widget->setObjectName(text(entry.name));
     widget->setGeometry(scale(entry.geometry));
     if (entry.font.family)
-        widget->setFont(
-            scale.font(text(entry.font.family), entry.font.pixelSize, entry.font.bold, entry.font.underline));
+        widget->setFont(scale.font(entry.font));
     if (entry.colour != TextColour::Inherit) {
         QPalette p = widget->palette();
         const QColor c = colourFor(entry.colour, p);
@@ -189,6 +188,8 @@ FormControls buildControls(QWidget* form, std::span<const ControlSpec> entries, 
         QWidget* widget = makeWidget(entry, form, scale);
         applyCommon(widget, entry, scale);
         controls.add(entry.name, widget);
+        if (entry.kind == ControlKind::StatusBar)
+            controls.add(std::string(entry.name) + kStatusPanelSuffix, widget->findChild<StatusPanel*>());
     }
 
     QWidget* previous = nullptr;
@@ -213,11 +214,9 @@ FormControls buildControls(QWidget* form, std::span<const ControlSpec> entries, 
 
 BuiltForm buildForm(QWidget* form, QWidget* parent, const FormLayout& layout)
 {
-    const QString family = text(layout.fontFamily);
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const ScreenDensity density = ScreenDensity::of(*QGuiApplication::primaryScreen());
     const FormScale::FormFont formFont =
-        FormScale::forFormFont(family, layout.fontCharacterHeight, layout.referenceTextHeight,
-                               qRound(screen->logicalDotsPerInchY()), screen->devicePixelRatio());
+        FormScale::forFormFont(layout.fontFamily, layout.fontCharacterHeight, layout.referenceTextHeight, density);
     form->setFont(formFont.font);
     return {formFont.scale, buildControls(parent, layout.controls, formFont.scale, layout.tabOrder)};
 }

@@ -5,6 +5,7 @@
 // position and size as laid out for 96 pixels per inch, texts, hint, font, colour), and
 // buildForm makes the widgets from it at the form's scale.
 
+#include "ui/toolkit/font_spec.h"
 #include "ui/toolkit/form_scale.h"
 
 #include <QWidget>
@@ -30,13 +31,6 @@ enum class ControlKind {
 };
 
 enum class TextColour { Inherit, WindowText, ButtonText, Black, Blue };
-
-struct FontSpec {
-    const char* family = nullptr; // none: the form's font
-    int pixelSize = 0;
-    bool bold = false;
-    bool underline = false;
-};
 
 struct ControlSpec {
     const char* name;
@@ -81,11 +75,15 @@ public:
                                T::staticMetaObject.className());
     }
 
-    void add(const char* name, QWidget* widget) { controls_.emplace_back(name, widget); }
+    void add(std::string name, QWidget* widget) { controls_.emplace_back(std::move(name), widget); }
 
 private:
     std::vector<std::pair<std::string, QWidget*>> controls_;
 };
+
+// A status bar's one panel, a label, is listed among the controls under the bar's name and
+// this suffix ("StatusBar1_Panel").
+inline constexpr char kStatusPanelSuffix[] = "_Panel";
 
 // A built form: its scale and its controls.
 struct BuiltForm {

@@ -18,18 +18,16 @@ int mulDiv(int value, int numerator, int denominator)
 
 } // namespace
 
-CharacterHeightFont FormScale::formFont(const QString& family, int characterHeight, int dotsPerInch,
-                                        double devicePixelRatio)
+CharacterHeightFont FormScale::formFont(const char* family, int characterHeight, const ScreenDensity& density)
 {
-    return fontOfCharacterHeight(family, mulDiv(characterHeight, dotsPerInch, kLayoutDotsPerInch), false, false,
-                                 devicePixelRatio == 1);
+    return fontOfCharacterHeight({family, mulDiv(characterHeight, density.dotsPerInch, kLayoutDotsPerInch)}, density);
 }
 
-FormScale::FormFont FormScale::forFormFont(const QString& family, int characterHeight, int referenceHeight,
-                                           int dotsPerInch, double devicePixelRatio)
+FormScale::FormFont FormScale::forFormFont(const char* family, int characterHeight, int referenceHeight,
+                                           const ScreenDensity& density)
 {
-    const CharacterHeightFont font = formFont(family, characterHeight, dotsPerInch, devicePixelRatio);
-    return {font.font, FormScale(font.cellHeight, referenceHeight, devicePixelRatio == 1)};
+    const CharacterHeightFont font = formFont(family, characterHeight, density);
+    return {font.font, FormScale(font.cellHeight, referenceHeight, density)};
 }
 
 int FormScale::operator()(int value) const
@@ -47,9 +45,11 @@ QSize FormScale::operator()(const QSize& s) const
     return QSize((*this)(s.width()), (*this)(s.height()));
 }
 
-QFont FormScale::font(const QString& family, int pixels, bool bold, bool underline) const
+QFont FormScale::font(const FontSpec& spec) const
 {
-    return fontOfCharacterHeight(family, std::max(1, (*this)(pixels)), bold, underline, bitmapsAllowed_).font;
+    FontSpec scaled = spec;
+    scaled.pixelSize = std::max(1, (*this)(spec.pixelSize));
+    return fontOfCharacterHeight(scaled, density_).font;
 }
 
 } // namespace vemro::ui::toolkit

@@ -16,34 +16,32 @@ namespace vemro::ui::toolkit {
 // scaled by measured / reference.
 class FormScale {
 public:
-    // `bitmapsAllowed`: whether bitmap faces may be drawn (not where the device pixel ratio
-    // is other than 1, see fontOfCharacterHeight).
-    FormScale(int measured, int reference, bool bitmapsAllowed = true)
-        : measured_(measured), reference_(reference), bitmapsAllowed_(bitmapsAllowed)
+    // `density`: the screen's, whose faces the form's fonts are drawn in.
+    FormScale(int measured, int reference, const ScreenDensity& density)
+        : measured_(measured), reference_(reference), density_(density)
     {
     }
 
-    // The form's font, `family` of `characterHeight` pixels at 96 dpi, at the density of a
-    // screen of `dotsPerInch` and `devicePixelRatio`, with its cell height.
-    static CharacterHeightFont formFont(const QString& family, int characterHeight, int dotsPerInch,
-                                        double devicePixelRatio = 1);
+    // The form's font, `family` of `characterHeight` pixels at 96 dpi, at the screen's
+    // density, with its cell height.
+    static CharacterHeightFont formFont(const char* family, int characterHeight, const ScreenDensity& density);
     // That font, and the scale of a form with it, laid out where the font's cell was
     // `referenceHeight` pixels high.
     struct FormFont;
-    static FormFont forFormFont(const QString& family, int characterHeight, int referenceHeight, int dotsPerInch,
-                                double devicePixelRatio = 1);
+    static FormFont forFormFont(const char* family, int characterHeight, int referenceHeight,
+                                const ScreenDensity& density);
 
     // value × measured ÷ reference, rounded to the nearest pixel.
     int operator()(int value) const;
     QRect operator()(const QRect& r) const;
     QSize operator()(const QSize& s) const;
-    // A font of character height `pixels` (at 96 dpi) at the form's scale.
-    QFont font(const QString& family, int pixels, bool bold = false, bool underline = false) const;
+    // The font of `spec` (its character height at 96 dpi) at the form's scale.
+    QFont font(const FontSpec& spec) const;
 
 private:
     int measured_;
     int reference_;
-    bool bitmapsAllowed_;
+    ScreenDensity density_;
 };
 
 struct FormScale::FormFont {
