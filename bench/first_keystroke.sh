@@ -15,6 +15,7 @@ export QT_QPA_PLATFORM=offscreen
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 for mode in handler floor; do
     for _ in $(seq "$runs"); do
+        # shellcheck disable=SC2046 # one argument more, or none
         (cd "$work" && "$build/bench/first_keystroke" $([ "$mode" = floor ] && echo floor)) 2>/dev/null
     done | median >"$work/$mode"
 done

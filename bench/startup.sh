@@ -17,7 +17,7 @@ cp "$build/data/Vemro.dat" "$work/"
 
 # Stamps every top-level window mapped on the display with the time it was seen.
 xev -root -event substructure 2>/dev/null | while read -r line; do
-    case $line in MapNotify*) echo "$(date +%s%N)" >>"$work/maps" ;; esac
+    case $line in MapNotify*) date +%s%N >>"$work/maps" ;; esac
 done &
 pids+=($!)
 sleep 0.5

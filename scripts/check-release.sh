@@ -85,6 +85,7 @@ run run.sh 'QT_QPA_PLATFORM=offscreen ./run.sh & app=$!
 # The README's install commands after ./run.sh, one by one as a user types them.
 install_commands=$(sed -n '/^### After `.\/run.sh`/,/^## /p' "$root/README.md" | awk '/^```/ { inside = !inside; next } inside' |
     sed 's/  *# .*$//')
+# shellcheck disable=SC2001 # at the start of each line
 [ "$as_user" = 1 ] || install_commands=$(sed 's/^sudo //' <<<"$install_commands")
 n=0
 while IFS= read -r command; do

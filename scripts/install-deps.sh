@@ -14,8 +14,9 @@ run_packages=(
     fonts-wine fonts-liberation
 )
 test_packages=(
-    # unit tests, benchmarks, clang for the second compiler and libFuzzer, formatting
-    libgtest-dev libbenchmark-dev clang libclang-rt-dev clang-format
+    # unit tests, benchmarks, clang for the second compiler and libFuzzer, formatting, the
+    # shell scripts' check
+    libgtest-dev libbenchmark-dev clang libclang-rt-dev clang-format shellcheck
     # window tests under a real X server (also a tiling window manager), screenshots
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick librsvg2-bin openbox i3-wm
     # accessibility test

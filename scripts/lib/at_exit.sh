@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the scripts: the one owner of the script's exit trap.
 #   at_exit COMMAND [ARGUMENT…]
 #                     runs COMMAND when the script exits, however it ends (a hang-up, an

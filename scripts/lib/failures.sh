@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the test scripts: failures said and counted, and the summary at the end.
 #   fail MESSAGE…     says "FAIL: MESSAGE", after the case's name when the script names the
 #                     case it is at in $row, and counts it; the script goes on

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the scripts: waiting for something to come true.
 #   retry SECONDS COMMAND [ARGUMENT…]
 #                     runs COMMAND every tenth of a second until it succeeds, for at most

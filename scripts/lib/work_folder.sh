@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the test scripts. Gives $work, the script's working folder: VEMRO_TEST_WORK
 # when CTest gives one (a clean-up test removes it, even after a time-out), else a new
 # temporary folder; removed when the script exits, also when a signal ends it.

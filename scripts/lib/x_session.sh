@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the scripts that run VEMRO under a private X server. Gives a working folder
 # $work (work_folder.sh), the process list $pids (all ended when the script exits, before
 # $work is removed), at_exit (at_exit.sh), retry (retry.sh) and:
@@ -25,7 +26,7 @@ end_x_session() {
 at_exit end_x_session
 
 start_x_server() {
-    local window_manager= dpi=
+    local window_manager="" dpi=""
     while [ $# -gt 0 ]; do
         case $1 in
         --window-manager)
@@ -47,7 +48,8 @@ start_x_server() {
         cat "$work/xvfb.log" >&2
         exit 1
     fi
-    export DISPLAY=":$(head -n1 "$work/display")"
+    DISPLAY=":$(head -n1 "$work/display")"
+    export DISPLAY
     if [ -n "$dpi" ]; then echo "Xft.dpi: $dpi" | xrdb -nocpp -merge; fi
     case $window_manager in
     openbox) openbox >"$work/window-manager.log" 2>&1 & ;;

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the scripts that run the Windows build under Wine. Exports WINEPREFIX (a prefix
 # of VEMRO's own, cached beside the Qt build) and quiet Wine settings, and gives:
 #   wine_prefix_ready   makes the prefix once, with Wine's fonts copied into its Fonts

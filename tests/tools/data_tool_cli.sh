@@ -14,7 +14,8 @@ lib=$(dirname "$0")/../../scripts/lib
 . "$lib/work_folder.sh"
 # shellcheck source=../../scripts/lib/failures.sh
 . "$lib/failures.sh"
-cd "$work"
+# Never elsewhere: fresh() empties the folder it is in.
+cd "$work" || exit 1
 # Outputs are never the machine's own /dev entries: a faulty tool run as root would replace
 # them. Stand-ins in the work folder take the same paths through the tool.
 device=/dev/full
@@ -207,7 +208,7 @@ quiet out.txt
 
 row="explain and check on a table value that is no amount"
 # patch VALUE_INDEX BYTES: a copy of the samples, patched.dat, with one value's 8 bytes replaced.
-patch() { cp "$data" patched.dat && printf "$2" | dd of=patched.dat bs=8 seek="$1" conv=notrunc status=none; }
+patch() { cp "$data" patched.dat && printf %b "$2" | dd of=patched.dat bs=8 seek="$1" conv=notrunc status=none; }
 for case in "47 \\x00\\x00\\x00\\x00\\x00\\x00\\xf8\\x7f 0 22000 Zeile 5, z2_von" \
     "47 \\x23\\x01\\x00\\x00\\x00\\x00\\xf8\\xff 0 22000 Zeile 5, z2_von" \
     "48 \\x00\\x00\\x00\\x00\\x00\\x00\\xf0\\x7f 4 22000 Zeile 5, z2_bis" \
@@ -343,7 +344,7 @@ row="a second build in a folder deeper than PATH_MAX"; fresh
 (
     name=$(printf 'd%.0s' $(seq 250))
     for _ in $(seq 20); do mkdir "$name" && cd "$name" || exit 1; done
-    for build in first second; do
+    for _ in first second; do
         timeout 10 "$tool" build "$work/good.csv" -o out.dat 2>"$work/err.txt" || exit 1
     done
     cmp -s out.dat "$data"
@@ -360,7 +361,7 @@ expect 0 "" "$tool" build good.csv -o "$long"
 same_bytes "$long"; leftovers
 
 row="eight builds to one output at once"; fresh
-for i in $(seq 8); do timeout 10 "$tool" build good.csv -o same.dat 2>>err-all.txt & done
+for _ in $(seq 8); do timeout 10 "$tool" build good.csv -o same.dat 2>>err-all.txt & done
 wait
 [ -s err-all.txt ] && fail "$(head -c 300 err-all.txt)"
 same_bytes same.dat; leftovers
@@ -526,6 +527,7 @@ same_bytes out.dat
 # --- reading: errors are not the end of the input ----------------------------------
 row="read errors are named"; fresh
 mkdir folder
+# shellcheck disable=SC2086 # the command split into its words
 for command in "build X -o out.csv" "import --table 2 X -o out.csv" "import --table 2 --partial X -o out.csv"; do
     expect 2 "folder: kann nicht gelesen werden \(ist ein Ordner\)" "$tool" ${command/X/folder}
     expect 2 "/proc/self/mem: kann nicht gelesen werden \(Ein-/Ausgabefehler\)" "$tool" ${command/X//proc/self/mem}
@@ -576,7 +578,7 @@ grep -qx "/dev/stdin: in Ordnung (902 Werte)" out.txt || fail "report \"$(head -
 mkfifo Vemro.dat
 for command in "check" "dump" "explain X 16 3 0 325000" "plot X -o out.svg"; do
     row="$command on a FIFO without a writer"
-    # shellcheck disable=SC2086
+    # shellcheck disable=SC2086,SC2046 # the command's words, and one word more or none
     expect 2 "Vemro.dat: ist keine Datendatei von VEMRO: endet vor 7216 Bytes" "$tool" ${command/X/Vemro.dat} \
         $([ "$command" = check ] || [ "$command" = dump ] && echo Vemro.dat)
 done

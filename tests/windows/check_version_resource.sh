@@ -18,6 +18,7 @@ for program in vemro vemro-data; do
     [ "$program" = vemro-data ] && rc=$2
     x86_64-w64-mingw32-windres --preprocessor=cpp -c 1252 -i "$rc" -o "$work/$program.o"
     x86_64-w64-mingw32-ld -e start --subsystem windows "$work/start.o" "$work/$program.o" -o "$work/$program.exe"
+    # shellcheck disable=SC2046 # one option more, or none
     /usr/bin/python3 "$here/read_version_resource.py" "$work/$program.exe" \
         $([ "$program" = vemro-data ] && echo --data-tool) || status=1
 done

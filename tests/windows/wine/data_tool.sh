@@ -33,6 +33,7 @@ grep -q "fehlt – Łódź.dat: Datei nicht gefunden" err.txt || fail "the messa
 # reaches the file: appended to, or opened for reading and writing.
 run dump "$data" >all.csv || fail "dump: $(cat err.txt)"
 cp all.csv all.orig && cp "$data" V.dat
+# shellcheck disable=SC2094 # the output appended to the input is what is tried
 run build all.csv -o - >>all.csv && fail "build -o - >> its input succeeded"
 grep -q "Standardausgabe: ist zugleich die Eingabe all.csv; nichts geschrieben" err.txt ||
     fail "build -o - >> its input: \"$(cat err.txt)\""
@@ -48,7 +49,7 @@ run build "$samples"/tabelle*.csv -o kept.dat >out.txt || fail "build over a hid
 cmp -s kept.dat "$data" || fail "build over a hidden file wrote no tables"
 timeout 60 wine cmd /c attrib kept.dat 2>/dev/null | tr -d '\r' | grep -q '^ *A\? *H' ||
     fail "the replaced file lost its attributes: $(timeout 60 wine cmd /c attrib kept.dat 2>/dev/null)"
-[ "$(ls -A | grep -c '^\.vemro-data-')" = 0 ] || fail "a temporary file left beside kept.dat"
+compgen -G ".vemro-data-*" >/dev/null && fail "a temporary file left beside kept.dat"
 
 # Outputs that are no file name their reason: a device (by its name, never opened: AUX is a
 # serial port), a folder, a name with ".." in the extended-length form.
@@ -60,6 +61,7 @@ done
 run build "$samples"/tabelle*.csv -o 'C:' >out.txt && fail "build -o C: succeeded"
 grep -q "kann nicht geschrieben werden (ist ein Ordner)" err.txt || fail "-o C:: \"$(cat err.txt)\""
 mkdir -p sub
+# shellcheck disable=SC1003 # a Windows path: its backslashes stand as they are
 run build "$samples"/tabelle*.csv -o '\\?\'"$(winepath -w "$PWD" 2>/dev/null)"'\sub\..\q5.dat' >out.txt &&
     fail "an extended-length name with .. succeeded"
 grep -q "kann nicht geschrieben werden (ungültiger Name)" err.txt || fail "\\\\?\\…\\..: \"$(cat err.txt)\""
@@ -71,6 +73,7 @@ long="$deep\\$deep\\$deep\\$deep\\$deep"
 mkdir -p "${long//\\//}"
 run build "$samples"/tabelle*.csv -o "$long\\out.dat" >out.txt || fail "build into a long path: $(cat err.txt)"
 cmp -s "${long//\\//}/out.dat" "$data" || fail "build into a long path wrote no out.dat with the sample tables"
+# shellcheck disable=SC2012 # the names are known
 [ "$(ls -A "${long//\\//}")" = out.dat ] || fail "beside the long path's out.dat: $(ls -A "${long//\\//}" | tr '\n' ' ')"
 run check "$long\\out.dat" >out.txt || fail "check of a long path: $(cat err.txt)"
 run build "$samples"/tabelle*.csv -o 'fehlt\Tafeln.dat' >out.txt && fail "build into a missing folder succeeded"

@@ -150,6 +150,7 @@ for link in "${statement_shortcuts[@]}"; do
 done
 [ "$(md5sum "$own/Vemro.dat" "$target/Vemro.dat" "$target/Beispieltafeln/Vemro.dat" 2>/dev/null)" = "$sums" ] ||
     fail "the uninstaller changed or removed the user's tables"
+# shellcheck disable=SC2012 # the names are known
 [ "$(ls -A "$target" | tr '\n' ' ')" = 'Beispieltafeln Vemro.dat ' ] || fail "the uninstaller left $(ls -A "$target" | tr '\n' ' ')"
 rm -rf "$target" "$own" # the pages below install anew
 

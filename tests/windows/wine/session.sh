@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the Wine tests: VEMRO's Wine prefix under an X server of their own with the
 # Openbox window manager, Wine's user locale English (United States), everything ended at
 # exit; $work is a temporary folder. Gives fail, skip and finish (failures.sh), retry,
