@@ -9,12 +9,50 @@ else()
 endif()
 include(GoogleTest)
 
+# One test, as every test folder registers its tests (GoogleTest suites through vemro_gtest):
+#   vemro_test(NAME COMMAND program-or-script arguments… [TIMEOUT seconds] [LABELS label…]
+#              [ENVIRONMENT VAR=value…] [LOCK resource] [WORK | WORK_CREATE subfolder]
+#              [WORKING_DIRECTORY folder] [COMMAND_EXPAND_LISTS])
+# Without TIMEOUT the test preset's holds. WORK gives the test a working folder of its own
+# (VEMRO_TEST_WORK), removed after it; WORK_CREATE also makes it, with that subfolder, for a
+# program that cannot. Labels: "once" for what does not depend on how the program is built
+# (the release preset alone runs it), "e2e" for the built programs under a real X server.
+# Under Wine every test runs in the one Wine prefix and ends its Wine server: each takes the
+# prefix's lock and a working folder of its own, wherever it is registered.
+function(vemro_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WORK;COMMAND_EXPAND_LISTS" "TIMEOUT;LOCK;WORK_CREATE;WORKING_DIRECTORY"
+                          "COMMAND;LABELS;ENVIRONMENT")
+    set(options)
+    if(arg_WORKING_DIRECTORY)
+        list(APPEND options WORKING_DIRECTORY ${arg_WORKING_DIRECTORY})
+    endif()
+    if(arg_COMMAND_EXPAND_LISTS)
+        list(APPEND options COMMAND_EXPAND_LISTS)
+    endif()
+    add_test(NAME ${name} COMMAND ${arg_COMMAND} ${options})
+    foreach(property TIMEOUT LABELS ENVIRONMENT)
+        if(arg_${property})
+            set_tests_properties(${name} PROPERTIES ${property} "${arg_${property}}")
+        endif()
+    endforeach()
+    if(WIN32)
+        set(arg_LOCK wine_prefix)
+    endif()
+    if(arg_LOCK)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${arg_LOCK})
+    endif()
+    if(arg_WORK_CREATE)
+        vemro_work_folder(${name} CREATE ${arg_WORK_CREATE})
+    elseif(arg_WORK OR WIN32)
+        vemro_work_folder(${name})
+    endif()
+endfunction()
+
 # A GoogleTest suite: each test a CTest test of its own where the tests can be listed
 # natively; the cross-built Windows suites, which run under Wine, as one test each.
 function(vemro_gtest target)
     if(WIN32)
-        add_test(NAME ${target} COMMAND ${target})
-        set_tests_properties(${target} PROPERTIES TIMEOUT 300)
+        vemro_test(${target} COMMAND ${target} TIMEOUT 300)
     else()
         gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 60) # a hang fails soon
     endif()
@@ -39,17 +77,4 @@ function(vemro_work_folder test)
     endif()
     add_test(NAME ${test}_clean_up COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder})
     set_tests_properties(${test}_clean_up PROPERTIES FIXTURES_CLEANUP ${test}_work)
-endfunction()
-
-# Under Wine every test runs in the one Wine prefix and ends its Wine server: one at a time,
-# each in a working folder of its own. Each folder with tests that run under Wine calls
-# this after its last test.
-function(vemro_wine_tests)
-    if(WIN32)
-        get_property(tests DIRECTORY PROPERTY TESTS)
-        foreach(test IN LISTS tests)
-            set_property(TEST ${test} PROPERTY RESOURCE_LOCK wine_prefix)
-            vemro_work_folder(${test})
-        endforeach()
-    endif()
 endfunction()
