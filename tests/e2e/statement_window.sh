@@ -10,6 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source=../../scripts/lib/x_session.sh
 . "$here/../../scripts/lib/x_session.sh"
+# shellcheck source=accessibility_session.sh
+. "$here/accessibility_session.sh"
 
 "$fixture_data_file" "$samples" "$work/Vemro.dat"
 # § 65, zone II, Mindestsatz as the window starts; VAT 19 % as it proposes.
@@ -18,24 +20,5 @@ here=$(cd "$(dirname "$0")" && pwd)
     >"$work/without-1.txt"
 
 VEMRO_X_SCREEN=1280x1024x24 start_x_server --window-manager
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# The drivers share a module: no compiled copy of it is left in the source tree.
-export PYTHONDONTWRITEBYTECODE=1
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0"
-dbus-run-session -- bash -c '
-    /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.getDesktop(0).childCount"
-    cd "$1" && env LC_ALL=de_DE.UTF-8 "$2" >"$1/honorar.log" 2>&1 &
-    app=$!
-    if ! timeout 20 xdotool search --sync --onlyvisible --name "^VEMRO Honorarermittlung\$" >/dev/null; then
-        echo "FAIL: no window"; cat "$1/honorar.log"; exit 1
-    fi
-    sleep 1
-    /usr/bin/python3 "$3/drive_statement.py" "$1/all.txt" "$1/without-1.txt"
-    driven=$?
-    if [ $driven -ne 0 ]; then kill $app; fi
-    wait $app
-    status=$?
-    if [ $driven -ne 0 ]; then exit $driven; fi
-    if [ $status -ne 0 ]; then echo "the program ended with exit code $status"; cat "$1/honorar.log"; exit 1; fi
-' _ "$work" "$honorar" "$here"
+drive_on_accessibility_bus "$honorar" "VEMRO Honorarermittlung" "$here/drive_statement.py" "$work/all.txt" \
+    "$work/without-1.txt"
