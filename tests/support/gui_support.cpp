@@ -7,6 +7,7 @@
 #include "ui/forms/vemro_unit.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -86,6 +87,13 @@ void onNextModal(std::function<void(QWidget*)> handle)
         }
     });
     timer->start(10);
+}
+
+OwnSettingsFolder::OwnSettingsFolder()
+{
+    // Where Qt finds the user's settings on Linux; on Windows they are the registry's, which
+    // under Wine is the test prefix's.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path()));
 }
 
 void watchForStrayModalBoxes()

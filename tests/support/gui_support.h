@@ -10,6 +10,7 @@
 #include "ui/toolkit/application.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -77,12 +78,24 @@ void onNextModal(std::function<void(QWidget*)> handle);
 // Ends the test process instead of hanging when a message box nobody expected stays open.
 void watchForStrayModalBoxes();
 
+// The user's settings folder for the test process, a temporary one removed at its end: Qt's
+// file dialog keeps its history in the user's settings (QtProject.conf), and a test writes
+// nothing into the home folder. Made before the application.
+class OwnSettingsFolder {
+public:
+    OwnSettingsFolder();
+
+private:
+    QTemporaryDir dir_;
+};
+
 } // namespace gui
 
 // A main for a window test: the program's own application object, then the test.
 #define VEMRO_GUI_TEST_MAIN(TestClass)                                                                                 \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
+        const gui::OwnSettingsFolder settings;                                                                         \
         vemro::ui::toolkit::Application app(argv);                                                                     \
         vemro::ui::forms::nameApplication(app);                                                                        \
         gui::watchForStrayModalBoxes();                                                                                \
