@@ -10,6 +10,10 @@
 # Usage: scripts/check-release.sh RELEASE [--user]   (RELEASE: bookworm, trixie, …)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=lib/at_exit.sh
+. "$root/scripts/lib/at_exit.sh"
+# shellcheck source=lib/failures.sh
+. "$root/scripts/lib/failures.sh"
 release=${1:?usage: scripts/check-release.sh RELEASE [--user]}
 as_user=0
 [ "${2:-}" = --user ] && as_user=1
@@ -32,7 +36,7 @@ clean_up() {
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done
     [ -n "${VEMRO_KEEP_CHROOT:-}" ] || rm -rf --one-file-system "$dir"
 }
-trap clean_up EXIT
+at_exit clean_up
 echo "== debootstrap $release from $mirror into $dir"
 debootstrap --variant=minbase "$release" "$dir" "$mirror" >"$dir.log" 2>&1 || { tail -n 20 "$dir.log"; exit 1; }
 for m in proc sys dev dev/pts dev/shm; do
@@ -66,9 +70,8 @@ run() { # NAME COMMAND: runs COMMAND in the tree, says how long it took and what
     echo "$1: exit $status, $(($(date +%s) - start)) s, $(($(packages) - before)) packages installed (log $dir.$1.log)"
     return "$status"
 }
-failures=0
 echo "== ./test.sh on $release as $([ "$as_user" = 1 ] && echo 'a user with sudo' || echo root)"
-run test.sh ./test.sh || failures=$((failures + 1))
+run test.sh ./test.sh || fail "./test.sh"
 tail -n 5 "$dir.test.sh.log"
 # ./run.sh ends in the program, which runs until it is closed: it counts as started once the
 # process it became is the program.
@@ -81,7 +84,7 @@ run run.sh 'QT_QPA_PLATFORM=offscreen ./run.sh & app=$!
         kill -0 $app 2>/dev/null || exit 1
         sleep 1
     done
-    exit 1' || failures=$((failures + 1))
+    exit 1' || fail "./run.sh"
 # The README's install commands after ./run.sh, one by one as a user types them.
 install_commands=$(sed -n '/^### After `.\/run.sh`/,/^## /p' "$root/README.md" | awk '/^```/ { inside = !inside; next } inside' |
     sed 's/  *# .*$//')
@@ -90,11 +93,11 @@ install_commands=$(sed -n '/^### After `.\/run.sh`/,/^## /p' "$root/README.md" |
 n=0
 while IFS= read -r command; do
     n=$((n + 1))
-    run "install-$n" "$command" || { failures=$((failures + 1)); echo "   the README's command: $command"; }
+    run "install-$n" "$command" || fail "the README's command: $command"
 done <<<"$install_commands"
-[ "$n" -ge 3 ] || { echo "no install commands found in the README"; failures=$((failures + 1)); }
+[ "$n" -ge 3 ] || fail "no install commands found in the README"
 run installed 'for p in /usr/bin/vemro-data /usr/local/bin/vemro-data; do "$p" check /usr/share/vemro/Vemro.dat || exit 1; done
     [ -f /usr/share/man/man1/vemro-honorar.1.gz ] && /usr/bin/vemro-honorar --help' ||
-    failures=$((failures + 1))
-[ "$failures" = 0 ] || exit 1
+    fail "the installed programs"
+finish
 echo "$release: both commands and the README's install commands passed"
