@@ -72,10 +72,14 @@ done
 toggle_maximised() {
     read -r x y _ < <(geometry "$window")
     xdotool mousemove $((x + 300)) $((y - 8)) click --repeat 2 --delay 80 1
-    sleep 0.8
+}
+maximised() { # in the state and at its size
+    local width
+    read -r _ _ width _ < <(geometry "$window")
+    [ "$width" -gt 618 ] && x_query xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ
 }
 toggle_maximised
-x_query xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "not maximised"
+retry 2 maximised || fail "not maximised: $(geometry "$window")"
 read -r _ _ width _ < <(geometry "$window")
 [ "$width" -gt 618 ] || fail "maximised window is only $width pixels wide"
 toggle_maximised
@@ -104,8 +108,10 @@ x_query xprop -id "$info" WM_NORMAL_HINTS | grep -q 'user specified location' &&
 [ "$(size "$info")" = "430 268" ] || fail "info window is $(size "$info"), not 430 268"
 
 # Moved by the window manager, closed, opened again: it comes back where it was.
+placed=$(geometry "$info")
 xdotool windowmove "$info" 40 50
-sleep 0.5
+moved_away() { [ "$(geometry "$info")" != "$placed" ]; }
+retry 2 moved_away || fail "the window manager did not move the info window"
 moved=$(geometry "$info")
 xdotool key Return
 gone "$info" || fail "Return left the info window open"
