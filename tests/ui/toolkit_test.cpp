@@ -25,7 +25,7 @@ namespace {
 
 const std::vector<std::string> kItems{"eins", "zwei"};
 
-const ControlSpec kControls[] = {
+const ControlEntry kControls[] = {
     {.name = "Caption", .kind = ControlKind::Label, .geometry = {8, 8, 100, 16}, .text = "Titel"},
     {.name = "Choice", .kind = ControlKind::ComboBox, .geometry = {8, 32, 100, 24}, .items = kItems, .itemIndex = 1},
 };

@@ -13,11 +13,11 @@ namespace {
 using K = ControlKind;
 using C = TextColour;
 
-constexpr FontSpec kAddressFont{.family = "Tahoma", .pixelSize = 11};
+constexpr FontChoice kAddressFont{.family = "Tahoma", .pixelSize = 11};
 
 const std::string kVersionLine = std::string("VEMRO-Programm  -  Version ") + identity::kVersion;
 
-const ControlSpec kControls[] = {
+const ControlEntry kControls[] = {
     {.name = "BevelInfo", .kind = K::Bevel, .geometry = {88, 29, 257, 38}},
     {.name = "LabelInfo1",
      .kind = K::Label,

@@ -16,8 +16,8 @@ namespace {
 using K = ControlKind;
 using C = TextColour;
 
-constexpr FontSpec kEuroFont{.family = "MS Sans Serif", .pixelSize = 16};
-constexpr FontSpec kResultFont{.family = "Arial", .pixelSize = 16, .bold = true};
+constexpr FontChoice kEuroFont{.family = "MS Sans Serif", .pixelSize = 16};
+constexpr FontChoice kResultFont{.family = "Arial", .pixelSize = 16, .bold = true};
 
 // The section list from the catalogue; the radio groups' items.
 const std::vector<std::string> kSectionItems = [] {
@@ -37,7 +37,7 @@ const std::vector<std::string> kRateItems(kRateStepNames.begin(), kRateStepNames
 const std::string kStatusText = std::string("VEMRO - Programm erstellt vom ") + identity::kMakerName + ", " +
                                 identity::kMakerStreet + ", " + identity::kMakerTown;
 
-const ControlSpec kControls[] = {
+const ControlEntry kControls[] = {
     {.name = "LeistungCB",
      .kind = K::ComboBox,
      .geometry = {64, 32, 185, 24},

@@ -50,17 +50,17 @@ constexpr char kScalableStandIn[] = "Tahoma";
 
 } // namespace
 
-CharacterHeightFont fontOfCharacterHeight(const FontSpec& spec, const ScreenDensity& density)
+CharacterHeightFont fontOfCharacterHeight(const FontChoice& choice, const ScreenDensity& density)
 {
-    const QString family = QString::fromUtf8(spec.family);
-    const int characterHeight = spec.pixelSize;
-    // The stand-in, asked for as the spec asks; it is scalable, and drawn at any density.
+    const QString family = QString::fromUtf8(choice.family);
+    const int characterHeight = choice.pixelSize;
+    // The stand-in, in the same style; it is scalable, and drawn at any density.
     const auto standIn = [&] {
-        return fontOfCharacterHeight({kScalableStandIn, characterHeight, spec.bold, spec.underline}, density);
+        return fontOfCharacterHeight({kScalableStandIn, characterHeight, choice.bold, choice.underline}, density);
     };
     QFont font(family);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    font.setBold(choice.bold);
+    font.setUnderline(choice.underline);
     font.setPixelSize(characterHeight);
     // Each pixel size asked for loads the strike that answers it, so an installed family is
     // looked up in the font database rather than by asking for a font at some size.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/toolkit/font_spec.h"
+#include "ui/toolkit/font_choice.h"
 #include "ui/toolkit/screen_density.h"
 
 #include <QFont>
@@ -17,7 +17,7 @@ struct CharacterHeightFont {
     int cellHeight;
 };
 
-// The font of `spec`'s family whose em is `spec.pixelSize` pixels high, bold and underlined as
+// The font of `choice`'s family whose em is `choice.pixelSize` pixels high, bold and underlined as
 // it says, and its cell height.
 // A scalable font is drawn at that pixel size, and its cell is measured from the font's
 // Windows ascent and descent, each rounded to whole pixels. Of a bitmap-only font, the
@@ -26,6 +26,6 @@ struct CharacterHeightFont {
 // `density` draws no bitmap faces, the family's scalable stand-in
 // is taken instead, as Windows draws MS Sans Serif in a scalable sans serif beyond its sizes:
 // Tahoma, whose cell is as high for its em.
-CharacterHeightFont fontOfCharacterHeight(const FontSpec& spec, const ScreenDensity& density);
+CharacterHeightFont fontOfCharacterHeight(const FontChoice& choice, const ScreenDensity& density);
 
 } // namespace vemro::ui::toolkit

@@ -68,7 +68,7 @@ QFont statusBarFont(QFont systemFont, const FormScale& scale)
     return systemFont;
 }
 
-QWidget* makeWidget(const ControlSpec& entry, QWidget* form, const FormScale& scale)
+QWidget* makeWidget(const ControlEntry& entry, QWidget* form, const FormScale& scale)
 {
     switch (entry.kind) {
     case ControlKind::Label:
@@ -145,7 +145,7 @@ QColor colourFor(TextColour colour, const QPalette& palette)
     return {};
 }
 
-void applyCommon(QWidget* widget, const ControlSpec& entry, const FormScale& scale)
+void applyCommon(QWidget* widget, const ControlEntry& entry, const FormScale& scale)
 {
     widget->setObjectName(text(entry.name));
     widget->setGeometry(scale(entry.geometry));
@@ -180,11 +180,11 @@ void applyCommon(QWidget* widget, const ControlSpec& entry, const FormScale& sca
 // Makes the controls of `entries` as children of `form`, in table order (later ones are
 // drawn above earlier ones), and sets the tab order to `tabOrder` (control names; a radio
 // group stands for its items).
-FormControls buildControls(QWidget* form, std::span<const ControlSpec> entries, const FormScale& scale,
+FormControls buildControls(QWidget* form, std::span<const ControlEntry> entries, const FormScale& scale,
                            std::span<const char* const> tabOrder)
 {
     FormControls controls;
-    for (const ControlSpec& entry : entries) {
+    for (const ControlEntry& entry : entries) {
         QWidget* widget = makeWidget(entry, form, scale);
         applyCommon(widget, entry, scale);
         controls.add(entry.name, widget);

@@ -5,7 +5,7 @@
 // position and size as laid out for 96 pixels per inch, texts, hint, font, colour), and
 // buildForm makes the widgets from it at the form's scale.
 
-#include "ui/toolkit/font_spec.h"
+#include "ui/toolkit/font_choice.h"
 #include "ui/toolkit/form_scale.h"
 
 #include <QWidget>
@@ -32,14 +32,14 @@ enum class ControlKind {
 
 enum class TextColour { Inherit, WindowText, ButtonText, Black, Blue };
 
-struct ControlSpec {
+struct ControlEntry {
     const char* name;
     ControlKind kind;
     QRect geometry;
     const char* text = "";                   // caption or start text
     std::span<const std::string> items = {}; // of a drop-down list or a radio group
     const char* hint = "";                   // tooltip and accessible name
-    FontSpec font = {};
+    FontChoice font = {};
     TextColour colour = TextColour::Inherit;
     int itemIndex = -1;    // start selection of a list or radio group
     int listRowHeight = 0; // height of the rows of an open drop-down list
@@ -53,7 +53,7 @@ struct FormLayout {
     const char* fontFamily;  // the form's default font
     int fontCharacterHeight; // its em height in pixels at 96 dpi
     int referenceTextHeight; // the cell height of that font (the text height of "0") when the form was laid out
-    std::span<const ControlSpec> controls;
+    std::span<const ControlEntry> controls;
     std::span<const char* const> tabOrder;
 };
 

@@ -45,10 +45,10 @@ QSize FormScale::operator()(const QSize& s) const
     return QSize((*this)(s.width()), (*this)(s.height()));
 }
 
-QFont FormScale::font(const FontSpec& spec) const
+QFont FormScale::font(const FontChoice& choice) const
 {
-    FontSpec scaled = spec;
-    scaled.pixelSize = std::max(1, (*this)(spec.pixelSize));
+    FontChoice scaled = choice;
+    scaled.pixelSize = std::max(1, (*this)(choice.pixelSize));
     return fontOfCharacterHeight(scaled, density_).font;
 }
 

@@ -35,8 +35,8 @@ public:
     int operator()(int value) const;
     QRect operator()(const QRect& r) const;
     QSize operator()(const QSize& s) const;
-    // The font of `spec` (its character height at 96 dpi) at the form's scale.
-    QFont font(const FontSpec& spec) const;
+    // The font of `choice` (its character height at 96 dpi) at the form's scale.
+    QFont font(const FontChoice& choice) const;
 
 private:
     int measured_;

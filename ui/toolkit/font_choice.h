@@ -4,7 +4,7 @@
 namespace vemro::ui::toolkit {
 
 // A font as a form asks for it: its family and its character height (the em, in pixels).
-struct FontSpec {
+struct FontChoice {
     const char* family = nullptr; // none: the form's font
     int pixelSize = 0;
     bool bold = false;
