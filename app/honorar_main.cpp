@@ -47,9 +47,10 @@ int writePdf(const std::vector<std::string>& args)
     request.costsText = args[4];
     request.options.assign(args.begin() + 5, args.end());
     const Separators separators = locale::localeSeparators(QLocale::system());
-    ui::statement::statementTerms(request, separators); // terms refused before the tables are read
+    // Terms that cannot be are refused before the tables are read.
+    const StatementTerms terms = ui::statement::statementTerms(request, separators);
     TabellenLesen();
-    const auto calculation = ui::statement::calculateStatement(request, separators);
+    const auto calculation = ui::statement::calculateStatement(request, terms, separators);
     const bool samples = holdsSampleTables(Tabelle);
     if (!calculation.statement) {
         tools::writeStandardError((samples ? std::string(kSampleTablesNotice) + "\n\n" : "") + calculation.text);

@@ -76,9 +76,10 @@ void StatementCalculation(benchmark::State& state)
     std::size_t i = 0;
     statement::StatementRequest request;
     request.options = {"--ust", "19"};
+    const vemro::StatementTerms terms = statement::statementTerms(request, vemro::Separators{});
     for (auto _ : state) {
         request.costsText = kTexts[i++ % std::size(kTexts)].toStdString();
-        benchmark::DoNotOptimize(statement::calculateStatement(request, vemro::Separators{}));
+        benchmark::DoNotOptimize(statement::calculateStatement(request, terms, vemro::Separators{}));
     }
 }
 BENCHMARK(StatementCalculation);

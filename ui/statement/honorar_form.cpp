@@ -82,8 +82,8 @@ QLabel* shownText(int columns, int lines, QScrollArea*& area)
 
 // A value the window shows, framed as a field that cannot be edited, a line edit's height
 // and at least its width, room for the widest text it shows, and as wide as its column
-// whatever it shows; selectable for copying. A label, not a read-only
-// line edit: it is laid out when it is painted, not on each change (the costs' echo and the fee change on every
+// whatever it shows; selectable for copying. A label, not a read-only line edit: it is laid
+// out when it is painted, not on each change (the costs' echo and the fee change on every
 // keystroke). A screen reader reads its text as its name; what it is is its description.
 QLabel* shownValue(const char* objectName, const QString& description, const QString& widest)
 {
@@ -348,13 +348,14 @@ void THonorarForm::readTerms()
     option("--umbau", UmbauED);
     option("--nebenkosten", NebenkostenED);
     option("--ust", UstED);
-    termOptions_ = std::move(options);
-}
-
-StatementRequest THonorarForm::request() const
-{
-    return {LeistungCB->currentIndex(), HonorarzoneCB->currentIndex(), SatzCB->currentIndex(),
-            AnKostED->text().toStdString(), termOptions_};
+    StatementRequest r;
+    r.section = LeistungCB->currentIndex();
+    r.options = std::move(options);
+    try {
+        terms_ = statementTerms(r, separators_);
+    } catch (const std::exception& refused) { // options not understood, terms that cannot be
+        terms_ = std::string(refused.what());
+    }
 }
 
 StatementHeading THonorarForm::heading() const
@@ -366,21 +367,29 @@ void THonorarForm::Recalculate()
 {
     calculation_.reset();
     std::vector<QString> amounts(static_cast<std::size_t>(PhasenTW->rowCount()));
-    try {
-        calculation_ =
-            calculateStatement(request(), separators_, [this](int zone) { HonorarzoneCB->setCurrentIndex(zone); });
-    } catch (const std::exception& refused) { // options not understood, terms that cannot be
+    const auto refuse = [&](const QString& why) {
         HonorarL->clear();
-        ErgebnisL->setText(QString::fromUtf8(refused.what()));
+        ErgebnisL->setText(why);
         RechenwegL->clear();
         showAmounts(amounts);
-        return;
+    };
+    if (const auto* refused = std::get_if<std::string>(&terms_))
+        return refuse(QString::fromStdString(*refused));
+    StatementRequest request;
+    request.section = LeistungCB->currentIndex();
+    request.zoneIndex = HonorarzoneCB->currentIndex();
+    request.rateIndex = SatzCB->currentIndex();
+    request.costsText = AnKostED->text().toStdString();
+    try {
+        calculation_ = calculateStatement(request, std::get<StatementTerms>(terms_), separators_,
+                                          [this](int zone) { HonorarzoneCB->setCurrentIndex(zone); });
+    } catch (const std::exception& refused) { // a fee too large for whole cents
+        return refuse(QString::fromUtf8(refused.what()));
     }
     const StatementCalculation& c = *calculation_;
     const Recalculation& r = c.recalculation;
-    if (r.costs) {
+    if (r.costs)
         AnKost2L->setText(QString::fromStdString(formatAmount(*r.costs, separators_)));
-    }
     RechenwegL->setText(QString::fromStdString(c.path));
     if (!c.statement) {
         const QString message =
@@ -472,8 +481,10 @@ void THonorarForm::KopierenClick()
 
 void THonorarForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange) {
         separators_ = locale::localeSeparators(QLocale());
+        readTerms(); // the terms' numbers are written with the separators
+    }
     FixedSizeWindow::changeEvent(event);
 }
 

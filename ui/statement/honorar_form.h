@@ -23,6 +23,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace vemro::ui::statement {
@@ -71,14 +72,14 @@ private:
     void fillPhases();
     // The phases' amounts, by row (empty: none).
     void showAmounts(const std::vector<QString>& amounts);
-    // The statement options the phases and the terms' fields give, for the next requests.
+    // The terms the phases and the terms' fields give (or why they cannot be), read where
+    // they change and used by every recalculation until they change again.
     void readTerms();
-    StatementRequest request() const;
     StatementHeading heading() const;
 
     Separators separators_;
     bool sampleTables_ = false;
-    std::vector<std::string> termOptions_;
+    std::variant<StatementTerms, std::string> terms_; // or why there are none
     std::optional<StatementCalculation> calculation_;
 };
 

@@ -14,11 +14,12 @@ StatementTerms statementTerms(const StatementRequest& request, const Separators&
     return terms;
 }
 
-StatementCalculation calculateStatement(const StatementRequest& request, const Separators& separators,
+StatementCalculation calculateStatement(const StatementRequest& request, const StatementTerms& terms,
+                                        const Separators& separators,
                                         const std::function<void(int zoneIndex)>& keepZone)
 {
     StatementCalculation c;
-    c.terms = statementTerms(request, separators);
+    c.terms = terms;
     c.recalculation =
         recalculate(request.costsText, separators, request.section, request.zoneIndex, request.rateIndex, keepZone);
     // Explained for the zone asked for: a zone kept within the table is said there.

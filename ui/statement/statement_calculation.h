@@ -38,10 +38,11 @@ struct StatementCalculation {
 // cannot be for the request's section.
 StatementTerms statementTerms(const StatementRequest& request, const Separators& separators);
 
-// Runs the calculation on the store Tabelle. Raises tools::ToolError for options it cannot
-// read and StatementError for terms that cannot be, before anything is reckoned. A table of
-// fewer zones keeps the zone within them: `keepZone` is told the zone used.
-StatementCalculation calculateStatement(const StatementRequest& request, const Separators& separators,
+// Runs the calculation on the store Tabelle for `terms`, as statementTerms gave them for the
+// request's section (read once where they change; the request's options are not read again).
+// A table of fewer zones keeps the zone within them: `keepZone` is told the zone used.
+StatementCalculation calculateStatement(const StatementRequest& request, const StatementTerms& terms,
+                                        const Separators& separators,
                                         const std::function<void(int zoneIndex)>& keepZone = {});
 
 } // namespace vemro::ui::statement
