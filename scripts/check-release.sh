@@ -7,6 +7,11 @@
 # install commands after ./run.sh, typed in the order given (as root without sudo), and the
 # installed programs started. Prints each command's time and how many packages it
 # installed. Needs root and Debian's archive.
+# ./test.sh runs in its two halves, as it would itself: its Linux presets first (a compile
+# break shows in minutes and ends the check there), then its Windows part. The bare base
+# system debootstrap makes is kept as a tarball (a week at most) and the packages apt-get
+# fetches are kept too, both in VEMRO_CHECK_CACHE (/var/cache/vemro-check-release): every
+# run still starts from a bare system and installs every package itself.
 # Usage: scripts/check-release.sh RELEASE [--user]   (RELEASE: bookworm, trixie, …)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,13 +42,24 @@ clean_up() {
     [ -n "${VEMRO_KEEP_CHROOT:-}" ] || rm -rf --one-file-system "$dir"
 }
 at_exit clean_up
-echo "== debootstrap $release from $mirror into $dir"
-debootstrap --variant=minbase "$release" "$dir" "$mirror" >"$dir.log" 2>&1 || { tail -n 20 "$dir.log"; exit 1; }
-for m in proc sys dev dev/pts dev/shm; do
+cache=${VEMRO_CHECK_CACHE:-/var/cache/vemro-check-release}
+base=$cache/$release-$(printf '%s' "$mirror" | md5sum | cut -c1-12).tar
+mkdir -p "$cache/archives-$release/partial"
+if [ -n "$(find "$base" -mtime -7 2>/dev/null)" ]; then
+    echo "== the bare $release of $(date -r "$base" +%F) from $base into $dir"
+    tar -x -C "$dir" -f "$base"
+else
+    echo "== debootstrap $release from $mirror into $dir"
+    debootstrap --variant=minbase "$release" "$dir" "$mirror" >"$dir.log" 2>&1 || { tail -n 20 "$dir.log"; exit 1; }
+    chroot "$dir" apt-get clean
+    tar -c -C "$dir" -f "$base.new" . && mv "$base.new" "$base"
+fi
+for m in proc sys dev dev/pts dev/shm var/cache/apt/archives; do
     mkdir -p "$dir/$m"
     case $m in
     proc) mount -t proc proc "$dir/proc" ;;
     sys) mount -t sysfs sys "$dir/sys" ;;
+    var/cache/apt/archives) mount --bind "$cache/archives-$release" "$dir/$m" ;;
     *) mount --bind "/$m" "$dir/$m" ;;
     esac
     mounted+=("$dir/$m")
@@ -71,8 +87,10 @@ run() { # NAME COMMAND: runs COMMAND in the tree, says how long it took and what
     return "$status"
 }
 echo "== ./test.sh on $release as $([ "$as_user" = 1 ] && echo 'a user with sudo' || echo root)"
-run test.sh ./test.sh || fail "./test.sh"
-tail -n 5 "$dir.test.sh.log"
+# ./test.sh is its Linux presets (./test.sh --linux), then scripts/windows/test.sh.
+run test.sh-linux './test.sh --linux' || { tail -n 30 "$dir.test.sh-linux.log"; fail "./test.sh (Linux)"; finish; }
+run test.sh-windows scripts/windows/test.sh || fail "./test.sh (Windows)"
+tail -n 5 "$dir.test.sh-windows.log"
 # ./run.sh ends in the program, which runs until it is closed: it counts as started once the
 # process it became is the program.
 run run.sh 'QT_QPA_PLATFORM=offscreen ./run.sh & app=$!

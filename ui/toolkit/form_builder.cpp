@@ -116,7 +116,7 @@ QWidget* makeWidget(const ControlEntry& entry, QWidget* form, const FormScale& s
         panel->setContentsMargins(2, 0, 0, 0);
         // A long text is cut at the window's edge; it never widens the window.
         panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        panel->setObjectName(text(entry.name) + QStringLiteral("_Panel"));
+        panel->setObjectName(text(entry.name) + text(kStatusPanelSuffix));
         bar->addWidget(panel, 1);
         return bar;
     }
@@ -188,8 +188,11 @@ FormControls buildControls(QWidget* form, std::span<const ControlEntry> entries,
         QWidget* widget = makeWidget(entry, form, scale);
         applyCommon(widget, entry, scale);
         controls.add(entry.name, widget);
-        if (entry.kind == ControlKind::StatusBar)
-            controls.add(std::string(entry.name) + kStatusPanelSuffix, widget->findChild<StatusPanel*>());
+        if (entry.kind == ControlKind::StatusBar) {
+            // Found by its name: the panel's class has no meta-object of its own to be found by.
+            const std::string panelName = std::string(entry.name) + kStatusPanelSuffix;
+            controls.add(panelName, widget->findChild<QLabel*>(QString::fromStdString(panelName)));
+        }
     }
 
     QWidget* previous = nullptr;
