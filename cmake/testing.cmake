@@ -54,7 +54,9 @@ function(vemro_gtest target)
     if(WIN32)
         vemro_test(${target} COMMAND ${target} TIMEOUT 300)
     else()
-        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 60) # a hang fails soon
+        # A parameter's bytes would be part of the name (they differ from build to build):
+        # the cases' names alone name them.
+        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 60) # a hang fails soon
     endif()
 endfunction()
 

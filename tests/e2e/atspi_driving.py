@@ -33,5 +33,10 @@ def find(root, predicate):
     return pyatspi.findDescendant(root, predicate, breadth_first=True)
 
 
+def focused(accessible):
+    """Whether the control has the keyboard focus: keys typed then reach it."""
+    return accessible.getState().contains(pyatspi.STATE_FOCUSED)
+
+
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)

@@ -2,11 +2,10 @@
 # SPDX-License-Identifier: MIT
 """Drives the running VEMRO window with the keyboard and reads the outcome through AT-SPI."""
 import subprocess
-import time
 
 import pyatspi
 
-from atspi_driving import application, fail, find, wait_for, xdotool
+from atspi_driving import application, fail, find, focused, wait_for, xdotool
 
 FEE_CAPTION = "   Honorar  =                                      (100%)"
 
@@ -24,7 +23,7 @@ def main():
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^VEMRO$"],
                             check=True, capture_output=True, text=True).stdout.split()[0]
     xdotool("windowactivate", "--sync", window)
-    time.sleep(0.5)
+    wait_for("the focus in the costs field", lambda: focused(costs))
 
     # From the costs field back to the section list, § 16, zone III, rate Mindestsatz.
     xdotool("key", "--delay", "100", "shift+Tab", "shift+Tab", "shift+Tab", "Up", "Tab", "Down", "Tab", "Tab")

@@ -5,9 +5,10 @@ through AT-SPI: costs typed, phase 1 unticked, the totals as explain reckons the
 Usage: drive_statement.py ALL_PHASES.txt WITHOUT_PHASE_1.txt (explain's statements)"""
 import subprocess
 import sys
-import time
 
-from atspi_driving import application, fail, find, wait_for, xdotool
+import pyatspi
+
+from atspi_driving import application, fail, find, focused, wait_for, xdotool
 
 
 def statement_of(path):
@@ -30,7 +31,9 @@ def main():
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^VEMRO Honorarermittlung$"],
                             check=True, capture_output=True, text=True).stdout.split()[0]
     xdotool("windowactivate", "--sync", window)
-    time.sleep(0.5)
+    costs = wait_for("the costs field", lambda: find(app, lambda a: a.name == "Anrechenbare Kosten"
+                                                     and a.getRole() == pyatspi.ROLE_TEXT))
+    wait_for("the focus in the costs field", lambda: focused(costs))
 
     xdotool("type", "--delay", "60", "50000")  # the costs field has the focus at the start
     wait_for("the statement of all phases (shown: %r)" % result.name, lambda: result.name.strip() == all_phases)

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -142,13 +143,23 @@ private slots:
         QSKIP("Windows shows its own file dialog, no window of Qt's to fill in");
 #endif
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("angebot.pdf"));
+        QStringList chosen;
         gui::onNextModal([&](QWidget* modal) {
+            // The name typed into the dialog's file name field, as a user does: selectFile
+            // leaves that field alone once it has the focus, which on a quick machine it
+            // already has here. A dialog that does not take the name is closed unsaved.
             auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(dialog);
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            if (auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr) {
+                name->setText(path);
+                chosen = dialog->selectedFiles();
+            }
+            if (chosen == QStringList{path})
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            else
+                modal->close();
         });
         form.PdfBtn->click();
+        QCOMPARE(chosen, QStringList{path});
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
