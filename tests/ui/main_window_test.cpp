@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,6 +30,39 @@ QRect clientGeometry(QWidget* w)
     QWidget* client = VemroForm->centralWidget();
     return QRect(w->mapTo(VemroForm, QPoint(0, 0)) - client->mapTo(VemroForm, QPoint(0, 0)), w->size());
 }
+
+// When Qt shows and hides a tooltip, as it does it (not when a test looks), from the
+// clock's start, and the text it shows.
+class TooltipClock : public QObject {
+public:
+    TooltipClock()
+    {
+        clock_.start();
+        qApp->installEventFilter(this);
+    }
+    ~TooltipClock() override { qApp->removeEventFilter(this); }
+
+    qint64 shownAt = -1;
+    qint64 hiddenAt = -1;
+    QString shownText;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched->objectName() != u"qtooltip_label")
+            return false;
+        if (event->type() == QEvent::Show && shownAt < 0) {
+            shownAt = clock_.elapsed();
+            shownText = QToolTip::text();
+        } else if (event->type() == QEvent::Hide && shownAt >= 0 && hiddenAt < 0) {
+            hiddenAt = clock_.elapsed();
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer clock_;
+};
 
 } // namespace
 
@@ -275,15 +309,15 @@ private slots:
 
     void hintsShowAfterHalfASecondForTwoAndAHalf()
     {
-        QWidget* combo = VemroForm->LeistungCB;
-        QTest::mouseMove(combo, QPoint(10, 10));
-        QTest::qWait(kHintShowMs - 250);
-        QVERIFY(!QToolTip::isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 1000);
-        QCOMPARE(QToolTip::text(), QStringLiteral("VEMRO-Tabelle wählen"));
-        QTest::qWait(kHintHideMs - 700);
-        QVERIFY(QToolTip::isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 1500);
+        // Timed from the mouse's move; a busy machine can only make either come later.
+        // (Qt's timers may fire up to a twentieth early.)
+        TooltipClock clock;
+        QTest::mouseMove(VemroForm->LeistungCB, QPoint(10, 10));
+        QTRY_VERIFY_WITH_TIMEOUT(clock.hiddenAt >= 0, kHintShowMs + kHintHideMs + 2000);
+        QCOMPARE(clock.shownText, QStringLiteral("VEMRO-Tabelle wählen"));
+        QVERIFY2(clock.shownAt >= kHintShowMs * 19 / 20, qPrintable(QString::number(clock.shownAt)));
+        QVERIFY2(clock.hiddenAt - clock.shownAt >= kHintHideMs * 19 / 20,
+                 qPrintable(QString::number(clock.hiddenAt - clock.shownAt)));
 
         // Over a radio item, the group's hint.
         QTest::mouseMove(VemroForm->SatzRG->item(2), QPoint(10, 8));
