@@ -37,7 +37,11 @@ start() { # [options…]: starts VEMRO, sets $app and $window
     pids+=("$app")
     window=$(find_window '^VEMRO$') || { fail "no window captioned VEMRO"; cat "$work/vemro.log"; exit 1; }
     xdotool windowactivate --sync "$window"
-    sleep 0.5
+    retry 5 painted || fail "the window did not come to rest within five seconds"
+}
+painted() { # the window looks the same twice, a fifth of a second apart: it is drawn
+    import -window "$window" "$work/painted-1.png" && sleep 0.2 && import -window "$window" "$work/painted-2.png" &&
+        [ "$(compare -metric AE "$work/painted-1.png" "$work/painted-2.png" /dev/null 2>&1)" = 0 ]
 }
 stop() { kill "$app"; wait "$app" 2>/dev/null || true; gone "$window" || true; }
 shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; } # window
@@ -86,9 +90,13 @@ toggle_maximised
 wait_for_size "$window" "$normal" || fail "restored window is $(size "$window"), not $normal"
 
 # Hilfe → Info; the menu bar sits at the top of the client area.
+shown_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+more_windows_than() { [ "$(shown_windows)" -gt "$1" ]; }
 open_info() {
+    local before
+    before=$(shown_windows)
     xdotool mousemove --window "$window" 18 10 click 1
-    sleep 0.4
+    retry 2 more_windows_than "$before" || { echo "FAIL: a click on Hilfe opened no menu"; exit 1; }
     xdotool mousemove --window "$window" 30 32 click 1
     info=$(find_window '^Info$') || { echo "FAIL: Hilfe → Info opened no window"; exit 1; }
     sleep 0.5
