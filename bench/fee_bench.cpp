@@ -81,7 +81,7 @@ void Recalculation(benchmark::State& state)
     fillTable();
     std::size_t i = 0;
     for (auto _ : state) {
-        const vemro::Recalculation r =
+        vemro::Recalculation r = // not const: DoNotOptimize of a const value is deprecated
             recalculate(kCostsTexts[i % std::size(kCostsTexts)], kGerman, 0, 2, static_cast<int>(i % 5));
         ++i;
         benchmark::DoNotOptimize(r);
@@ -94,7 +94,7 @@ void Statement(benchmark::State& state)
     const StatementTerms terms{.surcharge = 2000, .expensesRate = 500, .vat = 1900};
     std::size_t i = 0;
     for (auto _ : state) {
-        const FeeStatement s = feeStatement(32605.5 + static_cast<double>(i++ % 7), 0, terms);
+        FeeStatement s = feeStatement(32605.5 + static_cast<double>(i++ % 7), 0, terms);
         benchmark::DoNotOptimize(s);
     }
 }

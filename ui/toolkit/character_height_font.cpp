@@ -5,7 +5,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QRawFont>
-#include <QtEndian>
 
 #include <cmath>
 #include <cstdlib>
@@ -13,9 +12,10 @@
 namespace vemro::ui::toolkit {
 namespace {
 
+// The caller has checked that the table holds the two bytes.
 quint16 bigEndian16(const QByteArray& table, int offset)
 {
-    return qFromBigEndian<quint16>(table.constData() + offset);
+    return static_cast<quint16>(static_cast<uchar>(table.at(offset)) << 8 | static_cast<uchar>(table.at(offset + 1)));
 }
 
 // ascent + descent as Windows reports them for a TrueType font: usWinAscent and

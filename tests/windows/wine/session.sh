@@ -6,9 +6,11 @@
 # at_exit, and:
 #   copied_fee WINDOW     types costs of 325000 into the window's costs field, goes on to
 #                         the fee (entering selects it), copies it and prints the clipboard
-#   check_home_unchanged  counts a failure when anything under the home folder changed
-#                         since the session began, apart from the caches (where the Wine
-#                         prefix lives) and this project's build folder
+#   check_home_unchanged  counts a failure when the test's home holds anything but caches, or when
+#                         the prefix's user folders lead into the user's real home
+# The test has a home of its own ($HOME and the XDG folders under $work): what Wine, the
+# installer or the program would write outside the prefix lands there, where no other
+# program on the machine writes. The prefix stays VEMRO's cached one.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 # shellcheck source=../../../scripts/windows/wine-env.sh
 . "$root/scripts/windows/wine-env.sh"
@@ -22,20 +24,26 @@ end_wine() { wineserver -k 2>/dev/null || true; }
 at_exit end_wine
 export LC_ALL=C.UTF-8
 
-touch "$work/session-began"
+real_home=${HOME:-/nonexistent}
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+    XDG_STATE_HOME=$work/home/.local/state XDG_CACHE_HOME=$work/home/.cache
+mkdir -p "$HOME"
 check_home_unchanged() {
-    [ -n "${HOME:-}" ] && [ -d "$HOME" ] || return 0
-    local changed
-    changed=$(find "$HOME" -xdev \( -path "${XDG_CACHE_HOME:-$HOME/.cache}" -o -path "$root/build" -o -path "$work" \) \
-        -prune -o -newer "$work/session-began" -print 2>/dev/null | head -n 5)
-    [ -z "$changed" ] || fail "the home folder changed: $(tr '\n' ' ' <<<"$changed")"
+    local written links
+    written=$(find "$HOME" -mindepth 1 -path "$XDG_CACHE_HOME" -prune -o -print 2>/dev/null | head -n 5)
+    [ -z "$written" ] || fail "written into the home folder: $(tr '\n' ' ' <<<"$written")"
+    # Wine links a new prefix's Desktop, Documents, … to the home's; VEMRO's prefix has
+    # folders of its own there, so nothing the program saves reaches the user's files.
+    links=$(find "$WINEPREFIX/drive_c/users" -mindepth 2 -maxdepth 2 -type l -lname "$real_home*" 2>/dev/null | head -n 5)
+    [ -z "$links" ] || fail "the prefix's user folders lead into the home: $(tr '\n' ' ' <<<"$links")"
 }
 
+clipboard_holds_text() { [ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]; }
 copied_fee() {
+    # From the costs field past the echo to the fee field; the keys reach the program in
+    # the order they are typed.
     xdotool windowactivate --sync "$1" type --delay 80 325000
-    sleep 0.5
-    # From the costs field past the echo to the fee field.
     xdotool key --delay 150 Tab Tab ctrl+c
-    sleep 0.5
+    retry 5 clipboard_holds_text || true
     xclip -o -selection clipboard 2>/dev/null || true
 }
