@@ -199,6 +199,9 @@ TEST(HonorarBerechnen, RefusesAFeeFromValuesThatAreNoAmounts)
         {"negative first-row costs, costs in sound rows", {{-10000, 1, 1}, {2, 2, 2}, {3, 3, 3}}, 2.5, 0},
         {"a negative fee", {{1, -1200, 1}, {2, 2, 2}}, 1.5, 0},
         {"a zero fee", {{1, 0, 0}, {2, 2, 2}}, 1.5, 4},
+        // The zone's maximum alone broken, with the interpolated fees still positive.
+        {"a zero maximum fee in the lower row", {{1, 1, 0}, {2, 2, 2}}, 1.5, 4},
+        {"a negative maximum fee in the upper row", {{1, 1, 1}, {2, 2, -0.5}}, 1.5, 1},
     };
     for (const auto& c : cases) {
         useTable(c.rows);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -231,18 +232,107 @@ TEST(CheckTables, CallsNoSoundTableWrong)
     }
 
     // Tables of other plausible parameters: few rows in long steps and many in short ones,
-    // fees from a few hundred euro, rising from two fifths as fast as the costs to as fast.
+    // fees from a few hundred euro, rising from two fifths as fast as the costs to as fast,
+    // and in long steps faster still (their rounding is too small to bend them).
     const std::vector<double> m = {1.0, 1.2, 1.45, 1.8, 2.1, 2.4};
     const TableRecipe recipes[] = {
         {6, 255646, 25564594, 540, 0.4, m},    {6, 100000, 50000000, 300, 0.6, m},
         {22, 250000, 35000000, 1000, 0.45, m}, {29, 25565, 25564594, 1984, 1.0, m},
         {33, 10226, 15338756, 1200, 0.7, m},   {29, 20000, 2000000, 400, 0.95, m},
-        {33, 50000, 60000000, 20000, 0.55, m},
+        {33, 50000, 60000000, 20000, 0.55, m}, {6, 100000, 50000000, 300, 1.3, m},
+        {6, 100000, 50000000, 300, 1.45, m},
     };
     for (const TableRecipe& recipe : recipes) {
         const int tabNr = recipe.rows == 6 ? 2 : recipe.rows == 22 ? 3 : recipe.rows == 29 ? 4 : 1;
         EXPECT_EQ(findingsOf(tabNr, madeTable(recipe), recipe.rows), std::vector<std::string>{})
             << recipe.rows << " rows, exponent " << recipe.exponent;
+    }
+}
+
+// The findings of `table`, a table 2 of six rows, that start with `start`.
+std::vector<std::string> findingsStartingWith(const FeeTable& table, const std::string& start)
+{
+    std::vector<std::string> found = findingsOf(2, table, 6);
+    std::erase_if(found, [&](const std::string& f) { return !f.starts_with(start); });
+    return found;
+}
+
+// Six rows in long steps (the costs rise by 3.5 from row to row), fees rising at 0.6.
+FeeTable longSteps()
+{
+    return madeTable({6, 100000, 50000000, 300, 0.6, {1.0, 1.2, 1.45, 1.8, 2.1, 2.4}});
+}
+
+// A fee equal to the one in the row before does not rise: a column of one value breaks
+// the rule in the row its line keeps.
+TEST(CheckTables, AnEqualFeeDoesNotRise)
+{
+    FeeTable table = longSteps();
+    for (std::size_t r = 0; r < 6; ++r)
+        table[r][1] = 5000;
+    EXPECT_EQ(findingsStartingWith(table, "Tabelle 2 (§ 78 - Wärmeschutz), Zeile 3, z1_von"),
+              std::vector<std::string>{"Tabelle 2 (§ 78 - Wärmeschutz), Zeile 3, z1_von (Honorarzone 1, Mindestsatz): "
+                                       "5000 nicht größer als in Zeile 2 (5000)"});
+}
+
+// In long steps a fee a little off its line is within the rounding's bend; off by more
+// than a quarter as a logarithm, it is named.
+TEST(CheckTables, ALongStepBendsByAQuarterAtMost)
+{
+    for (const auto& [factor, named] : {std::pair(1.28, false), std::pair(1.35, true)}) {
+        FeeTable table = longSteps();
+        table[2][3] = std::round(table[2][3] * factor); // row 3's zone 2 minimum
+        const std::vector<std::string> found =
+            findingsStartingWith(table, "Tabelle 2 (§ 78 - Wärmeschutz), Zeile 3, z2_von (Honorarzone 2, "
+                                        "Mindestsatz): Honorar " +
+                                            csvValue(table[2][3]) + " passt nicht zum Verlauf");
+        EXPECT_EQ(found.size(), named ? 1u : 0u) << "raised by " << factor;
+    }
+}
+
+// A row typed twice is the second one; a value that is no amount leaves its row out of the
+// line, and the typo below it is still named in its own row.
+TEST(CheckTables, NamesTheRowWhereTheSlipIs)
+{
+    const TableStore samples = sampleStore();
+    TableStore twice = samples;
+    twice[0][10] = twice[0][9];
+    const std::vector<std::string> found = checkTables(twice);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].starts_with("Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 11, kosten")) << found[0];
+
+    TableStore belowAZero = samples;
+    belowAZero[0][9][3] = 0;
+    belowAZero[0][10][3] *= 10;
+    const std::vector<std::string> named = checkTables(belowAZero);
+    const auto has = [&](const std::string& start) {
+        return std::ranges::any_of(named, [&](const std::string& f) { return f.starts_with(start); });
+    };
+    EXPECT_TRUE(has("Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 11, z2_von (Honorarzone 2, Mindestsatz): Honorar "
+                    "104660 passt nicht"));
+    EXPECT_TRUE(has("Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 10, z2_von (Honorarzone 2, Mindestsatz): Wert 0"));
+    EXPECT_FALSE(has("Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 10, z2_von (Honorarzone 2, Mindestsatz): Honorar"));
+}
+
+// Wrong costs move more than half of a row's fees off their lines: in exactly half of them
+// it is the fees that are wrong.
+TEST(CheckTables, CostsAreWrongWhereMoreThanHalfTheFeesAreOff)
+{
+    const TableStore samples = sampleStore();
+    const std::string row = "Tabelle 4 (§ 16 - Gebäude), Zeile 11, ";
+    for (const auto& [columns, costsNamed] : {std::pair(std::vector<std::size_t>{1, 3, 5, 7, 9}, false),
+                                              std::pair(std::vector<std::size_t>{1, 3, 5, 7, 9, 10}, true)}) {
+        TableStore store = samples;
+        for (const std::size_t c : columns)
+            store[3][10][c] *= 10;
+        int feesOff = 0;
+        bool costs = false;
+        for (const std::string& finding : checkTables(store)) {
+            feesOff += finding.starts_with(row) && finding.find("passt nicht zum Verlauf") != std::string::npos;
+            costs = costs || finding.starts_with(row + "kosten");
+        }
+        EXPECT_EQ(costs, costsNamed) << columns.size() << " of 10 fees";
+        EXPECT_EQ(feesOff, costsNamed ? 0 : 5) << columns.size() << " of 10 fees";
     }
 }
 
