@@ -82,5 +82,12 @@ set +e
 status=$?
 set -e
 [ $status -eq 2 ] && grep -q 'Datei nicht gefunden' err.txt || fail "no Vemro.dat: exit $status, \"$(cat err.txt)\""
+# Terms that cannot be are refused before the tables are looked for.
+set +e
+"$honorar" --pdf x.pdf 65 II Mindestsatz 50000 --anteil 5=120 2>err.txt
+status=$?
+set -e
+[ $status -eq 2 ] && grep -q 'Der Anteil der Leistungsphase 5 muss zwischen 0 und 100 % liegen' err.txt ||
+    fail "no Vemro.dat, a share of 120 %: exit $status, \"$(cat err.txt)\""
 
 [ $failures -eq 0 ] && echo "PASS" || exit 1

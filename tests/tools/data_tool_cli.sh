@@ -166,6 +166,10 @@ for line in '^  1 Grundlagenermittlung \(3 %\): [0-9.]+,[0-9]{2} €$' \
     grep -Eq "$line" <<<"$statement" || fail "no line $line in \"$statement\""
 done
 grep -Eq '^  (6|7|9) ' <<<"$statement" && fail "phases not commissioned are listed"
+row="explain with a share agreed below the schedule's and a rate of two decimals"
+expect 0 "" env LC_ALL=de_DE.UTF-8 "$tool" explain "$data" 16 III 0 325000 --leistungen 1-5 --anteil 5=20 --ust 7,05
+grep -Eq '^  5 Ausführungsplanung \(25 %, vereinbart 20 %\): [0-9.]+,[0-9]{2} €$' out.txt &&
+    grep -Eq '^Umsatzsteuer 7,05 %: ' out.txt || fail "$(tail -n 8 out.txt)"
 row="explain with the phases alone: their sum, no net"
 expect 0 "" env LC_ALL=C "$tool" explain "$data" 16 III 0 325000 --leistungen 1,2 --raumbildende-ausbauten
 grep -q '^  2 Vorplanung (7 %): ' out.txt && grep -q '^Summe der Leistungen: ' out.txt || fail "$(tail -n 4 out.txt)"
@@ -188,6 +192,7 @@ done <<OPTIONS
 --leistungen|--leistungen: der Wert fehlt
 --leistungen ,|--leistungen: "," ist keine Liste von Leistungsphasen
 --leistungen 5-1|--leistungen: "5-1" ist keine Liste
+--leistungen 1-5,|--leistungen: "1-5," ist keine Liste
 --leistungen 0|Leistungsphase 0 gibt es in dieser Tabelle nicht \(1 bis 9\)
 --leistungen 1-10|Leistungsphase 10 gibt es in dieser Tabelle nicht
 --leistungen 1,2,1|Leistungsphase 1 ist doppelt genannt
@@ -199,6 +204,10 @@ done <<OPTIONS
 --ust 19.125|--ust: "19.125" ist keine Zahl
 --nebenkosten x%|--nebenkosten: "x" ist keine Zahl
 OPTIONS
+row="explain: impossible terms refused before the tables are read"
+expect 2 "^vemro-data: Der Anteil der Leistungsphase 5 muss zwischen 0 und 100 % liegen" \
+    "$tool" explain missing.dat 16 3 0 325000 --anteil 5=120
+quiet out.txt
 row="explain: a phase that carries no share, interiors outside § 16"
 expect 2 "Leistungsphase 7 hat in dieser Tabelle keinen Anteil" "$tool" explain "$data" 65 3 0 325000 --leistungen 7
 quiet out.txt
