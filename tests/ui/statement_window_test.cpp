@@ -15,9 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QStatusBar>
+#include <QTextDocument>
 
 #include <filesystem>
 
@@ -76,6 +79,14 @@ private slots:
         QCOMPARE(form.PhasenTW->item(2, 2)->text(), QStringLiteral("11 %"));
         form.AusbautenCB->setChecked(true);
         QCOMPARE(form.PhasenTW->item(2, 2)->text(), QStringLiteral("14 %"));
+        // The amounts are the interiors' shares of the fee too.
+        QCOMPARE(form.HonorarL->text(), QStringLiteral("4,697.00 €"));
+        QCOMPARE(amounts(form).join(u'|'), QStringLiteral("140.91 €|328.79 €|657.58 €|93.94 €|1,409.10 €|328.79 €|"
+                                                          "140.91 €|1,456.07 €|140.91 €"));
+        // A share is typed as the window shows shares, with its percent sign.
+        form.PhasenTW->item(1, 3)->setText(QStringLiteral("20 %"));
+        QCOMPARE(amounts(form).join(u'|'), QStringLiteral("140.91 €|939.40 €|657.58 €|93.94 €|1,409.10 €|328.79 €|"
+                                                          "140.91 €|1,456.07 €|140.91 €"));
         form.LeistungCB->setCurrentIndex(3);
         QVERIFY(!form.AusbautenCB->isEnabled());
     }
@@ -131,11 +142,13 @@ private slots:
         THonorarForm form;
         form.show();
         QTest::keyClicks(form.AnKostED, QStringLiteral("50000"));
-        QTest::keyClicks(form.BauvorhabenED, QStringLiteral("Neubau Kita"));
+        // Names as people write them, with characters that mean something in HTML.
+        QTest::keyClicks(form.BauvorhabenED, QStringLiteral("Haus <Nord>"));
+        form.AuftraggeberED->setText(QStringLiteral("Meyer & <Söhne>"));
         form.KopierenBtn->click();
         const QString copied = QApplication::clipboard()->text();
         QVERIFY2(copied.startsWith(QStringLiteral("Honorarermittlung vom ") + form.DatumED->text() +
-                                   QStringLiteral("\nBauvorhaben: Neubau Kita\n")),
+                                   QStringLiteral("\nBauvorhaben: Haus <Nord>\nAuftraggeber: Meyer & <Söhne>\n")),
                  qPrintable(copied));
         QVERIFY2(copied.endsWith(QStringLiteral("Brutto: 1,190.00 €\n")), qPrintable(copied));
 
@@ -163,6 +176,20 @@ private slots:
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
+
+        // Printed and saved whole: the printer gets the document the PDF is made from.
+        QTextDocument printed;
+        printed.setHtml(form.documentHtml());
+        for (const char* name : {"Haus <Nord>", "Meyer & <Söhne>"})
+            QVERIFY2(printed.toPlainText().contains(QString::fromUtf8(name)), qPrintable(printed.toPlainText()));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) reads the PDF back");
+        QProcess reader;
+        reader.start(pdftotext, {path, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(30000));
+        const QString shown = QString::fromUtf8(reader.readAllStandardOutput());
+        for (const char* name : {"Haus <Nord>", "Meyer & <Söhne>"})
+            QVERIFY2(shown.contains(QString::fromUtf8(name)), qPrintable(shown));
     }
 
     void noticesOfTheTables()
