@@ -234,15 +234,16 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
         writeStandardOutput(bytes, inputs);
         return;
     }
-    FILE_ID_INFO output{};
-    if (identityOf(path, output))
-        refuseAnInput(path, output, inputs);
     // NUL takes the output and throws it away; another device (a console, a serial port) is
-    // no place for a table, and is refused by its name before it is opened.
+    // no place for a table, and is refused by its name before anything opens it (opening
+    // AUX opens the first serial port).
     const std::string device = deviceName(path);
     const bool nul = device == "NUL";
     if (!device.empty() && !nul)
         refuseADevice(path);
+    FILE_ID_INFO output{};
+    if (identityOf(path, output))
+        refuseAnInput(path, output, inputs);
     const DWORD attributes = ::GetFileAttributesW(longPathName(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         failToWrite(path, ERROR_DIRECTORY);

@@ -38,8 +38,14 @@ for f in vemro.exe vemro-data.exe vemro-honorar.exe LIESMICH.txt Anleitung.md An
 done
 [ -e "$target/Vemro.dat" ] && fail "the samples were put where VEMRO would read them in the program's folder"
 cmp -s "$own/Vemro.dat" "$target/Beispieltafeln/Vemro.dat" || fail "the user's folder got no copy of the samples"
-shortcut=$(find "$WINEPREFIX/drive_c" -name VEMRO.lnk -path '*Start Menu*' | head -n1)
-[ -n "$shortcut" ] || fail "no Start-menu shortcut"
+profile=$WINEPREFIX/drive_c/users/$(id -un)
+shortcut=$(find "$profile" -name VEMRO.lnk -path '*Start Menu*' | head -n1)
+[ -n "$shortcut" ] || fail "no shortcut in the user's own Start menu"
+# Installed for the user alone, it leaves the places of all users as they were: their Start
+# menu and desktop, and the machine's part of the registry.
+all_users=$(find "$WINEPREFIX/drive_c/ProgramData" "$WINEPREFIX/drive_c/users/Public" -iname '*VEMRO*' 2>/dev/null | head -n 3)
+[ -z "$all_users" ] || fail "installed into all users' places: $(tr '\n' ' ' <<<"$all_users")"
+grep -qiF 'Uninstall\\VEMRO]' "$WINEPREFIX/system.reg" && fail "the entry in the list of programs is the machine's, not the user's"
 desktop_shortcut=$WINEPREFIX/drive_c/users/$(id -un)/Desktop/VEMRO.lnk
 [ -f "$desktop_shortcut" ] || fail "no desktop shortcut"
 statement_shortcuts=("${shortcut%/*}/VEMRO Honorarermittlung.lnk" "${desktop_shortcut%/*}/VEMRO Honorarermittlung.lnk")
