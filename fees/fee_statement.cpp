@@ -42,6 +42,15 @@ template <typename Integer> std::int64_t roundedWhole(Integer product)
     return static_cast<std::int64_t>(quotient);
 }
 
+// a + b; a statement whose sums leave 64 bits is refused, not reckoned with an overflow.
+std::int64_t added(std::int64_t a, std::int64_t b)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        throw StatementError("Die Beträge sind für eine Aufstellung zu groß");
+    return sum;
+}
+
 } // namespace
 
 std::int64_t percentOf(std::int64_t cents, std::int64_t hundredths)
@@ -114,19 +123,19 @@ FeeStatement feeStatement(double fee, int section, const StatementTerms& terms)
         const auto agreed = terms.agreedShares.find(phase.number);
         const std::int64_t share = agreed == terms.agreedShares.end() ? phase.share : agreed->second;
         s.lines.push_back({phase, share, percentOf(s.fullFee, share)});
-        s.sum += s.lines.back().cents;
+        s.sum = added(s.sum, s.lines.back().cents);
     }
     if (terms.surcharge)
         s.surcharge = percentOf(s.sum, *terms.surcharge);
-    s.withSurcharge = s.sum + s.surcharge.value_or(0);
+    s.withSurcharge = added(s.sum, s.surcharge.value_or(0));
     if (terms.expensesRate)
         s.expenses = percentOf(s.withSurcharge, *terms.expensesRate);
     else if (terms.expenses)
         s.expenses = *terms.expenses;
-    s.net = s.withSurcharge + s.expenses.value_or(0);
+    s.net = added(s.withSurcharge, s.expenses.value_or(0));
     if (terms.vat)
         s.vat = percentOf(s.net, *terms.vat);
-    s.gross = s.net + s.vat.value_or(0);
+    s.gross = added(s.net, s.vat.value_or(0));
     return s;
 }
 

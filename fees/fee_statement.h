@@ -62,8 +62,9 @@ public:
 std::vector<WorkPhase> commissionedPhases(int section, const StatementTerms& terms);
 
 // The statement for the full fee `fee` (in euro, as the recalculation gives it) of the section
-// at list index `section`. Raises StatementError for terms that cannot be and for a fee of
-// 10^15 euro or more.
+// at list index `section`. Raises StatementError for terms that cannot be, for a fee of
+// 10^15 euro or more, and for sums beyond 64 bits of cents (expenses given as an amount can
+// be any).
 FeeStatement feeStatement(double fee, int section, const StatementTerms& terms);
 
 // round(cents × hundredths of a percent ÷ 100 %), halves away from zero, exactly.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
 #include <numeric>
 #include <vector>
 
@@ -134,6 +136,32 @@ TEST(FeeStatement, LargeFeesKeepEveryCent)
     EXPECT_EQ(s.gross, 15324871330014465);
     EXPECT_NE(static_cast<std::int64_t>(static_cast<double>(s.gross)), s.gross); // no double holds it
     EXPECT_THROW(feeStatement(1e15, 0, {}), StatementError);
+}
+
+// The largest amounts in every term: a statement whose sums leave 64 bits is refused, never
+// reckoned with an overflow.
+TEST(FeeStatement, RefusesSumsBeyondItsRange)
+{
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    const double kLargestFee = 999999999999999.9; // below 10^15 euro
+    std::map<int, std::int64_t> wholeShares;
+    for (int phase = 1; phase <= 9; ++phase)
+        wholeShares[phase] = 10000;
+    // Every share 100 %, every rate 100 %: nine times the fee, doubled three times, still fits.
+    const FeeStatement s = feeStatement(
+        kLargestFee, 0, {.agreedShares = wholeShares, .surcharge = 10000, .expensesRate = 10000, .vat = 10000});
+    EXPECT_EQ(s.gross, 8 * s.sum);
+    const struct {
+        const char* what;
+        StatementTerms terms;
+    } cases[] = {
+        {"expenses of the largest amount", {.expenses = kLargest}},
+        {"expenses that leave no room for the VAT", {.expenses = kLargest / 2, .vat = 10000}},
+        {"every share and rate 100 % and the largest expenses",
+         {.agreedShares = wholeShares, .surcharge = 10000, .expenses = kLargest - 100, .vat = 10000}},
+    };
+    for (const auto& c : cases)
+        EXPECT_THROW(feeStatement(kLargestFee, 0, c.terms), StatementError) << c.what;
 }
 
 TEST(FeeStatement, RefusesTermsThatCannotBe)
