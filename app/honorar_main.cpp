@@ -4,10 +4,12 @@
 //   vemro-honorar --pdf DATEI PARAGRAPH ZONE SATZ KOSTEN [explain's statement options]
 
 #include "fees/sample_tables.h"
+#include "fees/statement_calculation.h"
 #include "fees/tabelle.h"
 #include "locale/locale_separators.h"
 #include "tools/cli/call_arguments.h"
 #include "tools/cli/command_line.h"
+#include "tools/cli/statement_options.h"
 #include "tools/tool_error.h"
 #include "tools/writing/output_file.h"
 #include "ui/statement/honorar_form.h"
@@ -40,17 +42,16 @@ int writePdf(const std::vector<std::string>& args)
 {
     if (args.size() < 5)
         throw tools::ToolError(std::string("--pdf: zu wenige Argumente\n") + kUsage);
-    ui::statement::StatementRequest request;
-    request.section = tools::sectionArgument(args[1]);
-    request.zoneIndex = tools::zoneArgument(args[2]);
-    request.rateIndex = tools::rateArgument(args[3]);
-    request.costsText = args[4];
-    request.options.assign(args.begin() + 5, args.end());
+    const StatementRequest request{tools::sectionArgument(args[1]), tools::zoneArgument(args[2]),
+                                   tools::rateArgument(args[3]), args[4]};
     const Separators separators = locale::localeSeparators(QLocale::system());
-    // Terms that cannot be are refused before the tables are read.
-    const StatementTerms terms = ui::statement::statementTerms(request, separators);
+    // Without options, every phase with a share; terms that cannot be are refused before the
+    // tables are read.
+    const StatementTerms terms =
+        tools::statementOptions({args.begin() + 5, args.end()}, separators).value_or(StatementTerms{});
+    commissionedPhases(request.section, terms);
     TabellenLesen();
-    const auto calculation = ui::statement::calculateStatement(request, terms, separators);
+    const StatementCalculation calculation = calculateStatement(request, terms, separators);
     const bool samples = holdsSampleTables(Tabelle);
     if (!calculation.statement) {
         tools::writeStandardError((samples ? std::string(kSampleTablesNotice) + "\n\n" : "") + calculation.text);

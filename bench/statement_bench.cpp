@@ -74,12 +74,11 @@ BENCHMARK(KeystrokeRatio);
 void StatementCalculation(benchmark::State& state)
 {
     std::size_t i = 0;
-    statement::StatementRequest request;
-    request.options = {"--ust", "19"};
-    const vemro::StatementTerms terms = statement::statementTerms(request, vemro::Separators{});
+    vemro::StatementRequest request;
+    const vemro::StatementTerms terms{.vat = 1900};
     for (auto _ : state) {
         request.costsText = kTexts[i++ % std::size(kTexts)].toStdString();
-        benchmark::DoNotOptimize(statement::calculateStatement(request, terms, vemro::Separators{}));
+        benchmark::DoNotOptimize(vemro::calculateStatement(request, terms, vemro::Separators{}));
     }
 }
 BENCHMARK(StatementCalculation);

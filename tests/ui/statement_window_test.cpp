@@ -105,7 +105,7 @@ private slots:
                                                 << "100 %";
         QTest::newRow("a surcharge that is no number") << "50000"
                                                        << "viel"
-                                                       << "--umbau";
+                                                       << "Umbauzuschlag: \"viel\" ist keine Zahl";
     }
 
     void showsWhyThereIsNoStatement()

@@ -4,6 +4,7 @@
 #include "fees/in_out_error.h"
 #include "fees/sample_tables.h"
 #include "fees/sections.h"
+#include "fees/statement_calculation.h"
 #include "locale/locale_separators.h"
 #include "tools/cli/call_arguments.h"
 #include "tools/cli/command_call.h"
@@ -11,7 +12,6 @@
 #include "tools/quoted_text.h"
 #include "tools/reading/input_file.h"
 #include "tools/tables/data_check.h"
-#include "tools/tables/fee_explanation.h"
 #include "tools/tables/table_csv.h"
 #include "tools/tables/table_import.h"
 #include "tools/tables/table_plot.h"
@@ -107,10 +107,10 @@ int explain(const std::vector<std::string>& args)
     if (terms)
         commissionedPhases(section, *terms); // terms that cannot be: refused before anything is read
     Tabelle = loadDataFile(args[0]);
-    const Explanation e = explainFee(section, zone, rate, args[4], separators, terms);
-    writeStandardOutput((holdsSampleTables(Tabelle) ? std::string(kSampleTablesNotice) + "\n\n" : "") + e.text,
+    const StatementCalculation c = calculateStatement({section, zone, rate, args[4]}, terms, separators);
+    writeStandardOutput((holdsSampleTables(Tabelle) ? std::string(kSampleTablesNotice) + "\n\n" : "") + c.text,
                         {args[0]});
-    return e.feeFound ? 0 : kExitFindings;
+    return c.feeFound() ? 0 : kExitFindings;
 }
 
 int plot(const std::vector<std::string>& args)

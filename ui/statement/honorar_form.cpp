@@ -8,9 +8,9 @@
 #include "fees/statement_text.h"
 #include "fees/work_phases.h"
 #include "locale/locale_separators.h"
-#include "tools/tool_error.h"
 #include "tools/writing/output_file.h"
 #include "ui/forms/tables_notice.h"
+#include "ui/statement/term_fields.h"
 #include "ui/toolkit/application.h"
 
 #include <QApplication>
@@ -37,6 +37,8 @@ namespace vemro::ui::statement {
 THonorarForm* HonorarForm = nullptr;
 
 namespace {
+
+constexpr char kNoPhaseCommissioned[] = "Keine Leistungsphase beauftragt";
 
 enum PhaseColumn { kNumberColumn, kNameColumn, kShareColumn, kAgreedColumn, kAmountColumn, kPhaseColumns };
 
@@ -326,36 +328,43 @@ void THonorarForm::fillPhases()
 
 void THonorarForm::readTerms()
 {
-    std::vector<std::string> options;
-    std::string ticked;
+    try {
+        terms_ = termsOfTheFields();
+    } catch (const FieldRefusal& refused) { // a field that is no number
+        terms_ = std::string(refused.what());
+    } catch (const StatementError& refused) { // terms that cannot be
+        terms_ = std::string(refused.what());
+    }
+}
+
+StatementTerms THonorarForm::termsOfTheFields() const
+{
+    StatementTerms terms;
+    const int section = LeistungCB->currentIndex();
+    terms.interiors = section == 0 && AusbautenCB->isChecked();
     for (int i = 0; i < PhasenTW->rowCount(); ++i) {
         if (PhasenTW->item(i, kNumberColumn)->checkState() != Qt::Checked)
             continue;
-        const std::string number = PhasenTW->item(i, kNumberColumn)->text().toStdString();
-        ticked += (ticked.empty() ? "" : ",") + number;
-        const QString agreed = PhasenTW->item(i, kAgreedColumn)->text().remove(QLatin1Char('%')).trimmed();
-        if (!agreed.isEmpty())
-            options.insert(options.end(), {"--anteil", number + "=" + agreed.toStdString()});
+        const QString number = PhasenTW->item(i, kNumberColumn)->text();
+        terms.phases.push_back(number.toInt());
+        const QString agreed = PhasenTW->item(i, kAgreedColumn)->text();
+        if (!agreed.trimmed().isEmpty())
+            terms.agreedShares[number.toInt()] = percentField(
+                agreed, QStringLiteral("Leistungsphase ") + number + QStringLiteral(", vereinbart"), separators_);
     }
-    options.insert(options.begin(), {"--leistungen", ticked});
-    if (LeistungCB->currentIndex() == 0 && AusbautenCB->isChecked())
-        options.emplace_back("--raumbildende-ausbauten");
-    const auto option = [&](const char* name, const QLineEdit* edit) {
-        const QString text = edit->text().trimmed();
-        if (!text.isEmpty())
-            options.insert(options.end(), {name, text.toStdString()});
-    };
-    option("--umbau", UmbauED);
-    option("--nebenkosten", NebenkostenED);
-    option("--ust", UstED);
-    StatementRequest r;
-    r.section = LeistungCB->currentIndex();
-    r.options = std::move(options);
-    try {
-        terms_ = statementTerms(r, separators_);
-    } catch (const std::exception& refused) { // options not understood, terms that cannot be
-        terms_ = std::string(refused.what());
-    }
+    if (terms.phases.empty())
+        throw StatementError(kNoPhaseCommissioned);
+    if (!UmbauED->text().trimmed().isEmpty())
+        terms.surcharge = percentField(UmbauED->text(), QStringLiteral("Umbauzuschlag"), separators_);
+    const QString expenses = NebenkostenED->text();
+    if (isPercentage(expenses))
+        terms.expensesRate = percentField(expenses, QStringLiteral("Nebenkosten"), separators_);
+    else if (!expenses.trimmed().isEmpty())
+        terms.expenses = amountField(expenses, QStringLiteral("Nebenkosten"), separators_);
+    if (!UstED->text().trimmed().isEmpty())
+        terms.vat = percentField(UstED->text(), QStringLiteral("Umsatzsteuer"), separators_);
+    commissionedPhases(section, terms);
+    return terms;
 }
 
 StatementHeading THonorarForm::heading() const
@@ -375,15 +384,12 @@ void THonorarForm::Recalculate()
     };
     if (const auto* refused = std::get_if<std::string>(&terms_))
         return refuse(QString::fromStdString(*refused));
-    StatementRequest request;
-    request.section = LeistungCB->currentIndex();
-    request.zoneIndex = HonorarzoneCB->currentIndex();
-    request.rateIndex = SatzCB->currentIndex();
-    request.costsText = AnKostED->text().toStdString();
+    const StatementRequest request{LeistungCB->currentIndex(), HonorarzoneCB->currentIndex(), SatzCB->currentIndex(),
+                                   AnKostED->text().toStdString()};
     try {
         calculation_ = calculateStatement(request, std::get<StatementTerms>(terms_), separators_,
                                           [this](int zone) { HonorarzoneCB->setCurrentIndex(zone); });
-    } catch (const std::exception& refused) { // a fee too large for whole cents
+    } catch (const StatementError& refused) { // a fee too large for whole cents
         return refuse(QString::fromUtf8(refused.what()));
     }
     const StatementCalculation& c = *calculation_;

@@ -8,7 +8,7 @@
 // from the working folder, as VEMRO does.
 
 #include "fees/number_text.h"
-#include "ui/statement/statement_calculation.h"
+#include "fees/statement_calculation.h"
 #include "ui/statement/statement_document.h"
 #include "ui/toolkit/fixed_size_window.h"
 
@@ -75,6 +75,8 @@ private:
     // The terms the phases and the terms' fields give (or why they cannot be), read where
     // they change and used by every recalculation until they change again.
     void readTerms();
+    // Raises FieldRefusal or StatementError where they cannot be read or cannot be.
+    StatementTerms termsOfTheFields() const;
     StatementHeading heading() const;
 
     Separators separators_;

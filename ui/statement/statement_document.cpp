@@ -64,7 +64,7 @@ QString statementHtml(const StatementHeading& heading, const StatementCalculatio
         };
         total(QStringLiteral("Volles Honorar (100 %)"), s.fullFee, false);
         // The sum of the phases and the amount to pay stand out.
-        const std::vector<StatementTotal> totals = statementTotals(s, c.terms, separators);
+        const std::vector<StatementTotal> totals = statementTotals(s, *c.terms, separators);
         for (std::size_t i = 0; i < totals.size(); ++i)
             total(escaped(totals[i].words), totals[i].cents, i == 0 || i + 1 == totals.size());
         html += QStringLiteral("</table>");

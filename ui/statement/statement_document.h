@@ -6,7 +6,7 @@
 // calculation path, the phases with their shares and amounts, the totals, and on the bundled
 // samples their notice.
 
-#include "ui/statement/statement_calculation.h"
+#include "fees/statement_calculation.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,6 +22,7 @@ struct StatementHeading {
 };
 
 // The document's HTML (a QTextDocument's subset).
+// `calculation` holds a statement or the path alone.
 QString statementHtml(const StatementHeading& heading, const StatementCalculation& calculation,
                       const Separators& separators, bool sampleTables);
 

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "tools/tables/fee_explanation.h"
+#include "fees/fee_explanation.h"
 #include "fees/outcome_texts.h"
 #include "fees/recalculation.h"
 #include "fees/sections.h"
-#include "fees/statement_text.h"
 
 #include <string>
 #include <string_view>
 
-namespace vemro::tools {
+namespace vemro {
 namespace {
 
 // The text as it grows: appended to one string (a string stream's locale and buffer cost
@@ -66,10 +65,10 @@ void writeSteps(TextOut& out, const Writer& w, const FeeTable& table, double cos
 
 } // namespace
 
-Explanation explainRecalculation(const Recalculation& r, int zoneIndex, int rateIndex, const Separators& separators)
+std::string explainRecalculation(const Recalculation& r, int zoneIndex, int rateIndex, const Separators& separators)
 {
     if (!r.table)
-        return {false, std::string(kInvalidInputText) + "\n"};
+        return std::string(kInvalidInputText) + "\n";
 
     const Writer w(separators);
     TextOut out;
@@ -89,7 +88,7 @@ Explanation explainRecalculation(const Recalculation& r, int zoneIndex, int rate
     case OutcomeKind::Fee:
         writeSteps(out, w, Tabelle.at(static_cast<std::size_t>(leistung.tabNr - 1)), *r.costs, *r.steps, zoneNumeral,
                    rateName);
-        return {true, std::move(out).str()};
+        break;
     case OutcomeKind::OutsideTable:
         out << kOutOfRangeText << "\n(die Tabelle reicht von " << w.euro(r.range->bounds.low) << " bis "
             << w.euro(r.range->bounds.high) << ")\n";
@@ -98,22 +97,7 @@ Explanation explainRecalculation(const Recalculation& r, int zoneIndex, int rate
         out << kInvalidInputText << "\n";
         break;
     }
-    return {false, std::move(out).str()};
+    return std::move(out).str();
 }
 
-std::string statementSection(const std::string& statementLines)
-{
-    return "\nHonorar nach Leistungen:\n" + statementLines;
-}
-
-Explanation explainFee(int section, int zoneIndex, int rateIndex, std::string_view costsText,
-                       const Separators& separators, const std::optional<StatementTerms>& terms)
-{
-    const Recalculation r = recalculate(costsText, separators, section, zoneIndex, rateIndex);
-    Explanation e = explainRecalculation(r, zoneIndex, rateIndex, separators);
-    if (e.feeFound && terms)
-        e.text += statementSection(statementText(feeStatement(r.steps->fee, section, *terms), *terms, separators));
-    return e;
-}
-
-} // namespace vemro::tools
+} // namespace vemro

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What the main window would show for its inputs, step by step, in German: the two table
+// rows that bracket the costs, both interpolations written out as a + b × c / d, the rate
+// step and the fee. It only writes out what the window's own recalculation (recalculation.h)
+// returned, so it cannot disagree with the window.
+
+#include "fees/number_text.h"
+#include "fees/recalculation.h"
+
+#include <string>
+
+namespace vemro {
+
+// The path for a recalculation run for the zone `zoneIndex` asked for (from 0; a table of
+// fewer zones keeps it within them, which is said) and the rate `rateIndex`, on the table of
+// the store Tabelle it ran on; the window's message where it found no fee.
+std::string explainRecalculation(const Recalculation& r, int zoneIndex, int rateIndex, const Separators& separators);
+
+} // namespace vemro

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The one calculation of a fee and its statement, for explain, the statement's window and
+// its PDF alike: the full fee as the main window finds it, its path as explain writes it, and
+// the statement for the terms. Each caller reads the terms in its own words (explain and
+// --pdf from options, the window from its fields); this takes them as values.
+
+#include "fees/fee_statement.h"
+#include "fees/number_text.h"
+#include "fees/recalculation.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vemro {
+
+struct StatementRequest {
+    int section = 1; // the list index
+    int zoneIndex = 0;
+    int rateIndex = 0;
+    std::string costsText;
+};
+
+struct StatementCalculation {
+    Recalculation recalculation;
+    std::optional<StatementTerms> terms;
+    std::string path;                      // the calculation path, or the window's message
+    std::optional<FeeStatement> statement; // present where there is a fee and there are terms
+    std::string statementLines;            // its lines, as explain prints them
+    std::string text;                      // the path and the statement, as explain prints them
+
+    bool feeFound() const { return recalculation.kind() == OutcomeKind::Fee; }
+};
+
+// Runs the calculation on the store Tabelle, with the statement for `terms` where there is a
+// fee (none: the path alone). Raises StatementError for terms that cannot be for the
+// request's section and for a fee too large for a statement. A table of fewer zones keeps
+// the zone within them: `keepZone` is told the zone used.
+StatementCalculation calculateStatement(const StatementRequest& request, const std::optional<StatementTerms>& terms,
+                                        const Separators& separators,
+                                        const std::function<void(int zoneIndex)>& keepZone = {});
+
+} // namespace vemro
