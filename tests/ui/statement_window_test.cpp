@@ -127,8 +127,13 @@ private slots:
         gui::DataFolder folder;
         THonorarForm form;
         QTest::keyClicks(form.AnKostED, QStringLiteral("50000"));
+        form.PhasenTW->item(1, 3)->setText(QStringLiteral("fünf"));
+        QCOMPARE(form.ErgebnisL->text(),
+                 QStringLiteral(
+                     "Leistungsphase 2, vereinbart: \"fünf\" ist keine Zahl mit höchstens zwei Nachkommastellen"));
         for (int i = 0; i < form.PhasenTW->rowCount(); ++i)
             form.PhasenTW->item(i, 0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(form.ErgebnisL->text(), QStringLiteral("Keine Leistungsphase beauftragt"));
         QCOMPARE(amounts(form).join(QString()), QString());
         QVERIFY(!form.ErgebnisL->text().contains(QStringLiteral("€")));
         QVERIFY(form.documentHtml().isEmpty());
