@@ -24,6 +24,10 @@
 
 #include <filesystem>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using vemro::ui::statement::THonorarForm;
 
 namespace {
@@ -195,6 +199,45 @@ private slots:
         const QString shown = QString::fromUtf8(reader.readAllStandardOutput());
         for (const char* name : {"Haus <Nord>", "Meyer & <Söhne>"})
             QVERIFY2(shown.contains(QString::fromUtf8(name)), qPrintable(shown));
+    }
+
+    // New separators read the terms again and show the statement in them at once.
+    void newSeparatorsRecalculate()
+    {
+        gui::DataFolder folder;
+        THonorarForm form;
+        const auto useLocale = [&form](const QLocale& locale) {
+            QLocale::setDefault(locale);
+            QEvent change(QEvent::LocaleChange);
+            QCoreApplication::sendEvent(&form, &change);
+        };
+        const QLocale before;
+        QTest::keyClicks(form.AnKostED, QStringLiteral("50000"));
+        useLocale(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(form.AnKost2L->text(), QStringLiteral("50.000,00"));
+        QTest::keyClicks(form.UmbauED, QStringLiteral("7.5"));
+        QVERIFY2(form.ErgebnisL->text().startsWith(QStringLiteral("Umbauzuschlag: \"7.5\" ist keine Zahl")),
+                 qPrintable(form.ErgebnisL->text()));
+        useLocale(before);
+        QCOMPARE(form.AnKost2L->text(), QStringLiteral("50,000.00"));
+        QVERIFY2(form.ErgebnisL->text().contains(QStringLiteral("Umbauzuschlag 7.5 %")),
+                 qPrintable(form.ErgebnisL->text()));
+#ifdef Q_OS_WIN
+        // Windows reports new regional settings by a message, which Qt's locale does not follow.
+        form.show();
+        wchar_t decimal[8] = {};
+        QVERIFY(::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, decimal, 8) > 0);
+        const auto settingChanged = [&form] {
+            ::SendMessageW(reinterpret_cast<HWND>(form.winId()), WM_SETTINGCHANGE, 0,
+                           reinterpret_cast<LPARAM>(L"intl"));
+        };
+        QVERIFY(::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L";"));
+        settingChanged();
+        const QString refused = form.ErgebnisL->text(); // "7.5" is no number with ";"
+        ::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, decimal);
+        settingChanged();
+        QVERIFY2(refused.startsWith(QStringLiteral("Umbauzuschlag: \"7.5\" ist keine Zahl")), qPrintable(refused));
+#endif
     }
 
     void noticesOfTheTables()

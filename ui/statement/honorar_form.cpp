@@ -8,6 +8,7 @@
 #include "fees/statement_text.h"
 #include "fees/work_phases.h"
 #include "locale/locale_separators.h"
+#include "locale/regional_settings_change.h"
 #include "tools/writing/output_file.h"
 #include "ui/forms/tables_notice.h"
 #include "ui/statement/term_fields.h"
@@ -485,13 +486,28 @@ void THonorarForm::KopierenClick()
     QApplication::clipboard()->setText(text + QLatin1Char('\n') + QString::fromStdString(calculation_->text));
 }
 
+void THonorarForm::useSeparators(const Separators& separators)
+{
+    separators_ = separators;
+    // The terms' numbers and the costs are written with the separators: read again, and the
+    // statement shown in them.
+    readTerms();
+    Recalculate();
+}
+
 void THonorarForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LocaleChange) {
-        separators_ = locale::localeSeparators(QLocale());
-        readTerms(); // the terms' numbers are written with the separators
-    }
+    if (event->type() == QEvent::LocaleChange)
+        useSeparators(locale::localeSeparators(QLocale()));
     FixedSizeWindow::changeEvent(event);
+}
+
+bool THonorarForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    // Windows reports new regional settings to the window (Qt's locale does not follow them).
+    if (const auto changed = locale::changedRegionalSeparators(eventType, message))
+        useSeparators(*changed);
+    return FixedSizeWindow::nativeEvent(eventType, message, result);
 }
 
 } // namespace vemro::ui::statement

@@ -66,6 +66,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void FormCreate();
@@ -78,6 +79,8 @@ private:
     // Raises FieldRefusal or StatementError where they cannot be read or cannot be.
     StatementTerms termsOfTheFields() const;
     StatementHeading heading() const;
+    // New separators: the terms read and the statement reckoned again.
+    void useSeparators(const Separators& separators);
 
     Separators separators_;
     bool sampleTables_ = false;
