@@ -121,7 +121,15 @@ THonorarForm::THonorarForm()
     setObjectName(QStringLiteral("HonorarForm"));
     setWindowTitle(QStringLiteral("VEMRO Honorarermittlung"));
     separators_ = locale::localeSeparators(QLocale());
+    makeControls();
+    layOutControls();
+    AnKostED->setFocus();
+    toolkit::Application::runHandler([this] { FormCreate(); });
+    connectControls();
+}
 
+void THonorarForm::makeControls()
+{
     SampleNoticeL =
         named(new QLabel(QString::fromUtf8(kSampleTablesNotice)), "SampleNoticeL", QStringLiteral("Hinweis"));
     SampleNoticeL->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
@@ -170,20 +178,21 @@ THonorarForm::THonorarForm()
     NebenkostenED = named(new QLineEdit, "NebenkostenED", QStringLiteral("Nebenkosten, Prozent mit % oder Betrag"));
     UstED = named(new QLineEdit(QString::fromStdString(formatHundredths(1900, separators_))), "UstED",
                   QStringLiteral("Umsatzsteuer in Prozent"));
-    QScrollArea* resultArea = nullptr;
-    QScrollArea* pathArea = nullptr;
     // A screen reader reads a text's lines as its name; what they are is its description.
-    ErgebnisL = shownText(62, 9, resultArea);
+    ErgebnisL = shownText(62, 9, resultArea_);
     ErgebnisL->setObjectName(QStringLiteral("ErgebnisL"));
     ErgebnisL->setAccessibleDescription(QStringLiteral("Ergebnis"));
-    RechenwegL = shownText(62, 14, pathArea);
+    RechenwegL = shownText(62, 14, pathArea_);
     RechenwegL->setObjectName(QStringLiteral("RechenwegL"));
     RechenwegL->setAccessibleDescription(QStringLiteral("Rechenweg"));
     DruckenBtn = named(new QPushButton(QStringLiteral("&Drucken…")), "DruckenBtn", QStringLiteral("Drucken"));
     PdfBtn =
         named(new QPushButton(QStringLiteral("Als PDF spe&ichern…")), "PdfBtn", QStringLiteral("Als PDF speichern"));
     KopierenBtn = named(new QPushButton(QStringLiteral("K&opieren")), "KopierenBtn", QStringLiteral("Kopieren"));
+}
 
+void THonorarForm::layOutControls()
+{
     // Inputs on the left, in the order of the tab chain; the statement on the right.
     auto* inputs = new QGridLayout;
     int row = 0;
@@ -209,9 +218,9 @@ THonorarForm::THonorarForm()
 
     auto* results = new QVBoxLayout;
     results->addWidget(labelFor(QStringLiteral("Er&gebnis:"), ErgebnisL));
-    results->addWidget(resultArea);
+    results->addWidget(resultArea_);
     results->addWidget(labelFor(QStringLiteral("Rec&henweg:"), RechenwegL));
-    results->addWidget(pathArea, 1);
+    results->addWidget(pathArea_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DruckenBtn);
     buttons->addWidget(PdfBtn);
@@ -233,6 +242,15 @@ THonorarForm::THonorarForm()
     StatusBar1->setSizeGripEnabled(false);
     setStatusBar(StatusBar1);
 
+    fitThePhaseTable();
+    // The window's layout holds the client and the status bar (there is no menu bar).
+    client->layout()->activate();
+    layout()->activate();
+    setClientSize(layout()->totalMinimumSize().expandedTo(layout()->totalSizeHint()));
+}
+
+void THonorarForm::fitThePhaseTable()
+{
     // The table shows the nine phases whole, with room for an amount of millions.
     fillPhases();
     ensurePolished();
@@ -246,14 +264,10 @@ THonorarForm::THonorarForm()
     PhasenTW->horizontalHeader()->setFixedHeight(rowHeight);
     PhasenTW->setFixedSize(PhasenTW->horizontalHeader()->length() + PhasenTW->frameWidth() * 2,
                            rowHeight * 10 + PhasenTW->frameWidth() * 2);
-    // The window's layout holds the client and the status bar (there is no menu bar).
-    client->layout()->activate();
-    layout()->activate();
-    setClientSize(layout()->totalMinimumSize().expandedTo(layout()->totalSizeHint()));
-    AnKostED->setFocus();
+}
 
-    toolkit::Application::runHandler([this] { FormCreate(); });
-
+void THonorarForm::connectControls()
+{
     // The terms are read again where they change; a keystroke in the costs changes the costs.
     const auto termsChanged = [this] {
         readTerms();

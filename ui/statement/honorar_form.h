@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTableWidget>
 
@@ -69,6 +70,13 @@ protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    // The constructor's steps: the controls, their places, the phases' table sized to its
+    // rows, and each input bound to what it changes (the terms are read, the statement
+    // reckoned).
+    void makeControls();
+    void layOutControls();
+    void fitThePhaseTable();
+    void connectControls();
     void FormCreate();
     void fillPhases();
     // The phases' amounts, by row (empty: none).
@@ -82,6 +90,8 @@ private:
     // New separators: the terms read and the statement reckoned again.
     void useSeparators(const Separators& separators);
 
+    QScrollArea* resultArea_ = nullptr; // ErgebnisL's and RechenwegL's
+    QScrollArea* pathArea_ = nullptr;
     Separators separators_;
     bool sampleTables_ = false;
     std::variant<StatementTerms, std::string> terms_; // or why there are none
