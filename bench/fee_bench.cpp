@@ -91,7 +91,7 @@ BENCHMARK(Recalculation);
 
 void Statement(benchmark::State& state)
 {
-    const StatementTerms terms{.surcharge = 2000, .expensesRate = 500, .vat = 1900};
+    const StatementTerms terms{.surcharge = Percentage(2000), .expensesRate = Percentage(500), .vat = Percentage(1900)};
     std::size_t i = 0;
     for (auto _ : state) {
         FeeStatement s = feeStatement(32605.5 + static_cast<double>(i++ % 7), 0, terms);

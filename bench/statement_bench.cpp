@@ -75,7 +75,7 @@ void StatementCalculation(benchmark::State& state)
 {
     std::size_t i = 0;
     vemro::StatementRequest request;
-    const vemro::StatementTerms terms{.vat = 1900};
+    const vemro::StatementTerms terms{.vat = vemro::Percentage(1900)};
     for (auto _ : state) {
         request.costsText = kTexts[i++ % std::size(kTexts)].toStdString();
         benchmark::DoNotOptimize(vemro::calculateStatement(request, terms, vemro::Separators{}));

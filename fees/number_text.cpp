@@ -348,7 +348,7 @@ std::string formatAmount(double value, const Separators& separators)
     return grouped(digits, std::signbit(value) && digits.find_first_not_of('0') != std::string_view::npos, separators);
 }
 
-std::int64_t amountInCents(double value)
+Cents amountInCents(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) >= 1e15)
         throw std::out_of_range("Betrag zu groß für ganze Cent");
@@ -361,18 +361,17 @@ std::int64_t amountInCents(double value)
         digits = digits * 10 + (d - '0');
     const int divisorPower = 15 - significant.exp10;
     if (divisorPower > 18)
-        return 0; // below a thousandth of a cent's half
+        return Cents(0); // below a thousandth of a cent's half
     std::int64_t divisor = 1;
     for (int i = 0; i < divisorPower; ++i)
         divisor *= 10;
-    std::int64_t cents = digits / divisor;
-    if (2 * (digits % divisor) >= divisor)
-        ++cents;
-    return std::signbit(value) ? -cents : cents;
+    const std::int64_t cents = roundedQuotient(digits, divisor);
+    return Cents(std::signbit(value) ? -cents : cents);
 }
 
-std::string formatCents(std::int64_t cents, const Separators& separators)
+std::string formatCents(Cents amount, const Separators& separators)
 {
+    const std::int64_t cents = amount.value();
     char buf[24] = "00"; // two zeros before the digits, for the cents of less than a euro
     const std::uint64_t magnitude = cents < 0 ? -static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
     const char* end = std::to_chars(buf + 2, buf + sizeof buf, magnitude).ptr;
@@ -406,8 +405,14 @@ std::int64_t parseHundredths(std::string_view text, const Separators& separators
     return value;
 }
 
-std::string formatHundredths(std::int64_t hundredths, const Separators& separators)
+std::string euroText(Cents cents, const Separators& separators)
 {
+    return formatCents(cents, separators) + " €";
+}
+
+std::string formatPercentage(Percentage share, const Separators& separators)
+{
+    const std::int64_t hundredths = share.hundredths();
     std::string out = std::to_string(hundredths / 100);
     std::string decimals = std::to_string(100 + hundredths % 100).substr(1);
     while (!decimals.empty() && decimals.back() == '0')
@@ -417,6 +422,11 @@ std::string formatHundredths(std::int64_t hundredths, const Separators& separato
         out += decimals;
     }
     return out;
+}
+
+std::string percentText(Percentage share, const Separators& separators)
+{
+    return formatPercentage(share, separators) + " %";
 }
 
 } // namespace vemro

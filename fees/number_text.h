@@ -6,6 +6,8 @@
 // caller hands in the separators; nothing here reads a locale or uses strtod/printf.
 // Texts are UTF-8.
 
+#include "fees/money.h"
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -51,10 +53,12 @@ std::string formatAmount(double value, const Separators& separators);
 // An amount as formatAmount rounds it, in whole cents (the value reduced to 18 significant
 // digits, then to two decimals, halves away from zero). Raises std::out_of_range for a value
 // that is not finite or whose cents leave ±10^17.
-std::int64_t amountInCents(double value);
+Cents amountInCents(double value);
 
-// Whole cents as formatAmount writes amounts: grouped, two decimals, "-" for a negative one.
-std::string formatCents(std::int64_t cents, const Separators& separators);
+// Whole cents as formatAmount writes amounts: grouped, two decimals, "-" for a negative one;
+// euroText with " €" after them.
+std::string formatCents(Cents cents, const Separators& separators);
+std::string euroText(Cents cents, const Separators& separators);
 
 // A number with at most two decimals, in hundredths, written with the locale's decimal
 // separator and no thousands separators ("19", "7,5", "1234,56" in a German locale): digits,
@@ -62,7 +66,9 @@ std::string formatCents(std::int64_t cents, const Separators& separators);
 // InvalidNumber otherwise and beyond 10^15 hundredths.
 std::int64_t parseHundredths(std::string_view text, const Separators& separators);
 
-// Hundredths as such a number: "19", "7,5", "0,25" (trailing zeros of the decimals dropped).
-std::string formatHundredths(std::int64_t hundredths, const Separators& separators);
+// A percentage as such a number: "19", "7,5", "0,25" (trailing zeros of the decimals
+// dropped); percentText with " %" after it.
+std::string formatPercentage(Percentage share, const Separators& separators);
+std::string percentText(Percentage share, const Separators& separators);
 
 } // namespace vemro

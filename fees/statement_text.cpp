@@ -6,7 +6,7 @@ namespace vemro {
 std::vector<StatementTotal> statementTotals(const FeeStatement& s, const StatementTerms& terms,
                                             const Separators& separators)
 {
-    const auto percent = [&](std::int64_t hundredths) { return formatHundredths(hundredths, separators) + " %"; };
+    const auto percent = [&](Percentage share) { return percentText(share, separators); };
     std::vector<StatementTotal> totals{{"Summe der Leistungen", s.sum}};
     if (s.surcharge) {
         totals.push_back({"Umbauzuschlag " + percent(*terms.surcharge), *s.surcharge});
@@ -26,12 +26,10 @@ std::vector<StatementTotal> statementTotals(const FeeStatement& s, const Stateme
 
 std::string statementText(const FeeStatement& s, const StatementTerms& terms, const Separators& separators)
 {
-    const auto percent = [&](std::int64_t hundredths) { return formatHundredths(hundredths, separators) + " %"; };
+    const auto percent = [&](Percentage share) { return percentText(share, separators); };
     // Appended in place: the statement's window writes this text on every keystroke.
     std::string text;
-    const auto amount = [&](std::int64_t cents) {
-        text.append(": ").append(formatCents(cents, separators)).append(" €\n");
-    };
+    const auto amount = [&](Cents cents) { text.append(": ").append(formatCents(cents, separators)).append(" €\n"); };
     for (const StatementLine& l : s.lines) {
         text.append("  ").append(std::to_string(l.phase.number)).append(" ").append(l.phase.name);
         text.append(" (").append(percent(l.phase.share));

@@ -18,7 +18,7 @@ namespace vemro {
 // One line of the totals after the phases: its words ("Umbauzuschlag 20 %") and amount.
 struct StatementTotal {
     std::string words;
-    std::int64_t cents;
+    Cents cents;
 };
 
 // The totals the terms ask for, from "Summe der Leistungen" to the last ("Brutto", or

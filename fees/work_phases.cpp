@@ -13,7 +13,7 @@ constexpr std::array<WorkPhase, N> numbered(const std::array<const char*, N>& na
 {
     std::array<WorkPhase, N> phases{};
     for (std::size_t i = 0; i < N; ++i)
-        phases[i] = {static_cast<int>(i) + 1, names[i], percent[i] * 100};
+        phases[i] = {static_cast<int>(i) + 1, names[i], Percentage(percent[i] * 100)};
     return phases;
 }
 

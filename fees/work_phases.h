@@ -5,6 +5,8 @@
 // full fee that the 2002 text of the fee schedule gives each, in hundredths of a percent; a
 // phase without a share there is 0. Each section's shares sum to 100 %.
 
+#include "fees/money.h"
+
 #include <span>
 
 namespace vemro {
@@ -12,7 +14,7 @@ namespace vemro {
 struct WorkPhase {
     int number;       // from 1
     const char* name; // as the schedule names it
-    int share;        // hundredths of a percent of the full fee; 0: the phase carries none
+    Percentage share; // of the full fee; 0: the phase carries none
 };
 
 // The phases of the section at list index `section`; for § 16 (list index 0) those of

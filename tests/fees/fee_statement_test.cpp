@@ -15,6 +15,18 @@ namespace {
 
 using namespace vemro;
 
+// Shares and rates as the terms write them: hundredths of a percent.
+constexpr Percentage hundredths(std::int64_t h)
+{
+    return Percentage(h);
+}
+
+// An amount's cents, -1 for a line the statement has not.
+std::int64_t centsOf(const std::optional<Cents>& amount)
+{
+    return amount ? amount->value() : -1;
+}
+
 TEST(WorkPhases, TheSchedulesSharesOfEachTable)
 {
     const struct {
@@ -35,8 +47,8 @@ TEST(WorkPhases, TheSchedulesSharesOfEachTable)
         int sum = 0;
         for (std::size_t i = 0; i < phases.size(); ++i) {
             EXPECT_EQ(phases[i].number, static_cast<int>(i) + 1) << t.what;
-            EXPECT_EQ(phases[i].share, t.percent[i] * 100) << t.what << ", phase " << i + 1;
-            sum += phases[i].share;
+            EXPECT_EQ(phases[i].share.hundredths(), t.percent[i] * 100) << t.what << ", phase " << i + 1;
+            sum += static_cast<int>(phases[i].share.hundredths());
         }
         EXPECT_EQ(sum, 10000) << t.what;
     }
@@ -48,14 +60,14 @@ TEST(FeeStatement, ReckonsEachLineInWholeCents)
 {
     // The published worked example's fee, § 16 zone III minimum at 325,000 €: 32,605.50 €.
     const FeeStatement all = feeStatement(32605.50, 0, {});
-    EXPECT_EQ(all.fullFee, 3260550);
+    EXPECT_EQ(all.fullFee.value(), 3260550);
     std::vector<std::int64_t> cents;
     for (const StatementLine& line : all.lines)
-        cents.push_back(line.cents);
+        cents.push_back(line.cents.value());
     // 3 % is 97,816.5 cents: the half away from zero.
     EXPECT_EQ(cents,
               (std::vector<std::int64_t>{97817, 228239, 358661, 195633, 815138, 326055, 130422, 1010771, 97817}));
-    EXPECT_EQ(all.sum, std::accumulate(cents.begin(), cents.end(), std::int64_t{0}));
+    EXPECT_EQ(all.sum.value(), std::accumulate(cents.begin(), cents.end(), std::int64_t{0}));
     EXPECT_FALSE(all.surcharge || all.expenses || all.vat);
     EXPECT_EQ(all.gross, all.sum);
 
@@ -66,7 +78,10 @@ TEST(FeeStatement, ReckonsEachLineInWholeCents)
     } cases[] = {
         // Phases 1 to 5 of § 16: 3 + 7 + 11 + 6 + 25 = 52 % of 32,605.50 €.
         {"some phases, surcharge, expenses in percent, VAT",
-         {.phases = {5, 1, 2, 3, 4}, .surcharge = 2000, .expensesRate = 500, .vat = 1900},
+         {.phases = {5, 1, 2, 3, 4},
+          .surcharge = hundredths(2000),
+          .expensesRate = hundredths(500),
+          .vat = hundredths(1900)},
          1695488,
          339098,
          2034586,
@@ -75,7 +90,7 @@ TEST(FeeStatement, ReckonsEachLineInWholeCents)
          405900,
          2542215},
         {"expenses as an amount",
-         {.phases = {8}, .expenses = 50000},
+         {.phases = {8}, .expenses = Cents(50000)},
          1010771,
          -1,
          1010771,
@@ -84,7 +99,7 @@ TEST(FeeStatement, ReckonsEachLineInWholeCents)
          -1,
          1060771},
         {"a share of 0 and one of 100",
-         {.phases = {1, 2}, .agreedShares = {{1, 0}, {2, 10000}}},
+         {.phases = {1, 2}, .agreedShares = {{1, hundredths(0)}, {2, hundredths(10000)}}},
          3260550,
          -1,
          3260550,
@@ -93,7 +108,7 @@ TEST(FeeStatement, ReckonsEachLineInWholeCents)
          -1,
          3260550},
         {"an agreed share with decimals: phase 5 at 26,5 %",
-         {.phases = {5}, .agreedShares = {{5, 2650}}},
+         {.phases = {5}, .agreedShares = {{5, hundredths(2650)}}},
          864046,
          -1,
          864046,
@@ -104,37 +119,51 @@ TEST(FeeStatement, ReckonsEachLineInWholeCents)
     };
     for (const auto& c : cases) {
         const FeeStatement s = feeStatement(32605.50, 0, c.terms);
-        EXPECT_EQ(s.sum, c.sum) << c.what;
-        EXPECT_EQ(s.surcharge.value_or(-1), c.surcharge) << c.what;
-        EXPECT_EQ(s.withSurcharge, c.withSurcharge) << c.what;
-        EXPECT_EQ(s.expenses.value_or(-1), c.expenses) << c.what;
-        EXPECT_EQ(s.net, c.net) << c.what;
-        EXPECT_EQ(s.vat.value_or(-1), c.vat) << c.what;
-        EXPECT_EQ(s.gross, c.gross) << c.what;
+        EXPECT_EQ(s.sum.value(), c.sum) << c.what;
+        EXPECT_EQ(centsOf(s.surcharge), c.surcharge) << c.what;
+        EXPECT_EQ(s.withSurcharge.value(), c.withSurcharge) << c.what;
+        EXPECT_EQ(centsOf(s.expenses), c.expenses) << c.what;
+        EXPECT_EQ(s.net.value(), c.net) << c.what;
+        EXPECT_EQ(centsOf(s.vat), c.vat) << c.what;
+        EXPECT_EQ(s.gross.value(), c.gross) << c.what;
     }
 }
 
-TEST(FeeStatement, RoundsHalfACentAwayFromZeroAndBelowItDown)
+// An amount's share, to the cent: halves away from zero, also below zero; exact beyond 64 bits
+// of the product, refused beyond 64 bits of the result.
+TEST(Money, RoundsHalfACentAwayFromZeroAndBelowItDown)
 {
-    EXPECT_EQ(percentOf(50, 100), 1);   // 0.5 cent
-    EXPECT_EQ(percentOf(49, 100), 0);   // 0.49
-    EXPECT_EQ(percentOf(150, 100), 2);  // 1.5
-    EXPECT_EQ(percentOf(249, 100), 2);  // 2.49
-    EXPECT_EQ(percentOf(-50, 100), -1); // halves away from zero also below it
-    EXPECT_EQ(percentOf(12345, 0), 0);
-    EXPECT_EQ(percentOf(12345, 10000), 12345);
+    const struct {
+        std::int64_t cents, hundredths, share;
+    } cases[] = {
+        {50, 100, 1},   // 0.5 cent
+        {49, 100, 0},   // 0.49
+        {150, 100, 2},  // 1.5
+        {249, 100, 2},  // 2.49
+        {-50, 100, -1}, // halves away from zero also below it
+        {12345, 0, 0},
+        {12345, 10000, 12345},
+        {std::numeric_limits<std::int64_t>::max(), 5000, 4611686018427387904}, // the product in 128 bits
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ((Cents(c.cents) * hundredths(c.hundredths)).value(), c.share) << c.cents << " × " << c.hundredths;
+    EXPECT_THROW(Cents(std::numeric_limits<std::int64_t>::max()) * hundredths(20000), MoneyOverflow);
+    EXPECT_THROW(Cents(std::numeric_limits<std::int64_t>::max()) + Cents(1), MoneyOverflow);
+    EXPECT_THROW(Cents(std::numeric_limits<std::int64_t>::min()) + Cents(-1), MoneyOverflow);
 }
 
 // Near 10^14 euro a double holds no odd cent: the reckoning stays in whole numbers.
 TEST(FeeStatement, LargeFeesKeepEveryCent)
 {
-    const FeeStatement s = feeStatement(90071992547409.94, 0, {.surcharge = 3300, .expensesRate = 750, .vat = 1900});
-    EXPECT_EQ(s.fullFee, 9007199254740994);
-    EXPECT_EQ(s.sum, 9007199254740995); // the lines' roundings add a cent
-    EXPECT_EQ(s.withSurcharge, 11979575008805523);
-    EXPECT_EQ(s.net, 12878043134465937);
-    EXPECT_EQ(s.gross, 15324871330014465);
-    EXPECT_NE(static_cast<std::int64_t>(static_cast<double>(s.gross)), s.gross); // no double holds it
+    const FeeStatement s =
+        feeStatement(90071992547409.94, 0,
+                     {.surcharge = hundredths(3300), .expensesRate = hundredths(750), .vat = hundredths(1900)});
+    EXPECT_EQ(s.fullFee.value(), 9007199254740994);
+    EXPECT_EQ(s.sum.value(), 9007199254740995); // the lines' roundings add a cent
+    EXPECT_EQ(s.withSurcharge.value(), 11979575008805523);
+    EXPECT_EQ(s.net.value(), 12878043134465937);
+    EXPECT_EQ(s.gross.value(), 15324871330014465);
+    EXPECT_NE(static_cast<std::int64_t>(static_cast<double>(s.gross.value())), s.gross.value()); // no double holds it
     EXPECT_THROW(feeStatement(1e15, 0, {}), StatementError);
 }
 
@@ -144,21 +173,22 @@ TEST(FeeStatement, RefusesSumsBeyondItsRange)
 {
     constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
     const double kLargestFee = 999999999999999.9; // below 10^15 euro
-    std::map<int, std::int64_t> wholeShares;
+    const Percentage whole = Percentage::whole();
+    std::map<int, Percentage> wholeShares;
     for (int phase = 1; phase <= 9; ++phase)
-        wholeShares[phase] = 10000;
+        wholeShares[phase] = whole;
     // Every share 100 %, every rate 100 %: nine times the fee, doubled three times, still fits.
     const FeeStatement s = feeStatement(
-        kLargestFee, 0, {.agreedShares = wholeShares, .surcharge = 10000, .expensesRate = 10000, .vat = 10000});
-    EXPECT_EQ(s.gross, 8 * s.sum);
+        kLargestFee, 0, {.agreedShares = wholeShares, .surcharge = whole, .expensesRate = whole, .vat = whole});
+    EXPECT_EQ(s.gross.value(), 8 * s.sum.value());
     const struct {
         const char* what;
         StatementTerms terms;
     } cases[] = {
-        {"expenses of the largest amount", {.expenses = kLargest}},
-        {"expenses that leave no room for the VAT", {.expenses = kLargest / 2, .vat = 10000}},
+        {"expenses of the largest amount", {.expenses = Cents(kLargest)}},
+        {"expenses that leave no room for the VAT", {.expenses = Cents(kLargest / 2), .vat = whole}},
         {"every share and rate 100 % and the largest expenses",
-         {.agreedShares = wholeShares, .surcharge = 10000, .expenses = kLargest - 100, .vat = 10000}},
+         {.agreedShares = wholeShares, .surcharge = whole, .expenses = Cents(kLargest - 100), .vat = whole}},
     };
     for (const auto& c : cases)
         EXPECT_THROW(feeStatement(kLargestFee, 0, c.terms), StatementError) << c.what;
@@ -175,12 +205,12 @@ TEST(FeeStatement, RefusesTermsThatCannotBe)
         {"phase 0", 0, {.phases = {0}}},
         {"a phase without a share: § 65 phase 7", 1, {.phases = {7}}},
         {"a phase twice", 0, {.phases = {2, 2}}},
-        {"a share for a phase not commissioned", 0, {.phases = {1}, .agreedShares = {{2, 500}}}},
-        {"a share above 100 %", 0, {.agreedShares = {{2, 10001}}}},
-        {"a share below 0", 0, {.agreedShares = {{2, -1}}}},
+        {"a share for a phase not commissioned", 0, {.phases = {1}, .agreedShares = {{2, hundredths(500)}}}},
+        {"a share above 100 %", 0, {.agreedShares = {{2, hundredths(10001)}}}},
+        {"a share below 0", 0, {.agreedShares = {{2, hundredths(-1)}}}},
         {"interiors outside § 16", 1, {.interiors = true}},
-        {"a VAT rate above 100 %", 0, {.vat = 10001}},
-        {"expenses both ways", 0, {.expensesRate = 500, .expenses = 100}},
+        {"a VAT rate above 100 %", 0, {.vat = hundredths(10001)}},
+        {"expenses both ways", 0, {.expensesRate = hundredths(500), .expenses = Cents(100)}},
     };
     for (const auto& c : cases)
         EXPECT_THROW(feeStatement(32605.50, c.section, c.terms), StatementError) << c.what;

@@ -194,7 +194,7 @@ TEST(AmountInCents, IsTheAmountAsShown)
         if (v >= 1e15)
             continue;
         EXPECT_EQ(formatCents(amountInCents(v), kGerman), formatAmount(v, kGerman)) << v;
-        EXPECT_EQ(amountInCents(-v), -amountInCents(v)) << v;
+        EXPECT_EQ(amountInCents(-v).value(), -amountInCents(v).value()) << v;
     }
     for (const double beyond : {1e15, std::numeric_limits<double>::infinity(), std::nan("")})
         EXPECT_THROW(amountInCents(beyond), std::out_of_range) << beyond;
@@ -208,10 +208,12 @@ TEST(Hundredths, ReadAndWrittenWithTheLocalesSeparator)
     } cases[] = {{"19", 1900}, {"7,5", 750}, {"0,25", 25}, {",5", 50}, {"100", 10000}, {"1234,56", 123456}};
     for (const auto& c : cases) {
         EXPECT_EQ(parseHundredths(c.text, kGerman), c.hundredths) << c.text;
-        EXPECT_EQ(parseHundredths(formatHundredths(c.hundredths, kGerman), kGerman), c.hundredths) << c.text;
+        EXPECT_EQ(parseHundredths(formatPercentage(Percentage(c.hundredths), kGerman), kGerman), c.hundredths)
+            << c.text;
     }
-    EXPECT_EQ(formatHundredths(750, kGerman), "7,5");
-    EXPECT_EQ(formatHundredths(1900, kGerman), "19");
+    EXPECT_EQ(percentText(Percentage(750), kGerman), "7,5 %");
+    EXPECT_EQ(percentText(Percentage(705), kGerman), "7,05 %");
+    EXPECT_EQ(formatPercentage(Percentage(1900), kGerman), "19");
     for (const char* bad : {"", ",", "7.5", "7,555", "-1", "+1", "1e2", " 1", "1 ", "1,2,3", "10000000000001"})
         EXPECT_THROW(parseHundredths(bad, kGerman), InvalidNumber) << bad;
 }

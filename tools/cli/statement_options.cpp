@@ -30,13 +30,18 @@ std::vector<int> phaseList(const std::string& list)
     return phases;
 }
 
-std::int64_t number(const std::string& option, const std::string& text, const Separators& separators)
+std::int64_t hundredths(const std::string& option, const std::string& text, const Separators& separators)
 {
     try {
         return parseHundredths(text, separators);
     } catch (const InvalidNumber&) {
         throw ToolError(option + ": " + quotedInput(text) + " ist keine Zahl mit höchstens zwei Nachkommastellen");
     }
+}
+
+Percentage percentage(const std::string& option, const std::string& text, const Separators& separators)
+{
+    return Percentage(hundredths(option, text, separators));
 }
 
 } // namespace
@@ -63,18 +68,18 @@ std::optional<StatementTerms> statementOptions(const std::vector<std::string>& a
             const std::optional<int> phase = wholeNumber(agreed.substr(0, equals));
             if (equals == std::string::npos || !phase)
                 throw ToolError("--anteil: " + quotedInput(agreed) + " statt PHASE=PROZENT (etwa 5=26)");
-            if (!terms.agreedShares.emplace(*phase, number(option, agreed.substr(equals + 1), separators)).second)
+            if (!terms.agreedShares.emplace(*phase, percentage(option, agreed.substr(equals + 1), separators)).second)
                 throw ToolError("--anteil: Leistungsphase " + std::to_string(*phase) + " doppelt genannt");
         } else if (option == "--umbau") {
-            terms.surcharge = number(option, value(), separators);
+            terms.surcharge = percentage(option, value(), separators);
         } else if (option == "--nebenkosten") {
             const std::string& expenses = value();
             if (expenses.ends_with('%'))
-                terms.expensesRate = number(option, expenses.substr(0, expenses.size() - 1), separators);
+                terms.expensesRate = percentage(option, expenses.substr(0, expenses.size() - 1), separators);
             else
-                terms.expenses = number(option, expenses, separators); // euro with cents: in cents
+                terms.expenses = Cents(hundredths(option, expenses, separators)); // euro with cents
         } else if (option == "--ust") {
-            terms.vat = number(option, value(), separators);
+            terms.vat = percentage(option, value(), separators);
         } else {
             throw ToolError("explain: unbekannte Option " + quotedInput(option));
         }

@@ -109,11 +109,6 @@ QLabel* shownValue(const char* objectName, const QString& description, const QSt
     return value;
 }
 
-QString percentText(std::int64_t hundredths, const Separators& separators)
-{
-    return QString::fromStdString(formatHundredths(hundredths, separators)) + QStringLiteral(" %");
-}
-
 } // namespace
 
 THonorarForm::THonorarForm()
@@ -176,7 +171,7 @@ void THonorarForm::makeControls()
 
     UmbauED = named(new QLineEdit, "UmbauED", QStringLiteral("Umbauzuschlag in Prozent"));
     NebenkostenED = named(new QLineEdit, "NebenkostenED", QStringLiteral("Nebenkosten, Prozent mit % oder Betrag"));
-    UstED = named(new QLineEdit(QString::fromStdString(formatHundredths(1900, separators_))), "UstED",
+    UstED = named(new QLineEdit(QString::fromStdString(formatPercentage(Percentage(1900), separators_))), "UstED",
                   QStringLiteral("Umsatzsteuer in Prozent"));
     // A screen reader reads a text's lines as its name; what they are is its description.
     ErgebnisL = shownText(62, 9, resultArea_);
@@ -318,17 +313,18 @@ void THonorarForm::fillPhases()
         const WorkPhase& phase = phases[static_cast<std::size_t>(i)];
         auto* number = new QTableWidgetItem(QString::number(phase.number));
         // A phase the schedule gives no share cannot be commissioned on its own terms.
-        number->setFlags(phase.share > 0 ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable
-                                         : Qt::ItemIsSelectable);
-        number->setCheckState(phase.share > 0 ? Qt::Checked : Qt::Unchecked);
+        number->setFlags(phase.share.hundredths() > 0
+                             ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable
+                             : Qt::ItemIsSelectable);
+        number->setCheckState(phase.share.hundredths() > 0 ? Qt::Checked : Qt::Unchecked);
         auto* name = new QTableWidgetItem(QString::fromUtf8(phase.name));
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        auto* share = new QTableWidgetItem(percentText(phase.share, separators_));
+        auto* share = new QTableWidgetItem(QString::fromStdString(percentText(phase.share, separators_)));
         share->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         share->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* agreed = new QTableWidgetItem;
-        agreed->setFlags(phase.share > 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
-                                         : Qt::ItemIsSelectable);
+        agreed->setFlags(phase.share.hundredths() > 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                                                      : Qt::ItemIsSelectable);
         agreed->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* amount = new QTableWidgetItem;
         amount->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -420,11 +416,11 @@ void THonorarForm::Recalculate()
         showAmounts(amounts);
         return;
     }
-    HonorarL->setText(QString::fromStdString(formatCents(c.statement->fullFee, separators_)) + QStringLiteral(" €"));
+    HonorarL->setText(QString::fromStdString(euroText(c.statement->fullFee, separators_)));
     // The table lists the phases by their numbers, from 1.
     for (const StatementLine& line : c.statement->lines)
         amounts.at(static_cast<std::size_t>(line.phase.number - 1)) =
-            QString::fromStdString(formatCents(line.cents, separators_)) + QStringLiteral(" €");
+            QString::fromStdString(euroText(line.cents, separators_));
     showAmounts(amounts);
     ErgebnisL->setText(QString::fromStdString(c.statementLines));
 }

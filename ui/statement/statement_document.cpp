@@ -24,10 +24,8 @@ QString escaped(const std::string& text)
 QString statementHtml(const StatementHeading& heading, const StatementCalculation& c, const Separators& separators,
                       bool sampleTables)
 {
-    const auto euro = [&](std::int64_t cents) { return escaped(formatCents(cents, separators) + " €"); };
-    const auto percent = [&](std::int64_t hundredths) {
-        return escaped(formatHundredths(hundredths, separators) + " %");
-    };
+    const auto euro = [&](Cents cents) { return escaped(euroText(cents, separators)); };
+    const auto percent = [&](Percentage share) { return escaped(percentText(share, separators)); };
     QString html = QStringLiteral("<html><body style=\"font-family: 'Liberation Sans', Arial; font-size: 9pt\">");
     if (sampleTables)
         html += QStringLiteral("<p style=\"color: #b00000; font-size: 13pt; font-weight: bold\">") +
@@ -56,7 +54,7 @@ QString statementHtml(const StatementHeading& heading, const StatementCalculatio
                         .arg(QString::fromUtf8(l.phase.name).toHtmlEscaped(), percent(l.phase.share),
                              l.share != l.phase.share ? percent(l.share) : QString(), euro(l.cents));
         html += QStringLiteral("</table><p></p><table cellpadding=\"3\" cellspacing=\"0\" width=\"100%\">");
-        const auto total = [&](const QString& words, std::int64_t cents, bool strong) {
+        const auto total = [&](const QString& words, Cents cents, bool strong) {
             const QString open = strong ? QStringLiteral("<b>") : QString();
             const QString close = strong ? QStringLiteral("</b>") : QString();
             html += QStringLiteral("<tr><td>") + open + words + close + QStringLiteral("</td><td align=\"right\">") +

@@ -24,17 +24,17 @@ bool isPercentage(const QString& text)
     return text.trimmed().endsWith(QLatin1Char('%'));
 }
 
-std::int64_t percentField(const QString& text, const QString& field, const Separators& separators)
+Percentage percentField(const QString& text, const QString& field, const Separators& separators)
 {
     QString number = text.trimmed();
     if (number.endsWith(QLatin1Char('%')))
         number.chop(1);
-    return hundredthsIn(number, text, field, separators);
+    return Percentage(hundredthsIn(number, text, field, separators));
 }
 
-std::int64_t amountField(const QString& text, const QString& field, const Separators& separators)
+Cents amountField(const QString& text, const QString& field, const Separators& separators)
 {
-    return hundredthsIn(text, text, field, separators);
+    return Cents(hundredthsIn(text, text, field, separators)); // euro with cents
 }
 
 } // namespace vemro::ui::statement

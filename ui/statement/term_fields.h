@@ -22,8 +22,8 @@ public:
 // Whether the field's text ends in a percent sign (blanks around it aside).
 bool isPercentage(const QString& text);
 
-// The hundredths of a percent, or the cents, the field `field` holds (its text not empty).
-std::int64_t percentField(const QString& text, const QString& field, const Separators& separators);
-std::int64_t amountField(const QString& text, const QString& field, const Separators& separators);
+// The percentage, or the amount, the field `field` holds (its text not empty).
+Percentage percentField(const QString& text, const QString& field, const Separators& separators);
+Cents amountField(const QString& text, const QString& field, const Separators& separators);
 
 } // namespace vemro::ui::statement
