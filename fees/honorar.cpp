@@ -18,9 +18,10 @@ namespace {
 // Costs that lie above a row's costs by less than this still belong below that row.
 constexpr long double kMinusOneBillionth = -1e-9L;
 
-const FeeTable& selectedTable()
+// The rows of the selected table.
+TableRows selectedRows()
 {
-    return Tabelle.at(static_cast<std::size_t>(TabNr - 1));
+    return TableRows(Tabelle.at(static_cast<std::size_t>(TabNr - 1))).first(static_cast<std::size_t>(ZeilenZahl));
 }
 
 // (upper − lower) × distance ÷ spacing + lower, in extended precision, rounded to binary64.
@@ -33,11 +34,11 @@ double interpolate(long double lower, long double upper, long double distance, l
 // unseen, and a negative value is arithmetic like any other: the fee counts only when every
 // value it came from is an amount, the table's bounds that passed the costs, both rows'
 // costs and the zone's fees, and the results themselves.
-void requireAmounts(const FeeTable& table, int rows, const FeeInterpolation& steps)
+void requireAmounts(TableRows rows, const FeeInterpolation& steps)
 {
-    const TableBounds bounds = tableBounds(table, rows);
-    const TableRow& lower = table[static_cast<std::size_t>(steps.lowerRow)];
-    const TableRow& upper = table[static_cast<std::size_t>(steps.upperRow)];
+    const TableBounds bounds = tableBounds(rows);
+    const TableRow& lower = rows[static_cast<std::size_t>(steps.lowerRow)];
+    const TableRow& upper = rows[static_cast<std::size_t>(steps.upperRow)];
     for (const double value :
          {bounds.low, bounds.high, lower[0], upper[0], lower[steps.minColumn], upper[steps.minColumn],
           lower[steps.maxColumn], upper[steps.maxColumn], steps.minFee, steps.maxFee, steps.fee})
@@ -54,9 +55,9 @@ void selectSection(int section)
     ZeilenZahl = s.rows();
 }
 
-TableBounds tableBounds(const FeeTable& table, int rows)
+TableBounds tableBounds(TableRows rows)
 {
-    return {table[0][0], table.at(static_cast<std::size_t>(rows - 1))[0]};
+    return {rows.front()[0], rows.back()[0]};
 }
 
 bool costsOutside(double costs, const TableBounds& bounds)
@@ -82,13 +83,13 @@ bool costsOutside(double costs, const TableBounds& bounds)
 
 bool costsOutsideTable()
 {
-    const TableBounds bounds = tableBounds(selectedTable(), ZeilenZahl);
+    const TableBounds bounds = tableBounds(selectedRows());
     KostMin = bounds.low;
     KostMax = bounds.high;
     return costsOutside(AnKost, bounds);
 }
 
-FeeInterpolation interpolateFee(const FeeTable& table, double anKost, int zoneIndex, int rateIndex)
+FeeInterpolation interpolateFee(TableRows table, double anKost, int zoneIndex, int rateIndex)
 {
     const int minColumn = 2 * (zoneIndex + 1) - 1; // value 2z, counted from 0
     const int maxColumn = minColumn + 1;
@@ -98,7 +99,7 @@ FeeInterpolation interpolateFee(const FeeTable& table, double anKost, int zoneIn
     const long double costs = anKost;
 
     // The first row from the second on whose costs exceed AnKost − 1e−9. The passed range
-    // check ends the search at the last row; the store's end is a guard against misuse.
+    // check ends the search at the last row; the table's end is a guard against misuse.
     std::size_t k = 1;
     for (;;) {
         const long double rowCosts = table[k][0];
@@ -138,11 +139,16 @@ FeeInterpolation interpolateFee(const FeeTable& table, double anKost, int zoneIn
     return result;
 }
 
+FeeInterpolation checkedFee(TableRows rows, double costs, int zoneIndex, int rateIndex)
+{
+    const FeeInterpolation steps = interpolateFee(rows, costs, zoneIndex, rateIndex);
+    requireAmounts(rows, steps);
+    return steps;
+}
+
 FeeInterpolation HonorarBerechnen(int zoneIndex, int rateIndex)
 {
-    const FeeTable& table = selectedTable();
-    const FeeInterpolation steps = interpolateFee(table, AnKost, zoneIndex, rateIndex);
-    requireAmounts(table, ZeilenZahl, steps);
+    const FeeInterpolation steps = checkedFee(selectedRows(), AnKost, zoneIndex, rateIndex);
     Honorar = steps.fee;
     return steps;
 }

@@ -3,6 +3,8 @@
 
 #include "fees/tabelle.h"
 
+#include <span>
+
 // The fee calculation: the range check and the interpolation `HonorarBerechnen`.
 //
 // Inputs and results are module-level variables that keep their last values between
@@ -37,15 +39,19 @@ struct FeeInterpolation; // the steps, below
 // the steps, for a caller that shows them.
 FeeInterpolation HonorarBerechnen(int zoneIndex, int rateIndex);
 
-// The computations themselves, on what they are given; the module-level variables above
-// are the program's interface to them.
+// The computations themselves, on the table they are given; the module-level variables
+// above are the main window's way through them.
+
+// A fee table's rows as values: the costs, then each zone's minimum and maximum fee; as many
+// rows as the table has.
+using TableRows = std::span<const TableRow>;
 
 // The costs of a table's first and last row.
 struct TableBounds {
     double low;
     double high;
 };
-TableBounds tableBounds(const FeeTable& table, int rows);
+TableBounds tableBounds(TableRows rows);
 
 // Whether `costs` lie below bounds.low or above bounds.high (exact comparisons; the bounds
 // belong to the table). Raises FloatingPointError on a NaN that meets a comparison.
@@ -66,6 +72,10 @@ struct FeeInterpolation {
 // The interpolation of HonorarBerechnen: the bracketing rows are the first row from the
 // second on whose costs exceed `costs` − 1e−9, and the one before. Call only with costs
 // that passed the range check.
-FeeInterpolation interpolateFee(const FeeTable& table, double costs, int zoneIndex, int rateIndex);
+FeeInterpolation interpolateFee(TableRows rows, double costs, int zoneIndex, int rateIndex);
+
+// The interpolation, refused with TableValueError where a value it comes from (the table's
+// bounds, the two rows' costs, the zone's fees there, the results) is no amount.
+FeeInterpolation checkedFee(TableRows rows, double costs, int zoneIndex, int rateIndex);
 
 } // namespace vemro

@@ -216,6 +216,27 @@ TEST(HonorarBerechnen, RefusesAFeeFromValuesThatAreNoAmounts)
     EXPECT_EQ(feeFor(1.5), 1.5);
 }
 
+// A table passed in gives its fee as the store's path does, bit for bit, whatever its length
+// (here more rows than the store holds), and refuses a broken value as that path does.
+TEST(CheckedFee, OnATableOfItsOwn)
+{
+    std::vector<TableRow> rows;
+    for (int r = 0; r < 40; ++r)
+        rows.push_back({1000.0 * (r + 1), 100.0 + 9.0 * r / 7, 200.0 + 11.0 * r / 3});
+    const FeeInterpolation last = checkedFee(rows, 39876.5, 0, 3);
+    EXPECT_EQ(last.lowerRow, 38);
+    EXPECT_EQ(last.upperRow, 39);
+    EXPECT_EQ(tableBounds(rows).high, 40000);
+
+    rows.resize(kMaxRows);
+    useTable(rows);
+    for (const double costs : {1000.0, 1500.25, 22222.22, 33000.0})
+        for (int rate = 0; rate < 5; ++rate)
+            EXPECT_EQ(checkedFee(rows, costs, 0, rate).fee, feeFor(costs, rate)) << costs << ", rate " << rate;
+    rows[3][2] = -1;
+    EXPECT_THROW(checkedFee(rows, 3500, 0, 4), TableValueError);
+}
+
 // The published worked example and its row pair, worked out by hand from the printed
 // rows 300,000 € and 350,000 €.
 TEST(HonorarBerechnen, PublishedBuildingsRows)
