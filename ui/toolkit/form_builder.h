@@ -13,6 +13,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,10 @@ public:
     // as a null pointer at its first use.
     template <typename T> T* get(const char* name) const
     {
+        // Found by its class, T needs a meta-object of its own (Q_OBJECT): qobject_cast would
+        // take the base class's for it. Qt 6.8 refuses such a lookup; Qt 6.4 does not.
+        static_assert(std::is_same_v<decltype(&T::qt_metacall), int (T::*)(QMetaObject::Call, int, void**)>,
+                      "a control looked up by a class without Q_OBJECT");
         for (const auto& [controlName, widget] : controls_)
             if (controlName == name) {
                 if (auto* control = qobject_cast<T*>(widget))
