@@ -3,15 +3,15 @@
 // printed or saved as PDF. With --pdf it writes the statement without a window:
 //   vemro-honorar --pdf DATEI PARAGRAPH ZONE SATZ KOSTEN [explain's statement options]
 
+#include "cli/call_arguments.h"
+#include "cli/command_line.h"
+#include "cli/statement_options.h"
 #include "fees/sample_tables.h"
 #include "fees/statement_calculation.h"
 #include "fees/tabelle.h"
+#include "io/output_file.h"
+#include "io/refusal.h"
 #include "locale/locale_separators.h"
-#include "tools/cli/call_arguments.h"
-#include "tools/cli/command_line.h"
-#include "tools/cli/statement_options.h"
-#include "tools/tool_error.h"
-#include "tools/writing/output_file.h"
 #include "ui/statement/honorar_form.h"
 #include "ui/statement/statement_document.h"
 #include "ui/toolkit/application.h"
@@ -41,26 +41,26 @@ constexpr char kUsage[] = "Aufruf: vemro-honorar [--pdf DATEI PARAGRAPH ZONE SAT
 int writePdf(const std::vector<std::string>& args)
 {
     if (args.size() < 5)
-        throw tools::ToolError(std::string("--pdf: zu wenige Argumente\n") + kUsage);
-    const StatementRequest request{tools::sectionArgument(args[1]), tools::zoneArgument(args[2]),
-                                   tools::rateArgument(args[3]), args[4]};
+        throw io::Refusal(std::string("--pdf: zu wenige Argumente\n") + kUsage);
+    const StatementRequest request{cli::sectionArgument(args[1]), cli::zoneArgument(args[2]),
+                                   cli::rateArgument(args[3]), args[4]};
     const Separators separators = locale::localeSeparators(QLocale::system());
     // Without options, every phase with a share; terms that cannot be are refused before the
     // tables are read.
     const StatementTerms terms =
-        tools::statementOptions({args.begin() + 5, args.end()}, separators).value_or(StatementTerms{});
+        cli::statementOptions({args.begin() + 5, args.end()}, separators).value_or(StatementTerms{});
     commissionedPhases(request.section, terms);
     TabellenLesen();
     const StatementCalculation calculation = calculateStatement(request, terms, separators);
     const bool samples = holdsSampleTables(Tabelle);
     if (!calculation.statement) {
-        tools::writeStandardError((samples ? std::string(kSampleTablesNotice) + "\n\n" : "") + calculation.text);
+        io::writeStandardError((samples ? std::string(kSampleTablesNotice) + "\n\n" : "") + calculation.text);
         return kExitNoFee;
     }
     const QString date = QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("dd.MM.yyyy"));
     const QByteArray pdf =
         ui::statement::statementPdf(ui::statement::statementHtml({{}, {}, date}, calculation, separators, samples));
-    tools::writeOutput(args[0], {pdf.constData(), static_cast<std::size_t>(pdf.size())}, {"Vemro.dat"});
+    io::writeOutput(args[0], {pdf.constData(), static_cast<std::size_t>(pdf.size())}, {"Vemro.dat"});
     return 0;
 }
 
@@ -68,12 +68,12 @@ int writePdf(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> args = tools::commandLineArguments(argc, argv);
+    const std::vector<std::string> args = cli::commandLineArguments(argc, argv);
     const bool pdf = !args.empty() && args.front() == "--pdf";
     if (!args.empty() && !pdf) {
         const bool help = args.front() == "--help" || args.front() == "-h";
-        tools::writeStandardError(help ? "" : "vemro-honorar: unbekanntes Argument \"" + args.front() + "\"\n");
-        (help ? tools::writeStandardOutput(kUsage) : tools::writeStandardError(kUsage));
+        io::writeStandardError(help ? "" : "vemro-honorar: unbekanntes Argument \"" + args.front() + "\"\n");
+        (help ? io::writeStandardOutput(kUsage) : io::writeStandardError(kUsage));
         return help ? 0 : kExitWrongCall;
     }
 #ifndef _WIN32
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
         try {
             return writePdf({args.begin() + 1, args.end()});
         } catch (const std::exception& e) {
-            tools::writeStandardError(std::string("vemro-honorar: ") + e.what() + "\n");
+            io::writeStandardError(std::string("vemro-honorar: ") + e.what() + "\n");
             return kExitWrongCall;
         }
     }

@@ -7,7 +7,6 @@
 
 #include "fees/tabelle.h"
 
-#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -25,12 +24,6 @@ template <typename Store, typename Visit> void forEachValueInFileOrder(Store& st
             for (int c = 0; c < kTableShapes[t].values; ++c)
                 visit(store[t][r][c]);
 }
-
-// One value as the file holds it: its 8 bytes, the lowest-order first.
-std::array<unsigned char, 8> encodeValue(double value);
-// The value of `count` (up to 8) bytes as the file holds them, the missing high-order
-// bytes taken as 0 (the value of a file that ends within a record).
-double decodeValue(const unsigned char* bytes, std::size_t count);
 
 // The whole store as the data file holds it, kDataFileBytes bytes.
 std::vector<unsigned char> dataFileBytes(const TableStore& store);

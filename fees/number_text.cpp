@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fees/number_text.h"
 #include "fees/fp_guard.h"
-#include "fees/utf8.h"
+#include "platform/utf8.h"
 
 #include <array>
 #include <charconv>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fees/tabelle.h"
-#include "fees/data_file.h"
 #include "fees/data_file_layout.h"
+#include "platform/data_file.h"
 
 namespace vemro {
 

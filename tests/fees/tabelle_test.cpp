@@ -2,9 +2,9 @@
 // Loading the data file "Vemro.dat" from the working directory into the table store.
 
 #include "fees/data_file_layout.h"
-#include "fees/in_out_error.h"
-#include "fees/system_error_text.h"
 #include "fees/tabelle.h"
+#include "platform/in_out_error.h"
+#include "platform/system_error_text.h"
 #include "tests/support/fixture_tables.h"
 
 #include <gtest/gtest.h>

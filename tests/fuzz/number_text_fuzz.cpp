@@ -4,7 +4,7 @@
 // is short and well formed.
 
 #include "fees/number_text.h"
-#include "fees/utf8.h"
+#include "platform/utf8.h"
 
 #include <bit>
 #include <cmath>

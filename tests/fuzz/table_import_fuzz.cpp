@@ -4,10 +4,10 @@
 // accepts without findings builds, beside the bundled sample tables, into a data file whose
 // checks find nothing.
 
+#include "io/refusal.h"
 #include "tools/tables/data_check.h"
 #include "tools/tables/table_csv.h"
 #include "tools/tables/table_import.h"
-#include "tools/tool_error.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vemro::tools::Import imported;
     try {
         imported = vemro::tools::importTable(page, "page", tabNr, false);
-    } catch (const vemro::tools::ToolError&) {
+    } catch (const vemro::io::Refusal&) {
         return 0; // a page with no table row, with a message
     }
     if (!imported.findings.empty())
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         if (!vemro::tools::checkTables(vemro::tools::readTableCsv(files)).empty())
             std::abort(); // import accepted a table that the checks refuse
-    } catch (const vemro::tools::ToolError&) {
+    } catch (const vemro::io::Refusal&) {
         std::abort(); // import accepted a table that build cannot read
     }
     return 0;

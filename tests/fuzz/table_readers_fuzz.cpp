@@ -5,10 +5,10 @@
 // give the same store.
 
 #include "fees/data_file_layout.h"
-#include "fees/in_out_error.h"
 #include "fees/tabelle.h"
+#include "io/refusal.h"
+#include "platform/in_out_error.h"
 #include "tools/tables/table_csv.h"
-#include "tools/tool_error.h"
 
 #include <cstdint>
 #include <fstream>
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const TableStore fromCsv = tools::readTableCsv({kInputPath});
         if (throughCsv(fromCsv) != dataFileBytes(fromCsv))
             __builtin_trap();
-    } catch (const tools::ToolError&) {
+    } catch (const io::Refusal&) {
         // input the reader refuses, with a message
     }
     return 0;

@@ -4,7 +4,7 @@
 // the shortest form of a code point that is neither a surrogate nor beyond U+10FFFF. What
 // decodes encodes back to the same bytes.
 
-#include "fees/utf8.h"
+#include "platform/utf8.h"
 
 #include <cstdint>
 #include <cstdlib>

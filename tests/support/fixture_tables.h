@@ -17,6 +17,11 @@ vemro::TableStore numberedStore();
 
 void writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes);
 
+// A text file's bytes as given and as they are, also on Windows (whose text mode would make
+// each "\n" a CR LF).
+void writeText(const std::filesystem::path& path, const std::string& text);
+std::string readText(const std::filesystem::path& path);
+
 // Table 4 (§ 16, buildings) holds the 16 published rows of the fee schedule, continued
 // by 13 rising rows of our own up to the full 29; the other tables stay 0.
 vemro::TableStore publishedBuildingsStore();

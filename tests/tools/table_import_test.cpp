@@ -3,9 +3,9 @@
 // in each form such copies take, read back; typos reported with their row, never split
 // another way.
 
-#include "fees/utf8.h"
+#include "io/refusal.h"
+#include "platform/utf8.h"
 #include "tools/tables/table_import.h"
-#include "tools/tool_error.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 
 namespace {
 
+using namespace vemro;
 using namespace vemro::tools;
 using Row = std::vector<std::int64_t>;
 
@@ -355,7 +356,7 @@ TEST(ImportTable, ReadsUtf16AndLinesEndedByCarriageReturns)
     try {
         imported(std::string("\xFF\xFE\0\0", 4) + "2\0\0\0", 4);
         ADD_FAILURE() << "UTF-32 read";
-    } catch (const ToolError& e) {
+    } catch (const io::Refusal& e) {
         EXPECT_STREQ(e.what(), "t.txt: ist in UTF-32 gespeichert; lesbar sind UTF-8 und UTF-16");
     }
 }

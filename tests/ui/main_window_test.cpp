@@ -309,14 +309,16 @@ private slots:
 
     void hintsShowAfterHalfASecondForTwoAndAHalf()
     {
-        // Timed from the mouse's move; a busy machine can only make either come later.
-        // (Qt's timers may fire up to a twentieth early.)
+        // Timed from the mouse's move, through both timers: a busy machine can only make
+        // either come later. Qt's timers may fire up to a twentieth early, and the hide timer
+        // runs from before the label's Show arrives, so the time shown has a little more slack.
         TooltipClock clock;
         QTest::mouseMove(VemroForm->LeistungCB, QPoint(10, 10));
         QTRY_VERIFY_WITH_TIMEOUT(clock.hiddenAt >= 0, kHintShowMs + kHintHideMs + 2000);
         QCOMPARE(clock.shownText, QStringLiteral("VEMRO-Tabelle wählen"));
         QVERIFY2(clock.shownAt >= kHintShowMs * 19 / 20, qPrintable(QString::number(clock.shownAt)));
-        QVERIFY2(clock.hiddenAt - clock.shownAt >= kHintHideMs * 19 / 20,
+        QVERIFY2(clock.hiddenAt >= (kHintShowMs + kHintHideMs) * 19 / 20, qPrintable(QString::number(clock.hiddenAt)));
+        QVERIFY2(clock.hiddenAt - clock.shownAt >= kHintHideMs * 9 / 10,
                  qPrintable(QString::number(clock.hiddenAt - clock.shownAt)));
 
         // Over a radio item, the group's hint.

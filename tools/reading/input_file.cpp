@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "tools/reading/input_file.h"
-#include "fees/system_error_text.h"
-#include "tools/quoted_text.h"
-#include "tools/tool_error.h"
+#include "io/quoted_text.h"
+#include "io/refusal.h"
+#include "platform/system_error_text.h"
 
 #ifdef _WIN32
-#include "fees/long_path_windows.h"
+#include "platform/long_path_windows.h"
 #endif
 
 #include <cerrno>
@@ -17,7 +17,7 @@ namespace {
 [[noreturn]] void cannotRead(const std::string& name)
 {
     const std::string reason = errno == ENOENT ? "nicht gefunden" : systemErrorText(lastCLibraryError());
-    throw ToolError(name + ": kann nicht gelesen werden (" + reason + ")");
+    throw io::Refusal(name + ": kann nicht gelesen werden (" + reason + ")");
 }
 
 // Windows opens a file by its UTF-16 name, at any length: the narrow fopen would read the
@@ -35,7 +35,7 @@ std::FILE* openForReading(const std::string& path)
 
 InputFile::InputFile(const std::string& path)
     : file_(path == "-" ? stdin : openForReading(path)), owned_(path != "-"),
-      name_(path == "-" ? "Standardeingabe" : shownFileName(path)), stream_(nullptr)
+      name_(path == "-" ? "Standardeingabe" : io::shownFileName(path)), stream_(nullptr)
 {
     if (!file_)
         cannotRead(name_);

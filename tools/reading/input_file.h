@@ -2,7 +2,7 @@
 #pragma once
 
 // A file or standard input as the data tool's readers read it: a stream whose buffer fills
-// itself through the C library, and raises ToolError with the system's reason on a read
+// itself through the C library, and raises io::Refusal with the system's reason on a read
 // error, so that a failing disk, a directory or a closed standard input is never taken for
 // the end of the input.
 
@@ -16,7 +16,7 @@ namespace vemro::tools {
 
 class InputFile {
 public:
-    // Opens `path`, or standard input for "-". Raises ToolError when it cannot be opened.
+    // Opens `path`, or standard input for "-". Raises io::Refusal when it cannot be opened.
     explicit InputFile(const std::string& path);
     ~InputFile();
     InputFile(const InputFile&) = delete;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tools/reading/line_reader.h"
-#include "tools/tool_error.h"
+#include "io/refusal.h"
 
 #include <string_view>
 
@@ -25,8 +25,8 @@ bool readBoundedLine(std::istream& in, std::string& line, const std::string& nam
             return true;
         }
         if (line.size() == kMaxLineLength)
-            throw ToolError(name + ":" + std::to_string(lineNo) + ": Zeile länger als " +
-                            std::to_string(kMaxLineLength) + " Bytes");
+            throw io::Refusal(name + ":" + std::to_string(lineNo) + ": Zeile länger als " +
+                              std::to_string(kMaxLineLength) + " Bytes");
         line.push_back(static_cast<char>(c));
         if (markPossible && line.size() == kByteOrderMark.size()) {
             markPossible = false;

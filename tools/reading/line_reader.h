@@ -14,7 +14,7 @@ inline constexpr std::size_t kMaxLineLength = 64 * 1024;
 // alone); false at the end of the input. The first line (`lineNo` 1) comes without the UTF-8
 // byte-order mark that spreadsheet programs and editors start their files with. A line
 // longer than kMaxLineLength is refused as soon as it is, in bounded memory, with a
-// ToolError that names the input `name` and the line `lineNo`.
+// io::Refusal that names the input `name` and the line `lineNo`.
 bool readBoundedLine(std::istream& in, std::string& line, const std::string& name, std::uint64_t lineNo);
 
 } // namespace vemro::tools

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tools/reading/utf8_text.h"
-#include "fees/utf8.h"
-#include "tools/tool_error.h"
+#include "io/refusal.h"
+#include "platform/utf8.h"
 
 #include <optional>
 #include <string>
@@ -28,7 +28,7 @@ protected:
             if (!unit)
                 break;
             if (atStart_ && *unit == 0 && !bigEndian_) // FF FE 00 00 is UTF-32's mark
-                throw ToolError(name_ + ": ist in UTF-32 gespeichert; lesbar sind UTF-8 und UTF-16");
+                throw io::Refusal(name_ + ": ist in UTF-32 gespeichert; lesbar sind UTF-8 und UTF-16");
             atStart_ = false;
             appendUtf8(decoded_, codePointFrom(*unit));
         }

@@ -11,7 +11,7 @@ namespace vemro::tools {
 // An input's text as the readers take it, UTF-8. A text in UTF-16 with its byte-order mark
 // (what Notepad saves as "Unicode" and PowerShell 5's ">" writes) is decoded on the way,
 // little- or big-endian as the mark says; any other text passes as it is. A text in UTF-32
-// (little-endian, with its mark) is refused with a ToolError that says what it is: `name`
+// (little-endian, with its mark) is refused with a io::Refusal that says what it is: `name`
 // is the input as messages name it.
 class Utf8Text {
 public:

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tools/tables/page_characters.h"
-#include "fees/utf8.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <array>

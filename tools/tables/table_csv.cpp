@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "tools/tables/table_csv.h"
-#include "tools/quoted_text.h"
+#include "io/quoted_text.h"
+#include "io/refusal.h"
 #include "tools/reading/input_file.h"
 #include "tools/reading/line_reader.h"
 #include "tools/reading/utf8_text.h"
-#include "tools/tool_error.h"
 
 #include <algorithm>
 #include <array>
@@ -176,28 +176,29 @@ TableStore readTableCsv(const std::vector<std::string>& files)
             const bool known = tableText && parseDecimal(*tableText, tableNumber) && tableNumber >= 1 &&
                                tableNumber <= kTableCount && tableNumber == std::floor(tableNumber);
             if (!known)
-                throw ToolError(where() + "unbekannte Tabelle " + quotedInput(fields[0]) + " (1 bis 4" + split() + ")");
+                throw io::Refusal(where() + "unbekannte Tabelle " + io::quotedInput(fields[0]) + " (1 bis 4" + split() +
+                                  ")");
             const int table = static_cast<int>(tableNumber);
             const TableShape& shape = kTableShapes[table - 1];
             if (fields.size() != kMaxValues + 1)
-                throw ToolError(where() + std::to_string(fields.size()) + " Felder statt " +
-                                std::to_string(kMaxValues + 1) + " (getrennt durch " + separatorName(form->separator) +
-                                ")");
+                throw io::Refusal(where() + std::to_string(fields.size()) + " Felder statt " +
+                                  std::to_string(kMaxValues + 1) + " (getrennt durch " +
+                                  separatorName(form->separator) + ")");
             int& row = rows[table - 1];
             if (row == shape.rows)
-                throw ToolError(where() + "Tabelle " + std::to_string(table) + " hat nur " +
-                                std::to_string(shape.rows) + " Zeilen");
+                throw io::Refusal(where() + "Tabelle " + std::to_string(table) + " hat nur " +
+                                  std::to_string(shape.rows) + " Zeilen");
             for (int c = 0; c < kMaxValues; ++c) {
                 const std::string_view field = fields[c + 1];
                 if (c >= shape.values) {
                     if (!field.empty())
-                        throw ToolError(where() + "Spalte " + std::to_string(c + 2) + " muss in Tabelle " +
-                                        std::to_string(table) + " leer sein");
+                        throw io::Refusal(where() + "Spalte " + std::to_string(c + 2) + " muss in Tabelle " +
+                                          std::to_string(table) + " leer sein");
                 } else if (const std::optional<std::string> number =
                                form->decimal == '.' ? std::string(field) : plainNumber(field);
                            !number || !parseValue(*number, store[table - 1][row][c])) {
-                    throw ToolError(where() + quotedInput(field) + " in Spalte " + std::to_string(c + 2) +
-                                    " ist keine Zahl" + blankIn(field));
+                    throw io::Refusal(where() + io::quotedInput(field) + " in Spalte " + std::to_string(c + 2) +
+                                      " ist keine Zahl" + blankIn(field));
                 }
             }
             ++row;
@@ -205,8 +206,8 @@ TableStore readTableCsv(const std::vector<std::string>& files)
     }
     for (int t = 0; t < kTableCount; ++t)
         if (rows[t] != kTableShapes[t].rows)
-            throw ToolError("Tabelle " + std::to_string(t + 1) + " hat " + std::to_string(rows[t]) + " statt " +
-                            std::to_string(kTableShapes[t].rows) + " Zeilen");
+            throw io::Refusal("Tabelle " + std::to_string(t + 1) + " hat " + std::to_string(rows[t]) + " statt " +
+                              std::to_string(kTableShapes[t].rows) + " Zeilen");
     return store;
 }
 

@@ -32,7 +32,7 @@ struct CsvForm {
 inline constexpr CsvForm kPlainCsv{',', '.'};
 inline constexpr CsvForm kExcelCsv{';', ','};
 
-// Reads the four tables from `files`. Raises ToolError naming file and line on anything
+// Reads the four tables from `files`. Raises io::Refusal naming file and line on anything
 // that does not fit the layout: unknown table, wrong value count, bad number, a table
 // with too many or too few rows.
 TableStore readTableCsv(const std::vector<std::string>& files);

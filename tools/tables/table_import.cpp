@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "tools/tables/table_import.h"
 #include "fees/tabelle.h"
-#include "tools/quoted_text.h"
+#include "io/quoted_text.h"
+#include "io/refusal.h"
 #include "tools/reading/line_reader.h"
 #include "tools/reading/utf8_text.h"
 #include "tools/tables/data_check.h"
 #include "tools/tables/page_characters.h"
 #include "tools/tables/row_splits.h"
 #include "tools/tables/table_csv.h"
-#include "tools/tool_error.h"
 
 #include <algorithm>
 #include <utility>
@@ -59,7 +59,7 @@ struct Candidate {
 Import importTable(std::istream& in, const std::string& file, int tabNr, bool partial)
 {
     if (tabNr < 1 || tabNr > kTableCount)
-        throw ToolError("unbekannte Tabelle " + std::to_string(tabNr) + " (1 bis 4)");
+        throw io::Refusal("unbekannte Tabelle " + std::to_string(tabNr) + " (1 bis 4)");
     const TableShape& shape = kTableShapes[static_cast<std::size_t>(tabNr - 1)];
     std::vector<Candidate> candidates;
     std::vector<std::string> foreign;    // row-like lines with other characters, never passed over in silence
@@ -70,15 +70,16 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
     for (std::uint64_t lineNo = 1; readBoundedLine(page.stream(), line, file, lineNo); ++lineNo) {
         bytes += line.size() + 1;
         if (bytes > kMaxInputBytes)
-            throw ToolError(file + ": mehr als " + std::to_string(kMaxInputBytes >> 20) +
-                            " MiB, das ist keine kopierte Honorartafel; nichts geschrieben");
+            throw io::Refusal(file + ": mehr als " + std::to_string(kMaxInputBytes >> 20) +
+                              " MiB, das ist keine kopierte Honorartafel; nichts geschrieben");
         const std::string text = pageLine(line);
         const bool startsLike = startsLikeRow(text, shape.values);
         if (!startsLike && !rowBehindAPrefix(text, shape.values))
             continue;
         if (candidates.size() + foreign.size() == kMaxRowLines)
-            throw ToolError(file + ": mehr als " + std::to_string(kMaxRowLines) +
-                            " Zeilen, die wie Tabellenzeilen aussehen, das ist keine Honorartafel; nichts geschrieben");
+            throw io::Refusal(
+                file + ": mehr als " + std::to_string(kMaxRowLines) +
+                " Zeilen, die wie Tabellenzeilen aussehen, das ist keine Honorartafel; nichts geschrieben");
         const std::size_t other = foreignCharacter(text);
         if (startsLike && other == std::string::npos) {
             if (std::optional<Values> row = plainRow(text, shape.values))
@@ -87,10 +88,10 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
                 candidates.push_back({lineNo, line, rowSplits(text, shape.values, shape.zones())});
             continue;
         }
-        foreign.push_back(file + ":" + std::to_string(lineNo) + ": Zeile " + quotedInput(line, kShownRowCharacters) +
-                          " sieht wie eine Tabellenzeile aus, " +
-                          (startsLike ? "enthält aber " + quotedInput(text.substr(other), 1)
-                                      : "beginnt aber mit " + quotedInput(text.substr(0, firstDigit(text)))) +
+        foreign.push_back(file + ":" + std::to_string(lineNo) + ": Zeile " +
+                          io::quotedInput(line, kShownRowCharacters) + " sieht wie eine Tabellenzeile aus, " +
+                          (startsLike ? "enthält aber " + io::quotedInput(text.substr(other), 1)
+                                      : "beginnt aber mit " + io::quotedInput(text.substr(0, firstDigit(text)))) +
                           "; nicht übernommen");
         notTaken.push_back(lineNo);
     }
@@ -126,15 +127,16 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
         }
         notTaken.push_back(c.line);
         if (c.splits.empty()) {
-            result.findings.push_back(where + "Zeile " + quotedInput(c.text, kShownRowCharacters) +
+            result.findings.push_back(where + "Zeile " + io::quotedInput(c.text, kShownRowCharacters) +
                                       " lässt sich nicht in " + std::to_string(shape.values) +
                                       " Zahlen teilen, die zur Tabelle passen");
         } else {
             std::string options;
             for (std::size_t i = 0; i < std::min<std::size_t>(c.splits.size(), 4); ++i)
                 options += "\n    " + shown(c.splits[i]);
-            result.findings.push_back(where + "Zeile " + quotedInput(c.text, kShownRowCharacters) + " lässt sich auf " +
-                                      std::to_string(c.splits.size()) + " Arten teilen:" + options);
+            result.findings.push_back(where + "Zeile " + io::quotedInput(c.text, kShownRowCharacters) +
+                                      " lässt sich auf " + std::to_string(c.splits.size()) +
+                                      " Arten teilen:" + options);
         }
     }
     // What check would find in the rows read, by the line of the row it names: an import
@@ -150,7 +152,7 @@ Import importTable(std::istream& in, const std::string& file, int tabNr, bool pa
             (finding.row < 0 ? "" : std::to_string(result.rows[static_cast<std::size_t>(finding.row)].line) + ":") +
             " " + finding.text);
     if (candidates.empty() && result.findings.empty())
-        throw ToolError(file + ": keine Tabellenzeile gefunden");
+        throw io::Refusal(file + ": keine Tabellenzeile gefunden");
     if (!partial && static_cast<int>(candidates.size()) != shape.rows) {
         const std::string name = tableName(tabNr);
         const std::string after =

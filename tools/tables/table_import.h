@@ -32,7 +32,7 @@ struct Import {
 };
 
 // Reads table `tabNr` (1 to 4) from `in`, naming `file` in the findings. With `partial`, a
-// row count other than the table's is no finding. Raises ToolError on an unusable input.
+// row count other than the table's is no finding. Raises io::Refusal on an unusable input.
 Import importTable(std::istream& in, const std::string& file, int tabNr, bool partial);
 
 // The rows in the CSV layout that `build` reads (table 3 with zones 4 and 5 empty).

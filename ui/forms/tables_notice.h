@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "fees/in_out_error.h"
+#include "platform/in_out_error.h"
 
 #include <QString>
 

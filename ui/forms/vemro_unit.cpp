@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/forms/vemro_unit.h"
-#include "fees/in_out_error.h"
 #include "fees/outcome_texts.h"
 #include "fees/recalculation.h"
 #include "fees/sample_tables.h"
 #include "locale/locale_separators.h"
 #include "locale/regional_settings_change.h"
+#include "platform/in_out_error.h"
 #include "ui/forms/form_layouts.h"
 #include "ui/forms/info_unit.h"
 #include "ui/forms/tables_notice.h"

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "ui/statement/honorar_form.h"
 
-#include "fees/in_out_error.h"
 #include "fees/outcome_texts.h"
 #include "fees/sample_tables.h"
 #include "fees/sections.h"
 #include "fees/statement_text.h"
 #include "fees/work_phases.h"
+#include "io/output_file.h"
 #include "locale/locale_separators.h"
 #include "locale/regional_settings_change.h"
-#include "tools/writing/output_file.h"
+#include "platform/in_out_error.h"
 #include "ui/forms/tables_notice.h"
 #include "ui/statement/term_fields.h"
 #include "ui/toolkit/application.h"
@@ -477,8 +477,8 @@ void THonorarForm::PdfClick()
         return;
     const QByteArray pdf = statementPdf(documentHtml());
     // The tables the window reads are never the document's file, whatever the user chose.
-    tools::writeOutput(QDir::toNativeSeparators(path).toStdString(),
-                       {pdf.constData(), static_cast<std::size_t>(pdf.size())}, {"Vemro.dat"});
+    io::writeOutput(QDir::toNativeSeparators(path).toStdString(),
+                    {pdf.constData(), static_cast<std::size_t>(pdf.size())}, {"Vemro.dat"});
 }
 
 void THonorarForm::KopierenClick()

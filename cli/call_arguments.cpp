@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#include "cli/call_arguments.h"
+#include "fees/outcome_texts.h"
+#include "fees/sections.h"
+#include "io/quoted_text.h"
+#include "io/refusal.h"
+
+#include <array>
+#include <charconv>
+
+namespace vemro::cli {
+namespace {
+
+// `text` with the ASCII capitals in small letters: the words are taken in any case.
+std::string lowered(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text;
+}
+
+// An item index from its position (counted from `first`) or its name, in any case; `unknown`
+// names what was not understood, `valid` what would have been.
+int itemArgument(const std::string& arg, const std::array<const char*, 5>& names, int first, const char* unknown,
+                 const char* valid)
+{
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (lowered(arg) == lowered(names[i]) || arg == std::to_string(static_cast<int>(i) + first))
+            return static_cast<int>(i);
+    throw io::Refusal(std::string(unknown) + " " + io::quotedInput(arg) + " (" + valid + ")");
+}
+
+} // namespace
+
+std::optional<int> wholeNumber(const std::string& arg)
+{
+    int number = 0;
+    const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), number);
+    if (ec != std::errc() || end != arg.data() + arg.size())
+        return std::nullopt;
+    return number;
+}
+
+int sectionArgument(const std::string& arg)
+{
+    if (const auto paragraph = wholeNumber(arg))
+        if (const auto section = sectionOfParagraph(*paragraph))
+            return *section;
+    throw io::Refusal("unbekannter Paragraph " + io::quotedInput(arg) + " (16, 65, 78 oder 83)");
+}
+
+int rateArgument(const std::string& arg)
+{
+    if (lowered(arg) == "höchstsatz")
+        return static_cast<int>(kRateStepNames.size()) - 1;
+    return itemArgument(arg, kRateStepNames, 0, "unbekannter Satz",
+                        "0 bis 4 oder Mindestsatz, Viertelsatz, Mittelsatz, Dreiviertelsatz, Vollsatz");
+}
+
+int tableArgument(const std::string& arg)
+{
+    const std::optional<int> n = wholeNumber(arg);
+    if (n && *n >= 1 && *n <= kTableCount)
+        return *n;
+    if (const std::optional<int> section = n ? sectionOfParagraph(*n) : std::nullopt)
+        return kSections[static_cast<std::size_t>(*section)].tabNr;
+    throw io::Refusal("unbekannte Tabelle " + io::quotedInput(arg) + " (1 bis 4 oder der Paragraph: 16, 65, 78, 83)");
+}
+
+int zoneArgument(const std::string& arg)
+{
+    return itemArgument(arg, kZoneNumerals, 1, "unbekannte Honorarzone", "1 bis 5 oder I bis V");
+}
+
+} // namespace vemro::cli

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The words of the tool's calls. Those of `explain` are the window's choices: each raises
+// io::Refusal naming what was not understood and what would have been.
+
+#include <optional>
+#include <string>
+
+namespace vemro::cli {
+
+// `arg` as a whole number in decimal digits, if it is one.
+std::optional<int> wholeNumber(const std::string& arg);
+
+// The list index of the section of the paragraph `arg` ("16", "65", "78", "83").
+int sectionArgument(const std::string& arg);
+
+// A table's number from "1" to "4", or from its paragraph ("16" is table 4).
+int tableArgument(const std::string& arg);
+
+// The fee zone's item index, from "1" to "5" or "I" to "V".
+int zoneArgument(const std::string& arg);
+
+// The rate step's item index, from "0" to "4" or its name ("Mindestsatz" … "Vollsatz"), also
+// by the schedule's word for the highest one, "Höchstsatz".
+int rateArgument(const std::string& arg);
+
+} // namespace vemro::cli

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "cli/statement_options.h"
+#include "cli/call_arguments.h"
+#include "io/quoted_text.h"
+#include "io/refusal.h"
+
+namespace vemro::cli {
+namespace {
+
+// "1-9", "1,2,3", "1-5,8": each number once, in any order; a range runs upwards.
+std::vector<int> phaseList(const std::string& list)
+{
+    const auto refuse = [&list] {
+        return io::Refusal("--leistungen: " + io::quotedInput(list) +
+                           " ist keine Liste von Leistungsphasen (etwa 1-5,8)");
+    };
+    std::vector<int> phases;
+    std::size_t at = 0;
+    do {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        const std::string item = list.substr(at, comma - at);
+        const std::size_t dash = item.find('-');
+        const std::optional<int> first = wholeNumber(item.substr(0, dash));
+        const std::optional<int> last = dash == std::string::npos ? first : wholeNumber(item.substr(dash + 1));
+        if (!first || !last || *last < *first || *last - *first > 100)
+            throw refuse();
+        for (int n = *first; n <= *last; ++n)
+            phases.push_back(n);
+        at = comma + 1;
+    } while (at <= list.size());
+    return phases;
+}
+
+std::int64_t hundredths(const std::string& option, const std::string& text, const Separators& separators)
+{
+    try {
+        return parseHundredths(text, separators);
+    } catch (const InvalidNumber&) {
+        throw io::Refusal(option + ": " + io::quotedInput(text) +
+                          " ist keine Zahl mit höchstens zwei Nachkommastellen");
+    }
+}
+
+Percentage percentage(const std::string& option, const std::string& text, const Separators& separators)
+{
+    return Percentage(hundredths(option, text, separators));
+}
+
+} // namespace
+
+std::optional<StatementTerms> statementOptions(const std::vector<std::string>& args, const Separators& separators)
+{
+    if (args.empty())
+        return std::nullopt;
+    StatementTerms terms;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        const auto value = [&]() -> const std::string& {
+            if (i + 1 == args.size())
+                throw io::Refusal(option + ": der Wert fehlt");
+            return args[++i];
+        };
+        if (option == "--raumbildende-ausbauten") {
+            terms.interiors = true;
+        } else if (option == "--leistungen") {
+            terms.phases = phaseList(value());
+        } else if (option == "--anteil") {
+            const std::string& agreed = value();
+            const std::size_t equals = agreed.find('=');
+            const std::optional<int> phase = wholeNumber(agreed.substr(0, equals));
+            if (equals == std::string::npos || !phase)
+                throw io::Refusal("--anteil: " + io::quotedInput(agreed) + " statt PHASE=PROZENT (etwa 5=26)");
+            if (!terms.agreedShares.emplace(*phase, percentage(option, agreed.substr(equals + 1), separators)).second)
+                throw io::Refusal("--anteil: Leistungsphase " + std::to_string(*phase) + " doppelt genannt");
+        } else if (option == "--umbau") {
+            terms.surcharge = percentage(option, value(), separators);
+        } else if (option == "--nebenkosten") {
+            const std::string& expenses = value();
+            if (expenses.ends_with('%'))
+                terms.expensesRate = percentage(option, expenses.substr(0, expenses.size() - 1), separators);
+            else
+                terms.expenses = Cents(hundredths(option, expenses, separators)); // euro with cents
+        } else if (option == "--ust") {
+            terms.vat = percentage(option, value(), separators);
+        } else {
+            throw io::Refusal("explain: unbekannte Option " + io::quotedInput(option));
+        }
+    }
+    return terms;
+}
+
+} // namespace vemro::cli

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// explain's options for the statement an architect sends, in the tool's German words:
+//   --leistungen LISTE          the phases commissioned: "1-9", "1,2,3", "1-5,8"
+//   --raumbildende-ausbauten    the interiors' shares of the § 16 table
+//   --anteil N=PROZENT          phase N's agreed share (repeatable)
+//   --umbau PROZENT             the surcharge for work on existing buildings
+//   --nebenkosten PROZENT%      expenses as a share of the fee with surcharge,
+//   --nebenkosten BETRAG          or as an amount
+//   --ust PROZENT               VAT
+// Numbers with the locale's decimal separator and at most two decimals.
+
+#include "fees/fee_statement.h"
+#include "fees/number_text.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vemro::cli {
+
+// The terms the options give, or none where there are no options. Raises io::Refusal naming
+// an option or a value that is not understood.
+std::optional<StatementTerms> statementOptions(const std::vector<std::string>& args, const Separators& separators);
+
+} // namespace vemro::cli
