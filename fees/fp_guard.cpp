@@ -29,6 +29,11 @@ void clearFailureFlags()
 
 } // namespace
 
+FloatingPointError invalidOperation()
+{
+    return FloatingPointError("Ungültige Gleitkommaoperation");
+}
+
 FpGuard::FpGuard()
 {
     clearFailureFlags();
@@ -38,7 +43,7 @@ void FpGuard::check()
 {
     const std::uint32_t raised = x87Flags();
     if (raised & kInvalid)
-        throw FloatingPointError("Ungültige Gleitkommaoperation");
+        throw invalidOperation();
     if (raised & kDivisionByZero)
         throw FloatingPointError("Gleitkommadivision durch Null");
     if (raised & kOverflow)

@@ -60,6 +60,10 @@ inline bool x87Less(long double a, long double b)
     return x87Greater(b, a);
 }
 
+// The failure of an ordered comparison with a NaN, for code that tests for the NaN itself
+// instead of comparing on the x87 unit.
+FloatingPointError invalidOperation();
+
 class FpGuard {
 public:
     // Clears the flags of earlier work (Qt's start-up leaves some set).

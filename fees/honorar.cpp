@@ -4,6 +4,8 @@
 #include "fees/sections.h"
 #include "fees/table_amounts.h"
 
+#include <cmath>
+
 namespace vemro {
 
 int TabNr = 0;
@@ -34,16 +36,21 @@ double interpolate(long double lower, long double upper, long double distance, l
 // unseen, and a negative value is arithmetic like any other: the fee counts only when every
 // value it came from is an amount, the table's bounds that passed the costs, both rows'
 // costs and the zone's fees, and the results themselves.
+// Whether every value is an amount, in straight code with one branch for all of them: this
+// runs with every fee.
+template <typename... Values> bool allAmounts(Values... values)
+{
+    return (isTableAmount(values) & ...);
+}
+
 void requireAmounts(TableRows rows, const FeeInterpolation& steps)
 {
-    const TableBounds bounds = tableBounds(rows);
     const TableRow& lower = rows[static_cast<std::size_t>(steps.lowerRow)];
     const TableRow& upper = rows[static_cast<std::size_t>(steps.upperRow)];
-    for (const double value :
-         {bounds.low, bounds.high, lower[0], upper[0], lower[steps.minColumn], upper[steps.minColumn],
-          lower[steps.maxColumn], upper[steps.maxColumn], steps.minFee, steps.maxFee, steps.fee})
-        if (!isTableAmount(value))
-            throw TableValueError("Tabellenwert ohne endlichen positiven Betrag");
+    const auto min = static_cast<std::size_t>(steps.minColumn), max = static_cast<std::size_t>(steps.maxColumn);
+    if (!allAmounts(rows.front()[0], rows.back()[0], lower[0], upper[0], lower[min], upper[min], lower[max], upper[max],
+                    steps.minFee, steps.maxFee, steps.fee))
+        throw TableValueError("Tabellenwert ohne endlichen positiven Betrag");
 }
 
 } // namespace
@@ -62,23 +69,17 @@ TableBounds tableBounds(TableRows rows)
 
 bool costsOutside(double costs, const TableBounds& bounds)
 {
-    // The second comparison must not run when the first one decides: a NaN upper bound
-    // fails only for costs that are not below the lower one. The costs are compared in
-    // long double, which holds every double exactly, on the x87 unit whose flags the guard
-    // reads.
-    FpGuard guard;
-    double low = bounds.low, high = bounds.high;
-    fence(costs);
-    fence(low);
-    bool outside = x87Less(costs, low);
-    fence(outside);
-    if (!outside) {
-        fence(high);
-        outside = x87Greater(costs, high);
-        fence(outside);
-    }
-    guard.check();
-    return outside;
+    // Doubles compare exactly as they are, and an ordered comparison with a NaN is an
+    // invalid operation: each operand is tested for one before its comparison, which spares
+    // the x87 flag reads. The second comparison must not run when the first one decides: a
+    // NaN upper bound fails only for costs that are not below the lower one.
+    if (std::isnan(costs) || std::isnan(bounds.low))
+        throw invalidOperation();
+    if (costs < bounds.low)
+        return true;
+    if (std::isnan(bounds.high))
+        throw invalidOperation();
+    return costs > bounds.high;
 }
 
 bool costsOutsideTable()

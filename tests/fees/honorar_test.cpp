@@ -176,6 +176,10 @@ TEST(RangeCheck, NanInTheLastRowOnlyFailsCostsNotBelowTheFirst)
     useTable({{1, 1, 1}, {kQuietNaN, 2, 2}});
     AnKost = 0.5;
     EXPECT_TRUE(costsOutsideTable());
+    for (const double costs : {1.0, 1.5, 1e300}) {
+        AnKost = costs;
+        EXPECT_THROW(costsOutsideTable(), FloatingPointError) << costs;
+    }
 }
 
 // A quiet NaN or an infinity passes through the arithmetic unseen, and a negative value is

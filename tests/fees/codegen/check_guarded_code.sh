@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Reads the compiler's assembly of the fee calculation and checks that the floating-point
-# failure guard sees all of its work: in each guarded function, every x87 instruction that
+# failure guard sees all of its work: in the interpolation (the range check tests for a NaN
+# itself and needs no guard), every x87 instruction that
 # can raise a flag lies between the guard's construction and its check(s) (a compiler that
 # moved a computation past the check would store a result the check never saw), and no SSE
 # arithmetic or comparison appears at all (the guard reads only the x87 flags).
@@ -14,7 +15,7 @@ awk '
 function report(msg) { print FILENAME ": " fn ": " msg ": " $0; bad = 1 }
 { sub(/[ \t]*#.*/, "") } # comments, the assembler markers of inline asm among them
 # A function starts at its label; its cold clone (the throw paths) is not part of it.
-/^_ZN5vemro(12costsOutside|14interpolateFee)[A-Za-z0-9_]*:$/ { fn = $0; state = "before"; found[fn] = 1; next }
+/^_ZN5vemro14interpolateFee[A-Za-z0-9_]*:$/ { fn = $0; state = "before"; found[fn] = 1; next }
 /^[A-Za-z_$][A-Za-z0-9_.$]*:$/ { fn = ""; next }
 fn == "" || NF == 0 { next }
 # The guard is a call, or where the compiler inlined it, its flag read.
@@ -38,7 +39,7 @@ state == "after" && $1 ~ /^(retq?|jmpq?)$/ { state = "guarded"; next }
 END {
     n = 0
     for (f in found) { n++; if (guards[f] != 1 || checks[f] < 1) { print f ": expected one guard and a check"; bad = 1 } }
-    if (n != 2) { print FILENAME ": expected costsOutside and interpolateFee, found " n; bad = 1 }
+    if (n != 1) { print FILENAME ": expected interpolateFee, found " n; bad = 1 }
     exit bad
 }' "$asm"
 echo "guarded code checked: $asm"
