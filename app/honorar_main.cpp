@@ -30,18 +30,20 @@ using namespace vemro;
 
 constexpr int kExitNoFee = 1;
 constexpr int kExitWrongCall = 2;
-constexpr char kUsage[] = "Aufruf: vemro-honorar [--pdf DATEI PARAGRAPH ZONE SATZ KOSTEN [OPTIONEN]]\n"
-                          "  ohne Argumente das Fenster; mit --pdf die Honorarermittlung als PDF, ohne Fenster,\n"
-                          "  aus der Vemro.dat des aktuellen Ordners. OPTIONEN wie bei vemro-data explain:\n"
-                          "  --leistungen LISTE, --raumbildende-ausbauten, --anteil N=PROZENT, --umbau PROZENT,\n"
-                          "  --nebenkosten PROZENT% oder BETRAG, --ust PROZENT\n";
+std::string usage()
+{
+    return "Aufruf: vemro-honorar [--pdf DATEI PARAGRAPH ZONE SATZ KOSTEN [OPTIONEN]]\n"
+           "  ohne Argumente das Fenster; mit --pdf die Honorarermittlung als PDF, ohne Fenster,\n"
+           "  aus der Vemro.dat des aktuellen Ordners. OPTIONEN wie bei vemro-data explain:\n" +
+           cli::statementOptionsUsage("  ");
+}
 
 // The statement for the call's inputs, written to `args[0]`; the fee's calculation as
 // `vemro-data explain` says it where there is none.
 int writePdf(const std::vector<std::string>& args)
 {
     if (args.size() < 5)
-        throw io::Refusal(std::string("--pdf: zu wenige Argumente\n") + kUsage);
+        throw io::Refusal(std::string("--pdf: zu wenige Argumente\n") + usage());
     const StatementRequest request{cli::sectionArgument(args[1]), cli::zoneArgument(args[2]),
                                    cli::rateArgument(args[3]), args[4]};
     const Separators separators = locale::localeSeparators(QLocale::system());
@@ -73,7 +75,7 @@ int main(int argc, char** argv)
     if (!args.empty() && !pdf) {
         const bool help = args.front() == "--help" || args.front() == "-h";
         io::writeStandardError(help ? "" : "vemro-honorar: unbekanntes Argument \"" + args.front() + "\"\n");
-        (help ? io::writeStandardOutput(kUsage) : io::writeStandardError(kUsage));
+        (help ? io::writeStandardOutput(usage()) : io::writeStandardError(usage()));
         return help ? 0 : kExitWrongCall;
     }
 #ifndef _WIN32

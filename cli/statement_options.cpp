@@ -7,11 +7,31 @@
 namespace vemro::cli {
 namespace {
 
+// Each option's name and what follows it, in the usage's order: the one place that names them.
+struct Option {
+    std::string_view name;
+    std::string_view value; // empty for a switch
+};
+constexpr Option kPhases{"--leistungen", "LISTE"};
+constexpr Option kInteriors{"--raumbildende-ausbauten", ""};
+constexpr Option kAgreedShare{"--anteil", "N=PROZENT"};
+constexpr Option kSurcharge{"--umbau", "PROZENT"};
+constexpr Option kExpenses{"--nebenkosten", "PROZENT%|BETRAG"};
+constexpr Option kVat{"--ust", "PROZENT"};
+
+std::string shown(const Option& option)
+{
+    std::string text = "[" + std::string(option.name);
+    if (!option.value.empty())
+        text += " " + std::string(option.value);
+    return text + "]";
+}
+
 // "1-9", "1,2,3", "1-5,8": each number once, in any order; a range runs upwards.
 std::vector<int> phaseList(const std::string& list)
 {
     const auto refuse = [&list] {
-        return io::Refusal("--leistungen: " + io::quotedInput(list) +
+        return io::Refusal(std::string(kPhases.name) + ": " + io::quotedInput(list) +
                            " ist keine Liste von Leistungsphasen (etwa 1-5,8)");
     };
     std::vector<int> phases;
@@ -48,6 +68,14 @@ Percentage percentage(const std::string& option, const std::string& text, const 
 
 } // namespace
 
+std::string statementOptionsUsage(std::string_view indent)
+{
+    std::string text(indent);
+    text += shown(kPhases) + " " + shown(kInteriors) + " " + shown(kAgreedShare) + "…\n";
+    text += indent;
+    return text + shown(kSurcharge) + " " + shown(kExpenses) + " " + shown(kVat) + "\n";
+}
+
 std::optional<StatementTerms> statementOptions(const std::vector<std::string>& args, const Separators& separators)
 {
     if (args.empty())
@@ -60,27 +88,27 @@ std::optional<StatementTerms> statementOptions(const std::vector<std::string>& a
                 throw io::Refusal(option + ": der Wert fehlt");
             return args[++i];
         };
-        if (option == "--raumbildende-ausbauten") {
+        if (option == kInteriors.name) {
             terms.interiors = true;
-        } else if (option == "--leistungen") {
+        } else if (option == kPhases.name) {
             terms.phases = phaseList(value());
-        } else if (option == "--anteil") {
+        } else if (option == kAgreedShare.name) {
             const std::string& agreed = value();
             const std::size_t equals = agreed.find('=');
             const std::optional<int> phase = wholeNumber(agreed.substr(0, equals));
             if (equals == std::string::npos || !phase)
-                throw io::Refusal("--anteil: " + io::quotedInput(agreed) + " statt PHASE=PROZENT (etwa 5=26)");
+                throw io::Refusal(option + ": " + io::quotedInput(agreed) + " statt PHASE=PROZENT (etwa 5=26)");
             if (!terms.agreedShares.emplace(*phase, percentage(option, agreed.substr(equals + 1), separators)).second)
-                throw io::Refusal("--anteil: Leistungsphase " + std::to_string(*phase) + " doppelt genannt");
-        } else if (option == "--umbau") {
+                throw io::Refusal(option + ": Leistungsphase " + std::to_string(*phase) + " doppelt genannt");
+        } else if (option == kSurcharge.name) {
             terms.surcharge = percentage(option, value(), separators);
-        } else if (option == "--nebenkosten") {
+        } else if (option == kExpenses.name) {
             const std::string& expenses = value();
             if (expenses.ends_with('%'))
                 terms.expensesRate = percentage(option, expenses.substr(0, expenses.size() - 1), separators);
             else
                 terms.expenses = Cents(hundredths(option, expenses, separators)); // euro with cents
-        } else if (option == "--ust") {
+        } else if (option == kVat.name) {
             terms.vat = percentage(option, value(), separators);
         } else {
             throw io::Refusal("explain: unbekannte Option " + io::quotedInput(option));

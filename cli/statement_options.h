@@ -16,9 +16,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vemro::cli {
+
+// The options as a call's usage lists them, on two lines, each after `indent` and ending in a
+// line break.
+std::string statementOptionsUsage(std::string_view indent);
 
 // The terms the options give, or none where there are no options. Raises io::Refusal naming
 // an option or a value that is not understood.

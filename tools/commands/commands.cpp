@@ -169,27 +169,25 @@ int importCommand(const std::vector<std::string>& call)
 }
 
 constexpr std::array kCommands{
-    Command{"build", "  vemro-data build TABELLE.csv… -o Vemro.dat\n", build},
+    Command{"build", "  vemro-data build TABELLE.csv… -o Vemro.dat\n", false, build},
     Command{"dump",
             "  vemro-data dump [--excel] Vemro.dat\n"
             "      --excel: mit ; und Dezimalkomma, wie Excel in deutscher Einstellung\n",
-            dump},
-    Command{"check", "  vemro-data check Vemro.dat\n", check},
+            false, dump},
+    Command{"check", "  vemro-data check Vemro.dat\n", false, check},
     Command{"explain",
             "  vemro-data explain Vemro.dat PARAGRAPH ZONE SATZ KOSTEN\n"
             "      PARAGRAPH 16, 65, 78 oder 83; ZONE 1 bis 5 oder I bis V;\n"
             "      SATZ 0 bis 4 oder Mindestsatz, Viertelsatz, Mittelsatz, Dreiviertelsatz, Vollsatz;\n"
             "      KOSTEN wie im Programm, mit dem Dezimaltrennzeichen der Spracheinstellung\n"
-            "      danach für die Honorarermittlung nach Leistungen:\n"
-            "      [--leistungen LISTE] [--raumbildende-ausbauten] [--anteil N=PROZENT]…\n"
-            "      [--umbau PROZENT] [--nebenkosten PROZENT%|BETRAG] [--ust PROZENT]\n",
-            explain},
-    Command{"plot", "  vemro-data plot Vemro.dat -o tafeln.svg\n", plot},
+            "      danach für die Honorarermittlung nach Leistungen:\n",
+            true, explain},
+    Command{"plot", "  vemro-data plot Vemro.dat -o tafeln.svg\n", false, plot},
     Command{"import",
             "  vemro-data import --table N [--partial] DATEI -o TABELLE.csv\n"
             "      N die Tabelle, 1 bis 4, oder ihr Paragraph: 16, 65, 78, 83\n"
             "      eine kopierte Honorartafel (DATEI - für die Standardeingabe) als CSV für build\n",
-            importCommand},
+            false, importCommand},
 };
 
 } // namespace
@@ -203,8 +201,11 @@ std::string usage()
 {
     std::string text = "Aufruf:\n"
                        "  vemro-data --help | --version\n";
-    for (const Command& command : kCommands)
+    for (const Command& command : kCommands) {
         text += command.usage;
+        if (command.statementOptions)
+            text += cli::statementOptionsUsage("      ");
+    }
     return text + "Ergebnisse gehen auf die Standardausgabe, Meldungen auf die Standardfehlerausgabe.\n"
                   "Rückgabewert: 0 in Ordnung, 1 Befunde, 2 unbrauchbare Eingabe oder Aufruf.\n";
 }

@@ -18,6 +18,7 @@ inline constexpr int kExitUnusable = 2;
 struct Command {
     std::string_view name;
     std::string_view usage;                           // its lines of the usage, each ending in a line break
+    bool statementOptions;                            // the usage goes on with the statement's options
     int (*run)(const std::vector<std::string>& args); // the exit status
 };
 
