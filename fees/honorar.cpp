@@ -40,7 +40,7 @@ double interpolate(long double lower, long double upper, long double distance, l
 // runs with every fee.
 template <typename... Values> bool allAmounts(Values... values)
 {
-    return (isTableAmount(values) & ...);
+    return (unsigned{isTableAmount(values)} & ...) != 0;
 }
 
 void requireAmounts(TableRows rows, const FeeInterpolation& steps)
