@@ -9,10 +9,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Honorarrechner für Architekten und Ingen
 # The long description as Debian shows it: lines of at most 80 characters, the summary
 # (CPACK_PACKAGE_DESCRIPTION_SUMMARY) first.
 set(CPACK_PACKAGE_DESCRIPTION "VEMRO computes the fees of architects and engineers from fee
-tables, interpolated between the table rows. The bundled tables are sample
-values, not the statutory ones, and the window says so; vemro-data builds and
-checks a data file of your own, and the menu entry starts VEMRO on it in
-~/.local/share/vemro.")
+tables, interpolated between the table rows. The bundled tables are the fee
+schedule's of its 2002 edition, for contracts made until 17 August 2009,
+recovered from the 2009 text; vemro-data builds and checks a data file of your
+own, and the menu entry starts VEMRO on it in ~/.local/share/vemro.")
 if(WIN32)
     set(CPACK_GENERATOR NSIS ZIP)
     set(CPACK_PACKAGE_NAME VEMRO)

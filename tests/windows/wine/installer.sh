@@ -8,11 +8,11 @@
 # page starting VEMRO in its folder, through the shell. It installs for the user at the desk,
 # asking for no administrator rights. The portable .zip holds the same three files.
 # The last page's text whole (measured by cut_texts.exe with the page's own font), at 96 dpi
-# on a first install, saying the samples were placed, and at 192 dpi on a reinstall over
+# on a first install, saying the bundled tables were placed, and at 192 dpi on a reinstall over
 # the user's tables, saying they were kept.
-# Usage: installer.sh INSTALLER_EXE PORTABLE_ZIP LICENSE SAMPLE_CSV_DIR CUT_TEXTS_EXE [SCREENSHOT_FOLDER]
+# Usage: installer.sh INSTALLER_EXE PORTABLE_ZIP LICENSE TABLES_CSV_DIR CUT_TEXTS_EXE [SCREENSHOT_FOLDER]
 set -euo pipefail
-installer=$(realpath "$1") zip=$(realpath "$2") licence=$(realpath "$3") samples_dir=$(realpath "$4")
+installer=$(realpath "$1") zip=$(realpath "$2") licence=$(realpath "$3") tables_dir=$(realpath "$4")
 cut_texts=$(realpath "$5") shots=${6:-}
 # A screen that holds the installer at 200 %.
 export VEMRO_X_SCREEN=2560x1600x24
@@ -33,11 +33,11 @@ windows_processes() { # "name parent id" of each Windows process
 grep -aq 'requestedExecutionLevel level="asInvoker"' "$installer" || fail "the installer asks for administrator rights"
 timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "the installer failed"
 wineserver -w
-for f in vemro.exe vemro-data.exe vemro-honorar.exe LIESMICH.txt Anleitung.md Anleitung.html Beispieltafeln/Vemro.dat Uninstall.exe; do
+for f in vemro.exe vemro-data.exe vemro-honorar.exe LIESMICH.txt Anleitung.md Anleitung.html "Honorartafeln 2002/Vemro.dat" Uninstall.exe; do
     [ -f "$target/$f" ] || fail "not installed: $f"
 done
-[ -e "$target/Vemro.dat" ] && fail "the samples were put where VEMRO would read them in the program's folder"
-cmp -s "$own/Vemro.dat" "$target/Beispieltafeln/Vemro.dat" || fail "the user's folder got no copy of the samples"
+[ -e "$target/Vemro.dat" ] && fail "the bundled tables were put where VEMRO would read them in the program's folder"
+cmp -s "$own/Vemro.dat" "$target/Honorartafeln 2002/Vemro.dat" || fail "the user's folder got no copy of the bundled tables"
 profile=$WINEPREFIX/drive_c/users/$(id -un)
 shortcut=$(find "$profile" -name VEMRO.lnk -path '*Start Menu*' | head -n1)
 [ -n "$shortcut" ] || fail "no shortcut in the user's own Start menu"
@@ -59,8 +59,8 @@ console=${shortcut%/*}/VEMRO-Eingabeaufforderung.lnk
 path_setting=$(tr -d '\0' <"$console" 2>/dev/null | grep -ao 'set "PATH=[^"]*"' | head -n1 || true)
 [ -n "$path_setting" ] || fail "no VEMRO-Eingabeaufforderung in the Start menu setting the path"
 tr -d '\0' <"$console" 2>/dev/null | grep -aq 'Documents\\VEMRO' || fail "VEMRO-Eingabeaufforderung does not start in Documents\\VEMRO"
-for n in 1 2 3 4; do cp "$samples_dir"/tabelle$n-*.csv "$own/tabelle$n.csv"; done
-{ echo "Honorartafel zu § 16 Abs. 1"; grep '^4,' "$samples_dir"/tabelle4-*.csv | cut -d, -f2- | tr ',' ' '; } >"$own/tafel16.txt"
+for n in 1 2 3 4; do cp "$tables_dir"/tabelle$n-*.csv "$own/tabelle$n.csv"; done
+{ echo "Honorartafel zu § 16 Abs. 1"; grep '^4,' "$tables_dir"/tabelle4-*.csv | cut -d, -f2- | tr ',' ' '; } >"$own/tafel16.txt"
 readme_commands=$(tr -d '\r' <"$target/LIESMICH.txt" | sed -n 's/^  \(vemro-data .*\)$/\1/p')
 [ "$(wc -l <<<"$readme_commands")" -ge 4 ] || fail "LIESMICH.txt gives no commands: $readme_commands"
 # Each command in a batch file after the shortcut's own setting, as the console runs them.
@@ -70,7 +70,7 @@ while IFS= read -r command; do
         fail "in the VEMRO-Eingabeaufforderung, \"$command\": $(tr -d '\r' <"$work/console.txt" | head -c 300)"
 done <<<"$readme_commands"
 rm -f "$own/befehl.bat"
-cmp -s "$own/Vemro.dat" "$target/Beispieltafeln/Vemro.dat" || fail "LIESMICH.txt's build did not give the samples back"
+cmp -s "$own/Vemro.dat" "$target/Honorartafeln 2002/Vemro.dat" || fail "LIESMICH.txt's build did not give the bundled tables back"
 rm -f "$own"/tabelle?.csv "$own/tafel16.txt"
 for link in "${statement_shortcuts[@]}"; do
     [ -f "$link" ] || fail "no shortcut ${link##*/drive_c/}"
@@ -137,13 +137,18 @@ timeout 60 wine reg delete "$uninstall_key" /f >/dev/null 2>&1
 cmp -s "$own/Vemro.dat" "$earlier/Vemro.dat" || fail "the tables in an earlier version's folder were not taken over"
 rm -rf "$earlier"
 mv "$target/Vemro.dat.aside" "$target/Vemro.dat"
-# A Vemro.dat the user put in place of the samples is theirs: kept by a reinstall and the uninstaller.
+# A Vemro.dat the user put in place of the bundled tables is theirs: kept by a reinstall and the
+# uninstaller; so is one in the folder where an earlier version put its samples.
+printf 'eigene Tafeln statt der mitgelieferten' >"$target/Honorartafeln 2002/Vemro.dat"
+mkdir -p "$target/Beispieltafeln"
 printf 'eigene Tafeln statt der Beispiele' >"$target/Beispieltafeln/Vemro.dat"
 timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "installing again failed"
 wineserver -w
+[ "$(cat "$target/Honorartafeln 2002/Vemro.dat")" = 'eigene Tafeln statt der mitgelieferten' ] ||
+    fail "installing again replaced the user's Vemro.dat in Honorartafeln 2002"
 [ "$(cat "$target/Beispieltafeln/Vemro.dat")" = 'eigene Tafeln statt der Beispiele' ] ||
     fail "installing again replaced the user's Vemro.dat in Beispieltafeln"
-sums=$(md5sum "$own/Vemro.dat" "$target/Vemro.dat" "$target/Beispieltafeln/Vemro.dat")
+sums=$(md5sum "$own/Vemro.dat" "$target/Vemro.dat" "$target/Honorartafeln 2002/Vemro.dat" "$target/Beispieltafeln/Vemro.dat")
 timeout 120 wine 'C:\VEMRO-test\Uninstall.exe' /S >/dev/null 2>&1 || fail "the uninstaller failed"
 # The uninstaller goes on from a copy of itself.
 retry 10 test ! -e "$target/vemro.exe" || true
@@ -154,10 +159,10 @@ wineserver -w
 for link in "${statement_shortcuts[@]}"; do
     [ -e "$link" ] && fail "the uninstaller left ${link##*/drive_c/}"
 done
-[ "$(md5sum "$own/Vemro.dat" "$target/Vemro.dat" "$target/Beispieltafeln/Vemro.dat" 2>/dev/null)" = "$sums" ] ||
+[ "$(md5sum "$own/Vemro.dat" "$target/Vemro.dat" "$target/Honorartafeln 2002/Vemro.dat" "$target/Beispieltafeln/Vemro.dat" 2>/dev/null)" = "$sums" ] ||
     fail "the uninstaller changed or removed the user's tables"
 # shellcheck disable=SC2012 # the names are known
-[ "$(ls -A "$target" | tr '\n' ' ')" = 'Beispieltafeln Vemro.dat ' ] || fail "the uninstaller left $(ls -A "$target" | tr '\n' ' ')"
+[ "$(ls -A "$target" | tr '\n' ' ')" = 'Beispieltafeln Honorartafeln 2002 Vemro.dat ' ] || fail "the uninstaller left $(ls -A "$target" | tr '\n' ' ')"
 rm -rf "$target" "$own" # the pages below install anew
 
 # A file of the user's named like the folder of tables stays as it is; the tables get a folder
@@ -166,7 +171,7 @@ printf 'Brief an Anna' >"$own"
 timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "installing beside a file VEMRO failed"
 wineserver -w
 [ "$(cat "$own" 2>/dev/null)" = 'Brief an Anna' ] || fail "the user's file Documents\VEMRO was replaced"
-cmp -s "$own-Honorartafeln/Vemro.dat" "$target/Beispieltafeln/Vemro.dat" ||
+cmp -s "$own-Honorartafeln/Vemro.dat" "$target/Honorartafeln 2002/Vemro.dat" ||
     fail "beside a file VEMRO, the tables got no folder of their own"
 tr -d '\0' <"$desktop_shortcut" 2>/dev/null | grep -aq 'Documents\\VEMRO-Honorartafeln' ||
     fail "beside a file VEMRO, the shortcut does not start in Documents\\VEMRO-Honorartafeln"
@@ -233,7 +238,7 @@ else
         grep -aq "$1" "$work/texts.txt" || fail "the last page does not say \"$1\": $(tr -d '\r' <"$work/texts.txt")"
     }
     wine_dpi_now() { echo "${dpi_now:-96}"; }
-    finish_page_whole "liegen jetzt Beispielwerte"
+    finish_page_whole "liegen jetzt die Honorartafeln der Fassung 2002"
     installer_id=$(windows_processes | awk -v name="${installer##*/}" '$1 == tolower(name) { print $3; exit }')
     xdotool windowactivate --sync "$setup" key Return # Fertig stellen, with "VEMRO starten" ticked
     if ! started=$(find_window '^VEMRO$'); then
@@ -250,7 +255,7 @@ else
         xdotool windowactivate --sync "$started" key alt+F4
     fi
     wineserver -w
-    # Again at 200 %, over the user's tables (the samples, now in their folder): kept.
+    # Again at 200 %, over the user's tables (the bundled ones, now in their folder): kept.
     at_exit wine_dpi 96
     dpi_now=192
     wine_dpi 192
@@ -280,8 +285,8 @@ for f in vemro.exe vemro-data.exe vemro-honorar.exe Vemro.dat LIESMICH.txt Anlei
     grep -q "/$f\$" <<<"$listing" || fail "the .zip lacks $f"
 done
 readme=$(unzip -p "$zip" '*/LIESMICH.txt' | tr -d '\r')
-grep -q '^BEISPIELWERTE - KEINE AMTLICHEN HONORARTAFELN$' <<<"$readme" && grep -q 'Ersetzen Sie die Vemro.dat neben' <<<"$readme" ||
-    fail "the .zip's LIESMICH.txt says neither that the tables are samples nor where your own go"
+grep -q '^DIE MITGELIEFERTEN HONORARTAFELN: FASSUNG 2002$' <<<"$readme" && grep -q 'Ersetzen Sie die Vemro.dat neben' <<<"$readme" ||
+    fail "the .zip's LIESMICH.txt says neither which tables it brings nor where your own go"
 
 check_home_unchanged
 finish
