@@ -105,7 +105,9 @@ if [ -n "$shortcut" ]; then
     # Started elsewhere than in the tables' folder, it would show the error box first.
     xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q NORMAL || fail "the shortcut's start shows an error box"
     fee=$(copied_fee "$window")
-    [ "$fee" = " 28,902.28 €" ] || fail "through the shortcut, fee \"$fee\" instead of \" 28,902.28 €\""
+    # § 65, zone II's minimum at 325 000 €, halfway between the 2002 table's rows for 300 000 €
+    # (18 332 €) and 350 000 € (20 769 €): 18 332 + 2 437 / 2.
+    [ "$fee" = " 19,550.50 €" ] || fail "through the shortcut, fee \"$fee\" instead of \" 19,550.50 €\""
     xdotool windowactivate --sync "$window" key alt+F4
     wineserver -w
 fi
@@ -238,7 +240,7 @@ else
         grep -aq "$1" "$work/texts.txt" || fail "the last page does not say \"$1\": $(tr -d '\r' <"$work/texts.txt")"
     }
     wine_dpi_now() { echo "${dpi_now:-96}"; }
-    finish_page_whole "liegen jetzt die Honorartafeln der Fassung 2002"
+    finish_page_whole "liegen jetzt die Tafeln von 2002"
     installer_id=$(windows_processes | awk -v name="${installer##*/}" '$1 == tolower(name) { print $3; exit }')
     xdotool windowactivate --sync "$setup" key Return # Fertig stellen, with "VEMRO starten" ticked
     if ! started=$(find_window '^VEMRO$'); then
