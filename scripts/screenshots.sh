@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Takes the screenshots in docs/ from the release build, under Xvfb with the Openbox window
-# manager, in a German locale, on the bundled sample tables:
+# manager, in a German locale, on the bundled tables (the law's of 2002):
 #   main-window.png          the window as ./run.sh shows it (96 dpi)
 #   main-window-fee.png      a fee shown (§ 65, zone 2, Mindestsatz, 325.000 €), the status
-#                            bar saying that the tables are samples
+#                            bar as VEMRO has it on the bundled tables
 #   main-window-own-tables.png  the same on tables of the user's own (one value changed):
 #                            the status bar as the window has it
 #   info-window.png          the info window
@@ -34,7 +34,7 @@ mkdir -p "$docs"
 cp "$root/build/release/data/Vemro.dat" "$work/"
 export QT_QPA_PLATFORM=xcb
 
-start() { # [command prefix…] → $app, $window; VEMRO in $tables (the samples unless set)
+start() { # [command prefix…] → $app, $window; VEMRO in $tables (the bundled ones unless set)
     (cd "${tables:-$work}" && exec env LC_ALL=de_DE.UTF-8 "$@" "$vemro") >/dev/null 2>&1 &
     app=$!
     window=$(xdotool search --sync --onlyvisible --name '^VEMRO$' | head -n1)
@@ -77,7 +77,7 @@ type_costs
 shoot "$window" main-window-fee.png
 shoot_info info-window.png
 kill "$app"
-# Tables of the user's own: the samples with the first row's minimum of § 65 changed.
+# Tables of the user's own: the bundled ones with the first row's minimum of § 65 changed.
 mkdir "$work/own"
 "$root/build/release/tools/vemro-data" dump "$work/Vemro.dat" | sed 's/^1,\([0-9]*\),\([0-9]*\),/1,\1,1\2,/' >"$work/own/own.csv"
 "$root/build/release/tools/vemro-data" build "$work/own/own.csv" -o "$work/own/Vemro.dat"

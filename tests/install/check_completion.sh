@@ -30,7 +30,8 @@ completes "check" vemro-data ch
 completes "c.txt folder" vemro-data import --table 2 ""
 completes "--help --partial --table" vemro-data import --
 completes "1 2 3 4" vemro-data import --table ""
-completes "--excel --help" vemro-data dump --
+completes "--excel --fassung --help" vemro-data dump --
+completes "2009 2013 2021" vemro-data dump --fassung 20
 completes "a.csv folder" vemro-data build ""
 completes "b.dat folder" vemro-data check ""
 completes "b.dat folder" vemro-data build a.csv -o ""

@@ -3,6 +3,7 @@
 #include "cli/call_arguments.h"
 #include "cli/statement_options.h"
 #include "fees/data_file_layout.h"
+#include "fees/editions.h"
 #include "fees/sample_tables.h"
 #include "fees/sections.h"
 #include "fees/statement_calculation.h"
@@ -65,15 +66,40 @@ int build(const std::vector<std::string>& args)
     return 0;
 }
 
+// The built-in edition that `--fassung YEAR` names.
+const editions::Edition& editionArgument(const std::string& year)
+{
+    for (const int y : editions::kYears)
+        if (year == std::to_string(y))
+            return editions::edition(y);
+    wrongCall("--fassung: unbekannte Fassung " + io::quotedInput(year) + " (2021, 2013 oder 2009)");
+}
+
 int dump(const std::vector<std::string>& call)
 {
-    std::vector<std::string> args = call;
-    const bool excel = !args.empty() && args.front() == "--excel";
-    if (excel)
-        args.erase(args.begin());
-    expectArguments(args, 1, "dump");
+    bool excel = false;
+    const editions::Edition* edition = nullptr;
+    std::vector<std::string> args;
+    for (std::size_t i = 0; i < call.size(); ++i) {
+        if (call[i] == "--excel")
+            excel = true;
+        else if (call[i] == "--fassung" && i + 1 < call.size())
+            edition = &editionArgument(call[++i]);
+        else if (call[i] == "--fassung")
+            wrongCall("dump: --fassung ohne Jahr");
+        else
+            args.push_back(call[i]);
+    }
+    const CsvForm& form = excel ? kExcelCsv : kPlainCsv;
     std::ostringstream csv;
-    writeTableCsv(csv, loadDataFile(args[0]), excel ? kExcelCsv : kPlainCsv);
+    if (edition) {
+        expectArguments(args, 0, "dump --fassung");
+        writeEditionCsv(csv, *edition, form);
+        io::writeStandardOutput(csv.str());
+        return 0;
+    }
+    expectArguments(args, 1, "dump");
+    writeTableCsv(csv, loadDataFile(args[0]), form);
     io::writeStandardOutput(csv.str(), {args[0]});
     return 0;
 }
@@ -171,8 +197,9 @@ int importCommand(const std::vector<std::string>& call)
 constexpr std::array kCommands{
     Command{"build", "  vemro-data build TABELLE.csv… -o Vemro.dat\n", false, build},
     Command{"dump",
-            "  vemro-data dump [--excel] Vemro.dat\n"
-            "      --excel: mit ; und Dezimalkomma, wie Excel in deutscher Einstellung\n",
+            "  vemro-data dump [--excel] Vemro.dat | --fassung 2021|2013|2009\n"
+            "      --excel: mit ; und Dezimalkomma, wie Excel in deutscher Einstellung\n"
+            "      --fassung: die eingebauten Tafeln einer späteren Fassung, je Zeile nach ihrer Leistung\n",
             false, dump},
     Command{"check", "  vemro-data check Vemro.dat\n", false, check},
     Command{"explain",

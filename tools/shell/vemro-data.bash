@@ -24,13 +24,17 @@ _vemro_data()
         mapfile -t COMPREPLY < <(compgen -W "1 2 3 4" -- "$cur")
         return
         ;;
+    --fassung)
+        mapfile -t COMPREPLY < <(compgen -W "2021 2013 2009" -- "$cur")
+        return
+        ;;
     esac
     if [[ $cur == -* ]]; then
         local options="--help"
         case $command in
         build | plot) options="-o --help" ;;
         import) options="--table --partial -o --help" ;;
-        dump) options="--excel --help" ;;
+        dump) options="--excel --fassung --help" ;;
         explain) options="--leistungen --raumbildende-ausbauten --anteil --umbau --nebenkosten --ust --help" ;;
         esac
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")

@@ -211,25 +211,55 @@ TableStore readTableCsv(const std::vector<std::string>& files)
     return store;
 }
 
+namespace {
+
+// Excel's form ends its lines as Windows does.
+std::string_view lineEndOf(const CsvForm& form)
+{
+    return form.decimal == '.' ? "\n" : "\r\n";
+}
+
+void writeHeader(std::ostream& out, std::string_view firstField, const CsvForm& form)
+{
+    std::string header = std::string(firstField) + std::string(kCsvHeader.substr(kCsvHeader.find(',')));
+    std::replace(header.begin(), header.end(), ',', form.separator);
+    out << header << lineEndOf(form);
+}
+
+// The fields of one row after its first: its `values` values, then empty fields to the
+// eleventh.
+void writeRowValues(std::ostream& out, const TableRow& row, int values, const CsvForm& form)
+{
+    for (int c = 0; c < kMaxValues; ++c) {
+        out << form.separator;
+        if (c < values) {
+            std::string value = csvValue(row[static_cast<std::size_t>(c)]);
+            std::replace(value.begin(), value.end(), '.', form.decimal);
+            out << value;
+        }
+    }
+    out << lineEndOf(form);
+}
+
+} // namespace
+
 void writeTableCsv(std::ostream& out, const TableStore& store, const CsvForm& form)
 {
-    // Excel's form ends its lines as Windows does.
-    const std::string_view lineEnd = form.decimal == '.' ? "\n" : "\r\n";
-    std::string header(kCsvHeader);
-    std::replace(header.begin(), header.end(), ',', form.separator);
-    out << header << lineEnd;
+    writeHeader(out, "tabelle", form);
     for (int t = 0; t < kTableCount; ++t)
         for (int r = 0; r < kTableShapes[t].rows; ++r) {
             out << t + 1;
-            for (int c = 0; c < kMaxValues; ++c) {
-                out << form.separator;
-                if (c < kTableShapes[t].values) {
-                    std::string value = csvValue(store[t][r][c]);
-                    std::replace(value.begin(), value.end(), '.', form.decimal);
-                    out << value;
-                }
-            }
-            out << lineEnd;
+            writeRowValues(out, store[t][r], kTableShapes[t].values, form);
+        }
+}
+
+void writeEditionCsv(std::ostream& out, const editions::Edition& edition, const CsvForm& form)
+{
+    writeHeader(out, "leistung", form);
+    for (const editions::Service& service : edition.services)
+        for (const TableRow& row : service.rows) {
+            out << service.key;
+            writeRowValues(out, row, 1 + 2 * service.zones, form);
         }
 }
 

@@ -10,6 +10,7 @@
 // commas (perhaps with thousands points, fields in quotes, CR LF line ends): each file is
 // read in the form its first line shows.
 
+#include "fees/editions.h"
 #include "fees/tabelle.h"
 
 #include <iosfwd>
@@ -39,6 +40,11 @@ TableStore readTableCsv(const std::vector<std::string>& files);
 
 // Writes all four tables as CSV, with the header line: the plain form, or Excel's.
 void writeTableCsv(std::ostream& out, const TableStore& store, const CsvForm& form = kPlainCsv);
+
+// A built-in edition's four tables as CSV, with the header line "leistung,kosten,z1_von,…":
+// each row after its service's word, as the law prints them (Bauakustik leaves zones 4 and 5
+// empty), in the same forms.
+void writeEditionCsv(std::ostream& out, const editions::Edition& edition, const CsvForm& form = kPlainCsv);
 
 // One value as the CSV holds it.
 std::string csvValue(double value);

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#include "fees/editions.h"
+#include "fees/edition_tables.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace vemro::editions {
+namespace {
+
+// 2013 and 2021 print the same tables in the same places (only the words for the rates changed).
+Edition laterEdition(int year, std::string_view contracts)
+{
+    return {year,
+            contracts,
+            {{{"gebaeude", "Gebäude und Innenräume", "§ 35", 5, builtInTable(year, "gebaeude")},
+              {"tragwerk", "Tragwerksplanung", "§ 52", 5, builtInTable(year, "tragwerk")},
+              {"waermeschutz", "Wärmeschutz und Energiebilanzierung", "Anlage 1 Nr. 1.2.3", 5,
+               builtInTable(year, "waermeschutz")},
+              {"bauakustik", "Bauakustik", "Anlage 1 Nr. 1.2.4", 3, builtInTable(year, "bauakustik")}}}};
+}
+
+Edition edition2009()
+{
+    return {2009,
+            "Verträge vom 18. August 2009 bis 16. Juli 2013",
+            {{{"gebaeude", "Gebäude und raumbildende Ausbauten", "§ 34", 5, builtInTable(2009, "gebaeude")},
+              {"tragwerk", "Tragwerksplanung", "§ 50", 5, builtInTable(2009, "tragwerk")},
+              {"waermeschutz", "Wärmeschutz", "Anlage 1 Nr. 1.2.2", 5, builtInTable(2009, "waermeschutz")},
+              {"bauakustik", "Bauakustik", "Anlage 1 Nr. 1.3.3", 3, builtInTable(2009, "bauakustik")}}}};
+}
+
+} // namespace
+
+const Edition& edition(int year)
+{
+    static const std::array<Edition, 3> all = {laterEdition(2021, "Verträge ab 1. Januar 2021"),
+                                               laterEdition(2013, "Verträge vom 17. Juli 2013 bis 31. Dezember 2020"),
+                                               edition2009()};
+    for (const Edition& e : all)
+        if (e.year == year)
+            return e;
+    throw std::out_of_range("keine eingebaute Fassung " + std::to_string(year));
+}
+
+} // namespace vemro::editions

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The fee schedule's later editions, built in: for each, the four services that match the
+// data file's four tables, with the tables as the law prints them (edition_tables.h). The
+// 2002 edition is the data file's.
+
+#include "fees/honorar.h"
+
+#include <array>
+#include <string_view>
+
+namespace vemro::editions {
+
+struct Service {
+    std::string_view key;     // the data tool's word: "gebaeude", "tragwerk", "waermeschutz", "bauakustik"
+    std::string_view name;    // the edition's own name for it
+    std::string_view section; // where the edition prints its table
+    int zones;                // 5, or 3 for Bauakustik
+    TableRows rows;
+};
+
+struct Edition {
+    int year;
+    std::string_view contracts; // the contracts it governs
+    std::array<Service, 4> services;
+};
+
+// The built-in editions' years, the newest first.
+inline constexpr std::array<int, 3> kYears = {2021, 2013, 2009};
+
+// The edition of `year`; std::out_of_range for a year that is none of kYears.
+const Edition& edition(int year);
+
+} // namespace vemro::editions

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// The built-in editions: their services, and fees from their tables worked out by hand from
+// the rows the law prints, through the interpolation every fee takes.
+
+#include "fees/editions.h"
+#include "fees/honorar.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace vemro;
+
+const editions::Service& service(int year, std::string_view key)
+{
+    for (const editions::Service& s : editions::edition(year).services)
+        if (s.key == key)
+            return s;
+    throw std::out_of_range(std::string(key));
+}
+
+TEST(Editions, FeesFromTheirTablesAsWorkedOutByHand)
+{
+    const struct {
+        int year;
+        const char* service;
+        double costs;
+        int zone; // item index, from 0
+        int rate; // quarters from the zone's lower to its upper fee
+        double fee;
+        const char* how;
+    } cases[] = {
+        {2021, "gebaeude", 25000, 2, 0, 4339, "zone III's lower fee in the first row"},
+        {2021, "gebaeude", 30000, 2, 0, 5102, "halfway between 4 339 at 25 000 and 5 865 at 35 000"},
+        {2021, "gebaeude", 25000, 2, 1, 4607.25, "a quarter from 4 339 to 5 412"},
+        {2021, "gebaeude", 25000000, 4, 4, 3053358, "zone V's upper fee in the last row"},
+        {2013, "gebaeude", 30000, 2, 0, 5102, "2013 prints the same table"},
+        {2021, "bauakustik", 250000, 2, 4, 2625, "the third and last zone's upper fee"},
+        {2021, "bauakustik", 25000000, 0, 2, 38221, "halfway from 35 585 to 40 857"},
+        {2009, "tragwerk", 10226, 0, 0, 1119, "the first row of § 50"},
+        {2009, "waermeschutz", 377823, 1, 0, 799, "halfway between 686 and 912"},
+        {2009, "gebaeude", 25564594, 4, 4, 2541160, "the last row of § 34"},
+    };
+    for (const auto& c : cases) {
+        const editions::Service& s = service(c.year, c.service);
+        ASSERT_FALSE(costsOutside(c.costs, tableBounds(s.rows))) << c.how;
+        EXPECT_EQ(checkedFee(s.rows, c.costs, c.zone, c.rate).fee, c.fee)
+            << c.year << " " << c.service << ": " << c.how;
+    }
+}
+
+TEST(Editions, TheirServicesAndWhereTheirTablesEnd)
+{
+    for (const int year : editions::kYears) {
+        const editions::Edition& e = editions::edition(year);
+        EXPECT_EQ(e.year, year);
+        for (const editions::Service& s : e.services) {
+            EXPECT_EQ(s.zones, s.key == "bauakustik" ? 3 : 5) << year << " " << s.key;
+            // No fee below the first row or above the last: the law extrapolates none.
+            const TableBounds bounds = tableBounds(s.rows);
+            EXPECT_TRUE(costsOutside(std::nextafter(bounds.low, 0.0), bounds)) << year << " " << s.key;
+            EXPECT_TRUE(costsOutside(std::nextafter(bounds.high, 1e300), bounds)) << year << " " << s.key;
+        }
+    }
+    EXPECT_EQ(service(2021, "gebaeude").section, "§ 35");
+    EXPECT_EQ(service(2009, "gebaeude").name, "Gebäude und raumbildende Ausbauten");
+    EXPECT_EQ(service(2013, "gebaeude").rows.size(), 20u);
+    EXPECT_EQ(service(2009, "tragwerk").rows.size(), 33u);
+    EXPECT_THROW(editions::edition(2002), std::out_of_range);
+}
+
+} // namespace
