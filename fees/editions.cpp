@@ -8,11 +8,13 @@
 namespace vemro::editions {
 namespace {
 
-// 2013 and 2021 print the same tables in the same places (only the words for the rates changed).
-Edition laterEdition(int year, std::string_view contracts)
+// 2013 and 2021 print the same tables in the same places; only the words for the rates changed.
+Edition laterEdition(int year, std::string_view contracts, std::string_view lowestRate, std::string_view highestRate)
 {
     return {year,
             contracts,
+            lowestRate,
+            highestRate,
             {{{"gebaeude", "Gebäude und Innenräume", "§ 35", 5, builtInTable(year, "gebaeude")},
               {"tragwerk", "Tragwerksplanung", "§ 52", 5, builtInTable(year, "tragwerk")},
               {"waermeschutz", "Wärmeschutz und Energiebilanzierung", "Anlage 1 Nr. 1.2.3", 5,
@@ -24,6 +26,8 @@ Edition edition2009()
 {
     return {2009,
             "Verträge vom 18. August 2009 bis 16. Juli 2013",
+            "Mindestsatz",
+            "Höchstsatz",
             {{{"gebaeude", "Gebäude und raumbildende Ausbauten", "§ 34", 5, builtInTable(2009, "gebaeude")},
               {"tragwerk", "Tragwerksplanung", "§ 50", 5, builtInTable(2009, "tragwerk")},
               {"waermeschutz", "Wärmeschutz", "Anlage 1 Nr. 1.2.2", 5, builtInTable(2009, "waermeschutz")},
@@ -34,9 +38,10 @@ Edition edition2009()
 
 const Edition& edition(int year)
 {
-    static const std::array<Edition, 3> all = {laterEdition(2021, "Verträge ab 1. Januar 2021"),
-                                               laterEdition(2013, "Verträge vom 17. Juli 2013 bis 31. Dezember 2020"),
-                                               edition2009()};
+    static const std::array<Edition, 3> all = {
+        laterEdition(2021, "Verträge ab 1. Januar 2021", "Basishonorarsatz", "oberer Honorarsatz"),
+        laterEdition(2013, "Verträge vom 17. Juli 2013 bis 31. Dezember 2020", "Mindestsatz", "Höchstsatz"),
+        edition2009()};
     for (const Edition& e : all)
         if (e.year == year)
             return e;

@@ -22,7 +22,9 @@ struct Service {
 
 struct Edition {
     int year;
-    std::string_view contracts; // the contracts it governs
+    std::string_view contracts;   // the contracts it governs
+    std::string_view lowestRate;  // its words for a zone's lower fee
+    std::string_view highestRate; //   and its upper one
     std::array<Service, 4> services;
 };
 

@@ -32,6 +32,7 @@ completes "--help --partial --table" vemro-data import --
 completes "1 2 3 4" vemro-data import --table ""
 completes "--excel --fassung --help" vemro-data dump --
 completes "2009 2013 2021" vemro-data dump --fassung 20
+completes "--fassung --help" vemro-data check --
 completes "a.csv folder" vemro-data build ""
 completes "b.dat folder" vemro-data check ""
 completes "b.dat folder" vemro-data build a.csv -o ""

@@ -112,6 +112,58 @@ TEST(CheckTables, FindsEveryDigitLostOrDoubledAStrayMinusAndAThousandsPoint)
     EXPECT_TRUE(missed.empty()) << missed.size() << " of " << planted << " typos not found where they are:\n" << shown;
 }
 
+// The same slips in the law's own tables, which bend where the law has them bend (the 2013
+// and 2021 Wärmeschutz table at 1 000 000 €, the 2009 Gebäude table's fee per euro rising in
+// places): the bundled 2002 tables and the built-in editions are sound, and every slip in them
+// is named where it is.
+TEST(CheckTables, FindsTheSlipsInTheLawsOwnTables)
+{
+    struct Table {
+        std::string name;
+        std::vector<TableRow> rows;
+        int zones;
+    };
+    std::vector<Table> tables;
+    TableStore bundled{};
+    readTables(VEMRO_BUNDLED_DATA_FILE, bundled);
+    for (int t = 0; t < kTableCount; ++t)
+        tables.push_back({tableName(t + 1),
+                          {bundled[t].begin(), bundled[t].begin() + kTableShapes[t].rows},
+                          kTableShapes[t].zones()});
+    for (const int year : editions::kYears)
+        for (const editions::Service& s : editions::edition(year).services)
+            tables.push_back(
+                {std::to_string(year) + " " + std::string(s.key), {s.rows.begin(), s.rows.end()}, s.zones});
+    const RateWords words{"unten", "oben"};
+    int planted = 0;
+    std::vector<std::string> missed;
+    for (const Table& table : tables) {
+        ASSERT_TRUE(checkRows(table.name, table.rows, table.zones, words).empty()) << table.name;
+        for (std::size_t r = 0; r < table.rows.size(); ++r)
+            for (int c = 0; c < 1 + 2 * table.zones; ++c)
+                for (const double typo : typos(table.rows[r][static_cast<std::size_t>(c)])) {
+                    std::vector<TableRow> rows = table.rows;
+                    rows[r][static_cast<std::size_t>(c)] = typo;
+                    ++planted;
+                    bool named = false, elsewhere = false;
+                    for (const TableFinding& finding : checkRows(table.name, rows, table.zones, words)) {
+                        const bool here = finding.row == static_cast<int>(r) &&
+                                          finding.text.find(", " + heading(c) + " (") != std::string::npos;
+                        named = named || here;
+                        elsewhere = elsewhere || (namesAValue(finding.text) && !here);
+                    }
+                    if (!named || elsewhere)
+                        missed.push_back(table.name + ", Zeile " + std::to_string(r + 1) + ", " + heading(c) + ": " +
+                                         csvValue(table.rows[r][static_cast<std::size_t>(c)]) + " as " +
+                                         csvValue(typo) + ": " + (named ? "another value named as well" : "not named"));
+                }
+    }
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(missed.size(), 200); ++i)
+        shown += missed[i] + "\n";
+    EXPECT_TRUE(missed.empty()) << missed.size() << " of " << planted << " typos not found where they are:\n" << shown;
+}
+
 // Wrong costs are named as the costs, not as the row's fees; a fee by its column, and where
 // its zone meets the next one, by that rule as well.
 TEST(CheckTables, NamesTheValueThatIsWrong)

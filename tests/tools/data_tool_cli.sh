@@ -61,6 +61,16 @@ same_bytes from-excel.dat
 row="a file that is not there"; fresh
 expect 2 "missing.dat: Datei nicht gefunden" "$tool" check missing.dat
 
+# --- the built-in editions: no data file -------------------------------------------
+for year in 2021 2013 2009; do
+    row="check --fassung $year"
+    expect 0 "" "$tool" check --fassung $year
+    [ "$(cat out.txt)" = "Fassung $year: in Ordnung" ] || fail "\"$(head -c 200 out.txt)\""
+done
+row="dump --excel --fassung 2021"
+expect 0 "" "$tool" dump --excel --fassung 2021
+head -n 2 out.txt | grep -q $'^gebaeude;25000;3120;3657;' || fail "not Excel's form: $(head -c 120 out.txt)"
+
 # --- the command line: help, version, wrong calls ---------------------------------
 # --help and --version answer on standard output and succeed.
 for help in --help -h help "build --help" "import --help"; do
@@ -88,6 +98,9 @@ while IFS='|' read -r call message; do
     expect 2 "^vemro-data: $message" "$tool" "${words[@]}"
 done <<CALLS
 check a.dat b.dat|check: überzähliges Argument "b.dat"
+check --fassung 2002|--fassung: unbekannte Fassung "2002" \(2021, 2013 oder 2009\)
+check --fassung|check: --fassung ohne Jahr
+dump --fassung 2021 $data|dump --fassung: überzähliges Argument
 explain $data 16 3 Halbsatz 1|unbekannter Satz "Halbsatz" \(0 bis 4 oder Mindestsatz, 
 explain $data 16 6 0 1|unbekannte Honorarzone "6" \(1 bis 5 oder I bis V\)
 import --table 2 --teil x.txt -o x.csv|import: unbekannte Option "--teil"

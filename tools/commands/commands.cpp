@@ -104,8 +104,22 @@ int dump(const std::vector<std::string>& call)
     return 0;
 }
 
+int checkEditionCommand(const std::vector<std::string>& args)
+{
+    if (args.size() < 2)
+        wrongCall("check: --fassung ohne Jahr");
+    expectArguments(args, 2, "check --fassung");
+    const editions::Edition& edition = editionArgument(args[1]);
+    const std::vector<std::string> findings = checkEdition(edition);
+    io::writeStandardOutput(findings.empty() ? "Fassung " + std::to_string(edition.year) + ": in Ordnung\n"
+                                             : eachOnItsLine(findings));
+    return findings.empty() ? 0 : kExitFindings;
+}
+
 int check(const std::vector<std::string>& args)
 {
+    if (!args.empty() && args.front() == "--fassung")
+        return checkEditionCommand(args);
     expectArguments(args, 1, "check");
     const std::string& path = args[0];
     std::error_code error;
@@ -201,7 +215,7 @@ constexpr std::array kCommands{
             "      --excel: mit ; und Dezimalkomma, wie Excel in deutscher Einstellung\n"
             "      --fassung: die eingebauten Tafeln einer späteren Fassung, je Zeile nach ihrer Leistung\n",
             false, dump},
-    Command{"check", "  vemro-data check Vemro.dat\n", false, check},
+    Command{"check", "  vemro-data check Vemro.dat | --fassung 2021|2013|2009\n", false, check},
     Command{"explain",
             "  vemro-data explain Vemro.dat PARAGRAPH ZONE SATZ KOSTEN\n"
             "      PARAGRAPH 16, 65, 78 oder 83; ZONE 1 bis 5 oder I bis V;\n"

@@ -35,6 +35,7 @@ _vemro_data()
         build | plot) options="-o --help" ;;
         import) options="--table --partial -o --help" ;;
         dump) options="--excel --fassung --help" ;;
+        check) options="--fassung --help" ;;
         explain) options="--leistungen --raumbildende-ausbauten --anteil --umbau --nebenkosten --ust --help" ;;
         esac
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")

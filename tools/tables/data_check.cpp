@@ -20,7 +20,7 @@ namespace {
 
 // Value `column` of a row (from 0: the costs, then each zone's minimum and maximum) as the
 // user sees it: its heading in the CSV files and in Excel, and what it holds.
-std::string columnName(int column)
+std::string columnName(int column, const RateWords& words)
 {
     std::string_view header = kCsvHeader;
     for (int field = 0; field <= column; ++field) // past "tabelle" and the columns before
@@ -29,7 +29,7 @@ std::string columnName(int column)
     if (column == 0)
         return heading + " (Anrechenbare Kosten)";
     return heading + " (Honorarzone " + std::to_string((column + 1) / 2) + ", " +
-           (column % 2 == 1 ? "Mindestsatz" : "Vollsatz") + ")";
+           std::string(column % 2 == 1 ? words.lowest : words.highest) + ")";
 }
 
 // A value to two significant digits: what a reader compares a typo with.
@@ -48,8 +48,9 @@ struct Finding {
 
 class TableCheck {
 public:
-    TableCheck(int tabNr, const FeeTable& table, int rows)
-        : tabNr_(tabNr), table_(table), rows_(rows), values_(kTableShapes[tabNr - 1].values)
+    TableCheck(std::string name, TableRows table, int zones, const RateWords& words)
+        : name_(std::move(name)), table_(table), rows_(static_cast<int>(table.size())), zones_(zones),
+          values_(1 + 2 * zones), words_(words)
     {
     }
 
@@ -58,7 +59,7 @@ public:
         if (rows_ == 0)
             return {}; // nothing read, nothing to find
         if (allZero())
-            return {{-1, tableName(tabNr_) + ": alle Werte 0 (die Tabelle fehlt)"}};
+            return {{-1, name_ + ": alle Werte 0 (die Tabelle fehlt)"}};
         noAmounts();
         offTrend();
         zones();
@@ -77,7 +78,7 @@ private:
     void add(int r, int c, const std::string& what)
     {
         found_.push_back(
-            {r, c, tableName(tabNr_) + ", Zeile " + std::to_string(r + 1) + ", " + columnName(c) + ": " + what});
+            {r, c, name_ + ", Zeile " + std::to_string(r + 1) + ", " + columnName(c, words_) + ": " + what});
     }
 
     bool allZero() const
@@ -195,36 +196,58 @@ private:
 
     void zones()
     {
-        const int zoneCount = kTableShapes[static_cast<std::size_t>(tabNr_ - 1)].zones();
-        for (int z = 1; z <= zoneCount; ++z) {
-            const bool meet = z < zoneCount && zonesMeetInMostRows(z);
+        for (int z = 1; z <= zones_; ++z) {
+            const bool meet = z < zones_ && zonesMeetInMostRows(z);
             for (int r = 0; r < rows_; ++r) {
                 if (cell(r, 2 * z) < cell(r, 2 * z - 1))
                     add(r, 2 * z,
-                        "Vollsatz " + csvValue(cell(r, 2 * z)) + " unter dem Mindestsatz " +
-                            csvValue(cell(r, 2 * z - 1)) + " der Honorarzone " + std::to_string(z));
+                        std::string(words_.highest) + " " + csvValue(cell(r, 2 * z)) + " unter dem " +
+                            std::string(words_.lowest) + " " + csvValue(cell(r, 2 * z - 1)) + " der Honorarzone " +
+                            std::to_string(z));
                 if (meet && isTableAmount(cell(r, 2 * z)) && isTableAmount(cell(r, 2 * z + 1)) &&
                     cell(r, 2 * z) != cell(r, 2 * z + 1))
                     add(r, 2 * z,
-                        "Vollsatz " + csvValue(cell(r, 2 * z)) + " ungleich dem Mindestsatz " +
-                            csvValue(cell(r, 2 * z + 1)) + " der Honorarzone " + std::to_string(z + 1) +
-                            " (in den meisten Zeilen gleich)");
+                        std::string(words_.highest) + " " + csvValue(cell(r, 2 * z)) + " ungleich dem " +
+                            std::string(words_.lowest) + " " + csvValue(cell(r, 2 * z + 1)) + " der Honorarzone " +
+                            std::to_string(z + 1) + " (in den meisten Zeilen gleich)");
             }
         }
     }
 
-    int tabNr_;
-    const FeeTable& table_;
+    std::string name_;
+    TableRows table_;
     int rows_;
+    int zones_;
     int values_;
+    RateWords words_;
     std::vector<Finding> found_;
 };
+
+// The data file's words for the lowest and the highest rate.
+constexpr RateWords kDataFileRateWords{"Mindestsatz", "Vollsatz"};
 
 } // namespace
 
 std::vector<TableFinding> checkTable(int tabNr, const FeeTable& table, int rows)
 {
-    return TableCheck(tabNr, table, rows).findings();
+    return checkRows(tableName(tabNr), TableRows(table).first(static_cast<std::size_t>(rows)),
+                     kTableShapes[static_cast<std::size_t>(tabNr - 1)].zones(), kDataFileRateWords);
+}
+
+std::vector<TableFinding> checkRows(std::string name, TableRows rows, int zones, const RateWords& words)
+{
+    return TableCheck(std::move(name), rows, zones, words).findings();
+}
+
+std::vector<std::string> checkEdition(const editions::Edition& edition)
+{
+    std::vector<std::string> findings;
+    for (const editions::Service& service : edition.services)
+        for (TableFinding& finding : checkRows("Fassung " + std::to_string(edition.year) + ", " +
+                                                   std::string(service.section) + " " + std::string(service.name),
+                                               service.rows, service.zones, {edition.lowestRate, edition.highestRate}))
+            findings.push_back(std::move(finding.text));
+    return findings;
 }
 
 std::vector<std::string> checkTables(const TableStore& store)

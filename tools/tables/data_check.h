@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "fees/editions.h"
+#include "fees/honorar.h"
 #include "fees/tabelle.h"
+
+#include <string_view>
 
 #include <string>
 #include <vector>
@@ -26,6 +30,19 @@ struct TableFinding {
 // The same for table `tabNr` alone, of which `table` holds the first `rows` rows (fewer
 // than its own count for a part of a table, as an import may read).
 std::vector<TableFinding> checkTable(int tabNr, const FeeTable& table, int rows);
+
+// The words for a zone's lower and upper fee, as the findings name the columns.
+struct RateWords {
+    std::string_view lowest;
+    std::string_view highest;
+};
+
+// The same for any table, named `name` in the findings, with `zones` zones.
+std::vector<TableFinding> checkRows(std::string name, TableRows rows, int zones, const RateWords& words);
+
+// The findings of a built-in edition's four tables, each named by the edition, its section
+// and its service.
+std::vector<std::string> checkEdition(const editions::Edition& edition);
 
 // How the findings name a table: "Tabelle 4 (§ 16 - Gebäude)".
 std::string tableName(int tabNr);

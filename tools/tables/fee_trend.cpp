@@ -18,7 +18,9 @@ constexpr double kHighestElasticity = 1.5;
 constexpr double kStepTolerance = 0.05;
 // How far, as a logarithm, a row's value may lie off the line through its two neighbours:
 // the published rows bend by up to 0.04 where their elasticity turns; a lost digit moves a
-// value by 0.69 (a factor of two) or more.
+// value by 0.69 (a factor of two) or more. Neighbours with a row left out between them span
+// more of the curve, which bends more from their line: the tolerance grows with the rows
+// they span (the law's six-row Wärmeschutz tables, a row left out, bend by 0.26).
 constexpr double kBendTolerance = 0.25;
 // A step that does not rise outweighs any bend, so that order is mended first.
 constexpr double kFallPenalty = 10;
@@ -58,7 +60,8 @@ Breakage breakage(const std::vector<LogPoint>& points, const std::vector<bool>& 
         if (!(c.x > a.x))
             continue; // counted as a fall above
         const double bend = std::abs(b.y - (a.y + (c.y - a.y) * (b.x - a.x) / (c.x - a.x)));
-        sum.beyond += std::max(0.0, bend - kBendTolerance);
+        const double tolerance = kBendTolerance * (c.row - a.row) / 2;
+        sum.beyond += std::max(0.0, bend - tolerance);
         sum.bend += bend;
     }
     return sum;
