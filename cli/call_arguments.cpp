@@ -72,4 +72,29 @@ int zoneArgument(const std::string& arg)
     return itemArgument(arg, kZoneNumerals, 1, "unbekannte Honorarzone", "1 bis 5 oder I bis V");
 }
 
+int serviceArgument(const editions::Edition& edition, const std::string& arg)
+{
+    constexpr std::string_view kParagraph = "§ ";
+    const std::string word = lowered(arg) == "innenraeume" ? "gebaeude" : lowered(arg);
+    std::string valid;
+    for (std::size_t i = 0; i < edition.services.size(); ++i) {
+        const editions::Service& s = edition.services[i];
+        if (word == s.key || (s.section.starts_with(kParagraph) && arg == s.section.substr(kParagraph.size())))
+            return static_cast<int>(i);
+        valid += std::string(valid.empty() ? "" : ", ") + std::string(s.key);
+    }
+    throw io::Refusal("unbekannte Leistung " + io::quotedInput(arg) + " (" + valid + ", innenraeume)");
+}
+
+int editionRateArgument(const editions::Edition& edition, const std::string& arg)
+{
+    std::string valid = "0 bis 4 oder ";
+    for (std::size_t i = 0; i < edition.rateNames.size(); ++i) {
+        if (lowered(arg) == lowered(std::string(edition.rateNames[i])) || arg == std::to_string(i))
+            return static_cast<int>(i);
+        valid += std::string(i == 0 ? "" : ", ") + std::string(edition.rateNames[i]);
+    }
+    throw io::Refusal("unbekannter Satz " + io::quotedInput(arg) + " (" + valid + ")");
+}
+
 } // namespace vemro::cli

@@ -4,6 +4,8 @@
 // The words of the tool's calls. Those of `explain` are the window's choices: each raises
 // io::Refusal naming what was not understood and what would have been.
 
+#include "fees/editions.h"
+
 #include <optional>
 #include <string>
 
@@ -20,6 +22,14 @@ int tableArgument(const std::string& arg);
 
 // The fee zone's item index, from "1" to "5" or "I" to "V".
 int zoneArgument(const std::string& arg);
+
+// The index in `edition`'s services of the one `arg` names: its word ("gebaeude", "tragwerk",
+// "waermeschutz", "bauakustik"; "innenraeume" is the buildings' table), or the number of
+// the paragraph that prints its table ("35").
+int serviceArgument(const editions::Edition& edition, const std::string& arg);
+
+// The rate's index, from "0" to "4" or `edition`'s word for it ("Basishonorarsatz" …).
+int editionRateArgument(const editions::Edition& edition, const std::string& arg);
 
 // The rate step's item index, from "0" to "4" or its name ("Mindestsatz" … "Vollsatz"), also
 // by the schedule's word for the highest one, "Höchstsatz".

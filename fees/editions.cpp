@@ -8,13 +8,22 @@
 namespace vemro::editions {
 namespace {
 
+// Until 2020 a minimum and a maximum bound the fee; 2021 calls its rates orientation values,
+// from a base rate to an upper one.
+using RateNames = std::array<std::string_view, 5>;
+constexpr RateNames kBoundRates = {"Mindestsatz", "Viertelsatz", "Mittelsatz", "Dreiviertelsatz", "Höchstsatz"};
+constexpr std::string_view kBoundSpan = "vom Mindest- zum Höchstsatz";
+constexpr RateNames kOrientationRates = {"Basishonorarsatz", "Viertelsatz", "Mittelsatz", "Dreiviertelsatz",
+                                         "oberer Honorarsatz"};
+constexpr std::string_view kOrientationSpan = "vom Basishonorarsatz zum oberen Honorarsatz";
+
 // 2013 and 2021 print the same tables in the same places; only the words for the rates changed.
-Edition laterEdition(int year, std::string_view contracts, std::string_view lowestRate, std::string_view highestRate)
+Edition laterEdition(int year, std::string_view contracts, const RateNames& rateNames, std::string_view rateSpan)
 {
     return {year,
             contracts,
-            lowestRate,
-            highestRate,
+            rateNames,
+            rateSpan,
             {{{"gebaeude", "Gebäude und Innenräume", "§ 35", 5, builtInTable(year, "gebaeude")},
               {"tragwerk", "Tragwerksplanung", "§ 52", 5, builtInTable(year, "tragwerk")},
               {"waermeschutz", "Wärmeschutz und Energiebilanzierung", "Anlage 1 Nr. 1.2.3", 5,
@@ -26,8 +35,8 @@ Edition edition2009()
 {
     return {2009,
             "Verträge vom 18. August 2009 bis 16. Juli 2013",
-            "Mindestsatz",
-            "Höchstsatz",
+            kBoundRates,
+            kBoundSpan,
             {{{"gebaeude", "Gebäude und raumbildende Ausbauten", "§ 34", 5, builtInTable(2009, "gebaeude")},
               {"tragwerk", "Tragwerksplanung", "§ 50", 5, builtInTable(2009, "tragwerk")},
               {"waermeschutz", "Wärmeschutz", "Anlage 1 Nr. 1.2.2", 5, builtInTable(2009, "waermeschutz")},
@@ -39,9 +48,8 @@ Edition edition2009()
 const Edition& edition(int year)
 {
     static const std::array<Edition, 3> all = {
-        laterEdition(2021, "Verträge ab 1. Januar 2021", "Basishonorarsatz", "oberer Honorarsatz"),
-        laterEdition(2013, "Verträge vom 17. Juli 2013 bis 31. Dezember 2020", "Mindestsatz", "Höchstsatz"),
-        edition2009()};
+        laterEdition(2021, "Verträge ab 1. Januar 2021", kOrientationRates, kOrientationSpan),
+        laterEdition(2013, "Verträge vom 17. Juli 2013 bis 31. Dezember 2020", kBoundRates, kBoundSpan), edition2009()};
     for (const Edition& e : all)
         if (e.year == year)
             return e;

@@ -22,9 +22,9 @@ struct Service {
 
 struct Edition {
     int year;
-    std::string_view contracts;   // the contracts it governs
-    std::string_view lowestRate;  // its words for a zone's lower fee
-    std::string_view highestRate; //   and its upper one
+    std::string_view contracts;                // the contracts it governs
+    std::array<std::string_view, 5> rateNames; // its words for the rate's quarters, a zone's lower fee first
+    std::string_view rateSpan;                 // "vom Mindest- zum Höchstsatz": from the one to the other
     std::array<Service, 4> services;
 };
 

@@ -38,28 +38,27 @@ private:
 
 // Both bracketing rows, both interpolations written out, the rate step and the fee.
 // `table` is the one the recalculation ran on, `costs` its costs.
-void writeSteps(TextOut& out, const Writer& w, const FeeTable& table, double costs, const FeeInterpolation& steps,
-                const char* zoneNumeral, const char* rateName)
+void writeSteps(TextOut& out, const Writer& w, const ExplainedTable& table, double costs, const FeeInterpolation& steps,
+                std::string_view zoneNumeral, std::string_view rateName)
 {
-    const TableRow& lower = table[static_cast<std::size_t>(steps.lowerRow)];
-    const TableRow& upper = table[static_cast<std::size_t>(steps.upperRow)];
+    const TableRow& lower = table.rows[static_cast<std::size_t>(steps.lowerRow)];
+    const TableRow& upper = table.rows[static_cast<std::size_t>(steps.upperRow)];
     out << "Die Kosten liegen zwischen diesen Zeilen der Honorartafel (Honorarzone " << zoneNumeral << "):\n";
     for (const auto& [index, row] : {std::pair{steps.lowerRow, &lower}, std::pair{steps.upperRow, &upper}})
         out << "  Zeile " << index + 1 << ": " << w.euro((*row)[0]) << "   von " << w.euro((*row)[steps.minColumn])
             << "   bis " << w.euro((*row)[steps.maxColumn]) << "\n";
     const double distance = costs - lower[0], spacing = upper[0] - lower[0];
-    const auto line = [&](const char* what, int column, double result) {
+    const auto line = [&](std::string_view what, int column, double result) {
         out << "\n"
             << what << " bei " << w.euro(costs) << ":\n  " << w.euro(lower[column]) << " + " << w.euro(distance)
             << " × " << w.euro(upper[column] - lower[column]) << " / " << w.euro(spacing) << " = " << w.euro(result)
             << "\n";
     };
-    line("Mindestsatz", steps.minColumn, steps.minFee);
-    line("Vollsatz", steps.maxColumn, steps.maxFee);
-    out << "\nSatz: " << rateName << ", " << w.number(steps.rateFraction * 100)
-        << " % des Abstands vom Mindest- zum Vollsatz:\n  " << w.euro(steps.minFee) << " + "
-        << w.number(steps.rateFraction) << " × (" << w.euro(steps.maxFee) << " − " << w.euro(steps.minFee)
-        << ") = " << w.euro(steps.fee) << "\n";
+    line(table.rateNames.front(), steps.minColumn, steps.minFee);
+    line(table.rateNames.back(), steps.maxColumn, steps.maxFee);
+    out << "\nSatz: " << rateName << ", " << w.number(steps.rateFraction * 100) << " % des Abstands " << table.rateSpan
+        << ":\n  " << w.euro(steps.minFee) << " + " << w.number(steps.rateFraction) << " × (" << w.euro(steps.maxFee)
+        << " − " << w.euro(steps.minFee) << ") = " << w.euro(steps.fee) << "\n";
     out << "\nHonorar: " << w.euro(steps.fee) << "\n";
 }
 
@@ -69,25 +68,37 @@ std::string explainRecalculation(const Recalculation& r, int zoneIndex, int rate
 {
     if (!r.table)
         return std::string(kInvalidInputText) + "\n";
+    const Section& leistung = kSections.at(static_cast<std::size_t>(r.table->section));
+    const ExplainedTable table{
+        leistung.name + std::string(" (Tabelle ") + std::to_string(leistung.tabNr) + ")",
+        TableRows(Tabelle.at(static_cast<std::size_t>(leistung.tabNr - 1))),
+        leistung.zones(),
+        {kRateStepNames[0], kRateStepNames[1], kRateStepNames[2], kRateStepNames[3], kRateStepNames[4]},
+        "vom Mindest- zum Vollsatz"};
+    return explainOn(r, table, zoneIndex, rateIndex, separators);
+}
 
+std::string explainOn(const Recalculation& r, const ExplainedTable& table, int zoneIndex, int rateIndex,
+                      const Separators& separators)
+{
+    if (!r.table)
+        return std::string(kInvalidInputText) + "\n";
     const Writer w(separators);
     TextOut out;
-    const Section& leistung = kSections.at(static_cast<std::size_t>(r.table->section));
-    const auto zoneNumeral = kZoneNumerals.at(static_cast<std::size_t>(r.table->zoneIndex));
-    const auto rateName = kRateStepNames.at(static_cast<std::size_t>(rateIndex));
+    const std::string_view zoneNumeral = kZoneNumerals.at(static_cast<std::size_t>(r.table->zoneIndex));
+    const std::string_view rateName = table.rateNames.at(static_cast<std::size_t>(rateIndex));
     // A table of three zones keeps the zone within them, as the window does: said here.
     const std::string keptZone = r.table->zoneIndex == zoneIndex
                                      ? ""
                                      : std::string(" (statt ") + kZoneNumerals.at(static_cast<std::size_t>(zoneIndex)) +
-                                           ": die Tabelle hat " + std::to_string(leistung.zones()) + " Zonen)";
-    out << "Leistung:            " << leistung.name << " (Tabelle " << leistung.tabNr << "), Honorarzone "
-        << zoneNumeral << keptZone << ", " << rateName << "\n";
+                                           ": die Tabelle hat " + std::to_string(table.zones) + " Zonen)";
+    out << "Leistung:            " << table.name << ", Honorarzone " << zoneNumeral << keptZone << ", " << rateName
+        << "\n";
     // A table is selected only for costs that were read.
     out << "Anrechenbare Kosten: " << w.euro(*r.costs) << "\n\n";
     switch (r.kind()) {
     case OutcomeKind::Fee:
-        writeSteps(out, w, Tabelle.at(static_cast<std::size_t>(leistung.tabNr - 1)), *r.costs, *r.steps, zoneNumeral,
-                   rateName);
+        writeSteps(out, w, table, *r.costs, *r.steps, zoneNumeral, rateName);
         break;
     case OutcomeKind::OutsideTable:
         out << kOutOfRangeText << "\n(die Tabelle reicht von " << w.euro(r.range->bounds.low) << " bis "

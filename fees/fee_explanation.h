@@ -9,7 +9,9 @@
 #include "fees/number_text.h"
 #include "fees/recalculation.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace vemro {
 
@@ -17,5 +19,18 @@ namespace vemro {
 // fewer zones keeps it within them, which is said) and the rate `rateIndex`, on the table of
 // the store Tabelle it ran on; the window's message where it found no fee.
 std::string explainRecalculation(const Recalculation& r, int zoneIndex, int rateIndex, const Separators& separators);
+
+// A table as the path names it, and its words for the rates.
+struct ExplainedTable {
+    std::string name; // "§ 16 - Gebäude (Tabelle 4)"
+    TableRows rows;
+    int zones;
+    std::array<std::string_view, 5> rateNames; // by rate index, the zone's lower fee first
+    std::string_view rateSpan;                 // "vom Mindest- zum Vollsatz"
+};
+
+// The same for a recalculation that ran on `table` (recalculateOn).
+std::string explainOn(const Recalculation& r, const ExplainedTable& table, int zoneIndex, int rateIndex,
+                      const Separators& separators);
 
 } // namespace vemro

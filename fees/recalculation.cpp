@@ -2,6 +2,8 @@
 #include "fees/recalculation.h"
 #include "fees/sections.h"
 
+#include <algorithm>
+
 namespace vemro {
 
 Recalculation recalculate(std::string_view costsText, const Separators& separators, int section, int zoneIndex,
@@ -25,6 +27,26 @@ Recalculation recalculate(std::string_view costsText, const Separators& separato
     } catch (...) {
         // Whatever failed (a floating-point failure, an index beyond the catalogue, memory),
         // the outcome is the invalid-input message; nothing goes further.
+    }
+    return r;
+}
+
+Recalculation recalculateOn(TableRows rows, int zones, std::string_view costsText, const Separators& separators,
+                            int zoneIndex, int rateIndex)
+{
+    Recalculation r;
+    try {
+        const double costs = parseAmount(costsText, separators);
+        r.costs = costs;
+        const int zoneUsed = std::min(zoneIndex, zones - 1);
+        r.table = ChosenTable{-1, zoneUsed};
+        const TableBounds bounds = tableBounds(rows);
+        const bool outside = costsOutside(costs, bounds);
+        r.range = RangeCheck{bounds, outside};
+        if (!outside)
+            r.steps = checkedFee(rows, costs, zoneUsed, rateIndex);
+    } catch (...) {
+        // As the window's recalculation: every failure is the invalid-input outcome.
     }
     return r;
 }

@@ -33,6 +33,7 @@ completes "1 2 3 4" vemro-data import --table ""
 completes "--excel --fassung --help" vemro-data dump --
 completes "2009 2013 2021" vemro-data dump --fassung 20
 completes "--fassung --help" vemro-data check --
+completes "gebaeude" vemro-data explain --fassung 2021 ge
 completes "a.csv folder" vemro-data build ""
 completes "b.dat folder" vemro-data check ""
 completes "b.dat folder" vemro-data build a.csv -o ""

@@ -166,6 +166,33 @@ expect 0 "" env LC_ALL=C "$tool" explain "$data" 65 2 Höchstsatz 325000.5
 grep -q "Vollsatz bei" out.txt && ! grep -q Höchstsatz out.txt || fail "the words: \"$(head -c 300 out.txt)\""
 row="explain of a paragraph without a table"
 expect 2 "" env LC_ALL=C "$tool" explain "$data" 17 2 4 325000
+
+# --- explain on a built-in edition: no data file; fees worked out by hand from the law's rows
+while IFS='|' read -r call leistung fee; do
+    row="explain --fassung $call"
+    read -ra words <<<"$call"
+    expect 0 "" env LC_ALL=de_DE.UTF-8 "$tool" explain --fassung "${words[@]}"
+    grep -qxF "Leistung:            $leistung" out.txt || fail "$(head -n 1 out.txt)"
+    grep -qxF "Honorar: $fee €" out.txt || fail "$(grep Honorar out.txt)"
+done <<CALLS
+2021 gebaeude III Basishonorarsatz 30000|Fassung 2021, § 35 Gebäude und Innenräume, Honorarzone III, Basishonorarsatz|5.102,00
+2021 innenraeume 3 4 30000|Fassung 2021, § 35 Gebäude und Innenräume, Honorarzone III, oberer Honorarsatz|6.363,50
+2013 52 1 Mindestsatz 10000|Fassung 2013, § 52 Tragwerksplanung, Honorarzone I, Mindestsatz|1.461,00
+2009 bauakustik 5 4 25564594|Fassung 2009, Anlage 1 Nr. 1.3.3 Bauakustik, Honorarzone III (statt V: die Tabelle hat 3 Zonen), Höchstsatz|54.325,00
+CALLS
+row="explain --fassung takes the edition's words for the rate"
+expect 0 "" env LC_ALL=C "$tool" explain --fassung 2021 gebaeude 3 "Oberer Honorarsatz" 30000
+grep -qxF "Honorar: 6,363.50 €" out.txt || fail "$(grep Honorar out.txt)"
+expect 2 '^vemro-data: unbekannter Satz "Vollsatz" \(0 bis 4 oder Basishonorarsatz, ' \
+    "$tool" explain --fassung 2021 gebaeude 3 Vollsatz 30000
+row="explain --fassung outside the table"
+expect 1 "" env LC_ALL=C "$tool" explain --fassung 2013 35 1 0 20000
+grep -qxF "(die Tabelle reicht von 25,000.00 € bis 25,000,000.00 €)" out.txt || fail "$(cat out.txt)"
+row="explain --fassung with a statement's options"
+expect 2 "^vemro-data: explain --fassung: die Honorarermittlung nach Leistungen gibt es" \
+    "$tool" explain --fassung 2021 gebaeude 3 0 30000 --ust 19
+row="explain --fassung of a service it has not"
+expect 2 '^vemro-data: unbekannte Leistung "keller"' "$tool" explain --fassung 2021 keller 3 0 30000
 # --- explain: the statement an architect sends -----------------------------------------
 row="explain with every statement option"
 expect 0 "" env LC_ALL=de_DE.UTF-8 "$tool" explain "$data" 16 III Mindestsatz 325000 --leistungen 1-5,8 \

@@ -4,6 +4,8 @@
 #include "cli/statement_options.h"
 #include "fees/data_file_layout.h"
 #include "fees/editions.h"
+#include "fees/fee_explanation.h"
+#include "fees/recalculation.h"
 #include "fees/sample_tables.h"
 #include "fees/sections.h"
 #include "fees/statement_calculation.h"
@@ -136,8 +138,34 @@ int check(const std::vector<std::string>& args)
     return findings.empty() ? 0 : kExitFindings;
 }
 
+// explain --fassung YEAR SERVICE ZONE RATE COSTS: the fee from a built-in edition's table, with
+// no data file.
+int explainEdition(const std::vector<std::string>& args)
+{
+    if (args.size() < 6)
+        expectArguments(args, 6, "explain --fassung");
+    if (args.size() > 6)
+        wrongCall("explain --fassung: die Honorarermittlung nach Leistungen gibt es für die eingebauten Fassungen "
+                  "noch nicht; ohne " +
+                  io::quotedInput(args[6]) + " das Honorar");
+    const editions::Edition& edition = editionArgument(args[1]);
+    const editions::Service& service =
+        edition.services.at(static_cast<std::size_t>(cli::serviceArgument(edition, args[2])));
+    const int zone = cli::zoneArgument(args[3]);
+    const int rate = cli::editionRateArgument(edition, args[4]);
+    const Separators separators = locale::localeSeparators(QLocale::system());
+    const Recalculation r = recalculateOn(service.rows, service.zones, args[5], separators, zone, rate);
+    const ExplainedTable table{"Fassung " + std::to_string(edition.year) + ", " + std::string(service.section) + " " +
+                                   std::string(service.name),
+                               service.rows, service.zones, edition.rateNames, edition.rateSpan};
+    io::writeStandardOutput(explainOn(r, table, zone, rate, separators));
+    return r.kind() == OutcomeKind::Fee ? 0 : kExitFindings;
+}
+
 int explain(const std::vector<std::string>& args)
 {
+    if (!args.empty() && args.front() == "--fassung")
+        return explainEdition(args);
     if (args.size() < 5)
         expectArguments(args, 5, "explain");
     const Separators separators = locale::localeSeparators(QLocale::system());
@@ -218,7 +246,9 @@ constexpr std::array kCommands{
     Command{"check", "  vemro-data check Vemro.dat | --fassung 2021|2013|2009\n", false, check},
     Command{"explain",
             "  vemro-data explain Vemro.dat PARAGRAPH ZONE SATZ KOSTEN\n"
-            "      PARAGRAPH 16, 65, 78 oder 83; ZONE 1 bis 5 oder I bis V;\n"
+            "  vemro-data explain --fassung 2021|2013|2009 LEISTUNG ZONE SATZ KOSTEN\n"
+            "      PARAGRAPH 16, 65, 78 oder 83; LEISTUNG gebaeude, innenraeume, tragwerk, waermeschutz,\n"
+            "      bauakustik oder ihr Paragraph; ZONE 1 bis 5 oder I bis V;\n"
             "      SATZ 0 bis 4 oder Mindestsatz, Viertelsatz, Mittelsatz, Dreiviertelsatz, Vollsatz;\n"
             "      KOSTEN wie im Programm, mit dem Dezimaltrennzeichen der Spracheinstellung\n"
             "      danach für die Honorarermittlung nach Leistungen:\n",

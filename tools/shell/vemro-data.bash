@@ -36,7 +36,7 @@ _vemro_data()
         import) options="--table --partial -o --help" ;;
         dump) options="--excel --fassung --help" ;;
         check) options="--fassung --help" ;;
-        explain) options="--leistungen --raumbildende-ausbauten --anteil --umbau --nebenkosten --ust --help" ;;
+        explain) options="--fassung --leistungen --raumbildende-ausbauten --anteil --umbau --nebenkosten --ust --help" ;;
         esac
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
         return
@@ -46,6 +46,15 @@ _vemro_data()
     import) _vemro_data_files txt ;;
     dump | check | plot) _vemro_data_files dat ;;
     explain)
+        if [ "${COMP_WORDS[2]}" = --fassung ]; then
+            # The edition (above), then the service, the zone and the rate step.
+            case $((COMP_CWORD - 1)) in
+            3) mapfile -t COMPREPLY < <(compgen -W "gebaeude innenraeume tragwerk waermeschutz bauakustik" -- "$cur") ;;
+            4) mapfile -t COMPREPLY < <(compgen -W "1 2 3 4 5 I II III IV V" -- "$cur") ;;
+            5) mapfile -t COMPREPLY < <(compgen -W "0 1 2 3 4" -- "$cur") ;;
+            esac
+            return
+        fi
         # Vemro.dat, then the paragraph, the zone and the rate step.
         case $((COMP_CWORD - 1)) in
         1) _vemro_data_files dat ;;
