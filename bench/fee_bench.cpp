@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The range check plus HonorarBerechnen (extended precision, failures detected) beside
-// the same formula in plain double arithmetic without any detection; one whole recalculation
+// The range check plus HonorarBerechnen (extended precision, failures detected), and the same
+// on a built-in edition's table passed in, each beside the same formula in plain double
+// arithmetic without any detection (goal: within 4.5 times); one whole recalculation
 // from the costs text beside one fee statement for every phase with surcharge, expenses and
 // VAT (the goal: a statement costs at most twice a recalculation).
 
+#include "fees/editions.h"
 #include "fees/fee_statement.h"
 #include "fees/honorar.h"
 #include "fees/recalculation.h"
@@ -31,7 +33,7 @@ void fillTable()
 constexpr double kCosts[] = {25000, 37500.5, 325000, 1234567.89, 4e6, 9.9e6};
 
 // The same bracket search and interpolation in double, with no failure detection.
-double plainFee(const FeeTable& t, double costs, int zone, int rate)
+double plainFee(TableRows t, double costs, int zone, int rate)
 {
     int k = 1;
     while (t[k][0] - costs <= -1e-9)
@@ -57,6 +59,22 @@ void CheckedExtended(benchmark::State& state)
 }
 BENCHMARK(CheckedExtended);
 
+// A fee from a built-in edition's table, passed in: the 2021 Gebäude table's 20 rows.
+void CheckedEdition(benchmark::State& state)
+{
+    const SoundTable& table = editions::edition(2021).services[0].table;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        double costs = kCosts[i++ % std::size(kCosts)];
+        benchmark::DoNotOptimize(costs);
+        double fee = 0;
+        if (!costsOutside(costs, tableBounds(table.rows())))
+            fee = checkedFee(table, costs, 2, static_cast<int>(i % 5)).fee;
+        benchmark::DoNotOptimize(fee);
+    }
+}
+BENCHMARK(CheckedEdition);
+
 void PlainDouble(benchmark::State& state)
 {
     fillTable();
@@ -72,6 +90,22 @@ void PlainDouble(benchmark::State& state)
     }
 }
 BENCHMARK(PlainDouble);
+
+// The same plain arithmetic on the edition's table, for CheckedEdition.
+void PlainDoubleEdition(benchmark::State& state)
+{
+    const TableRows rows = editions::edition(2021).services[0].table.rows();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        double costs = kCosts[i++ % std::size(kCosts)];
+        benchmark::DoNotOptimize(costs);
+        double fee = 0;
+        if (!(costs < rows.front()[0] || costs > rows.back()[0]))
+            fee = plainFee(rows, costs, 2, static_cast<int>(i % 5));
+        benchmark::DoNotOptimize(fee);
+    }
+}
+BENCHMARK(PlainDoubleEdition);
 
 const Separators kGerman = Separators::fromLocaleStrings(",", ".");
 constexpr const char* kCostsTexts[] = {"25000", "37500,5", "325000", "1234567,89", "4000000", "9900000"};

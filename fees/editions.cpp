@@ -24,11 +24,13 @@ Edition laterEdition(int year, std::string_view contracts, const RateNames& rate
             contracts,
             rateNames,
             rateSpan,
-            {{{"gebaeude", "Gebäude und Innenräume", "§ 35", 5, builtInTable(year, "gebaeude")},
-              {"tragwerk", "Tragwerksplanung", "§ 52", 5, builtInTable(year, "tragwerk")},
-              {"waermeschutz", "Wärmeschutz und Energiebilanzierung", "Anlage 1 Nr. 1.2.3", 5,
-               builtInTable(year, "waermeschutz")},
-              {"bauakustik", "Bauakustik", "Anlage 1 Nr. 1.2.4", 3, builtInTable(year, "bauakustik")}}}};
+            {{{"gebaeude", "Gebäude und Innenräume", "§ 35", {builtInTable(year, "gebaeude"), 5}},
+              {"tragwerk", "Tragwerksplanung", "§ 52", {builtInTable(year, "tragwerk"), 5}},
+              {"waermeschutz",
+               "Wärmeschutz und Energiebilanzierung",
+               "Anlage 1 Nr. 1.2.3",
+               {builtInTable(year, "waermeschutz"), 5}},
+              {"bauakustik", "Bauakustik", "Anlage 1 Nr. 1.2.4", {builtInTable(year, "bauakustik"), 3}}}}};
 }
 
 Edition edition2009()
@@ -37,10 +39,10 @@ Edition edition2009()
             "Verträge vom 18. August 2009 bis 16. Juli 2013",
             kBoundRates,
             kBoundSpan,
-            {{{"gebaeude", "Gebäude und raumbildende Ausbauten", "§ 34", 5, builtInTable(2009, "gebaeude")},
-              {"tragwerk", "Tragwerksplanung", "§ 50", 5, builtInTable(2009, "tragwerk")},
-              {"waermeschutz", "Wärmeschutz", "Anlage 1 Nr. 1.2.2", 5, builtInTable(2009, "waermeschutz")},
-              {"bauakustik", "Bauakustik", "Anlage 1 Nr. 1.3.3", 3, builtInTable(2009, "bauakustik")}}}};
+            {{{"gebaeude", "Gebäude und raumbildende Ausbauten", "§ 34", {builtInTable(2009, "gebaeude"), 5}},
+              {"tragwerk", "Tragwerksplanung", "§ 50", {builtInTable(2009, "tragwerk"), 5}},
+              {"waermeschutz", "Wärmeschutz", "Anlage 1 Nr. 1.2.2", {builtInTable(2009, "waermeschutz"), 5}},
+              {"bauakustik", "Bauakustik", "Anlage 1 Nr. 1.3.3", {builtInTable(2009, "bauakustik"), 3}}}}};
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 // data file's four tables, with the tables as the law prints them (edition_tables.h). The
 // 2002 edition is the data file's.
 
-#include "fees/honorar.h"
+#include "fees/sound_table.h"
 
 #include <array>
 #include <string_view>
@@ -16,8 +16,7 @@ struct Service {
     std::string_view key;     // the data tool's word: "gebaeude", "tragwerk", "waermeschutz", "bauakustik"
     std::string_view name;    // the edition's own name for it
     std::string_view section; // where the edition prints its table
-    int zones;                // 5, or 3 for Bauakustik
-    TableRows rows;
+    SoundTable table;         // judged when the edition is built; 5 zones, or 3 for Bauakustik
 };
 
 struct Edition {
@@ -31,7 +30,8 @@ struct Edition {
 // The built-in editions' years, the newest first.
 inline constexpr std::array<int, 3> kYears = {2021, 2013, 2009};
 
-// The edition of `year`; std::out_of_range for a year that is none of kYears.
+// The edition of `year`; std::out_of_range for a year that is none of kYears. (A built-in
+// table that is not sound would raise TableValueError here, on every use.)
 const Edition& edition(int year);
 
 } // namespace vemro::editions

@@ -32,10 +32,6 @@ double interpolate(long double lower, long double upper, long double distance, l
     return static_cast<double>((upper - lower) * distance / spacing + lower);
 }
 
-// A quiet NaN or an infinity among the fees passes through the interpolation's arithmetic
-// unseen, and a negative value is arithmetic like any other: the fee counts only when every
-// value it came from is an amount, the table's bounds that passed the costs, both rows'
-// costs and the zone's fees, and the results themselves.
 // Whether every value is an amount, in straight code with one branch for all of them: this
 // runs with every fee.
 template <typename... Values> bool allAmounts(Values... values)
@@ -43,6 +39,10 @@ template <typename... Values> bool allAmounts(Values... values)
     return (unsigned{isTableAmount(values)} & ...) != 0;
 }
 
+// A quiet NaN or an infinity among the fees passes through the interpolation's arithmetic
+// unseen, and a negative value is arithmetic like any other: the fee counts only when every
+// value it came from is an amount, the table's bounds that passed the costs, both rows'
+// costs and the zone's fees, and the results themselves.
 void requireAmounts(TableRows rows, const FeeInterpolation& steps)
 {
     const TableRow& lower = rows[static_cast<std::size_t>(steps.lowerRow)];

@@ -31,20 +31,20 @@ Recalculation recalculate(std::string_view costsText, const Separators& separato
     return r;
 }
 
-Recalculation recalculateOn(TableRows rows, int zones, std::string_view costsText, const Separators& separators,
+Recalculation recalculateOn(const SoundTable& table, std::string_view costsText, const Separators& separators,
                             int zoneIndex, int rateIndex)
 {
     Recalculation r;
     try {
         const double costs = parseAmount(costsText, separators);
         r.costs = costs;
-        const int zoneUsed = std::min(zoneIndex, zones - 1);
+        const int zoneUsed = std::min(zoneIndex, table.zones() - 1);
         r.table = ChosenTable{-1, zoneUsed};
-        const TableBounds bounds = tableBounds(rows);
+        const TableBounds bounds = tableBounds(table.rows());
         const bool outside = costsOutside(costs, bounds);
         r.range = RangeCheck{bounds, outside};
         if (!outside)
-            r.steps = checkedFee(rows, costs, zoneUsed, rateIndex);
+            r.steps = checkedFee(table, costs, zoneUsed, rateIndex);
     } catch (...) {
         // As the window's recalculation: every failure is the invalid-input outcome.
     }

@@ -8,6 +8,7 @@
 
 #include "fees/honorar.h"
 #include "fees/number_text.h"
+#include "fees/sound_table.h"
 
 #include <functional>
 #include <optional>
@@ -61,10 +62,10 @@ struct Recalculation {
 Recalculation recalculate(std::string_view costsText, const Separators& separators, int section, int zoneIndex,
                           int rateIndex, const std::function<void(int zoneIndex)>& keepZone = {});
 
-// The same steps on a table given to it (a built-in edition's), of `zones` zones, with the
-// module-level variables and the store left as they are. Its chosen table has no section of
-// the main window's list (-1).
-Recalculation recalculateOn(TableRows rows, int zones, std::string_view costsText, const Separators& separators,
+// The same steps on a sound table given to it (a built-in edition's), with the module-level
+// variables and the store left as they are. Its chosen table has no section of the main
+// window's list (-1).
+Recalculation recalculateOn(const SoundTable& table, std::string_view costsText, const Separators& separators,
                             int zoneIndex, int rateIndex);
 
 } // namespace vemro

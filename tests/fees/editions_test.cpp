@@ -47,8 +47,8 @@ TEST(Editions, FeesFromTheirTablesAsWorkedOutByHand)
     };
     for (const auto& c : cases) {
         const editions::Service& s = service(c.year, c.service);
-        ASSERT_FALSE(costsOutside(c.costs, tableBounds(s.rows))) << c.how;
-        EXPECT_EQ(checkedFee(s.rows, c.costs, c.zone, c.rate).fee, c.fee)
+        ASSERT_FALSE(costsOutside(c.costs, tableBounds(s.table.rows()))) << c.how;
+        EXPECT_EQ(checkedFee(s.table, c.costs, c.zone, c.rate).fee, c.fee)
             << c.year << " " << c.service << ": " << c.how;
     }
 }
@@ -59,17 +59,17 @@ TEST(Editions, TheirServicesAndWhereTheirTablesEnd)
         const editions::Edition& e = editions::edition(year);
         EXPECT_EQ(e.year, year);
         for (const editions::Service& s : e.services) {
-            EXPECT_EQ(s.zones, s.key == "bauakustik" ? 3 : 5) << year << " " << s.key;
+            EXPECT_EQ(s.table.zones(), s.key == "bauakustik" ? 3 : 5) << year << " " << s.key;
             // No fee below the first row or above the last: the law extrapolates none.
-            const TableBounds bounds = tableBounds(s.rows);
+            const TableBounds bounds = tableBounds(s.table.rows());
             EXPECT_TRUE(costsOutside(std::nextafter(bounds.low, 0.0), bounds)) << year << " " << s.key;
             EXPECT_TRUE(costsOutside(std::nextafter(bounds.high, 1e300), bounds)) << year << " " << s.key;
         }
     }
     EXPECT_EQ(service(2021, "gebaeude").section, "§ 35");
     EXPECT_EQ(service(2009, "gebaeude").name, "Gebäude und raumbildende Ausbauten");
-    EXPECT_EQ(service(2013, "gebaeude").rows.size(), 20u);
-    EXPECT_EQ(service(2009, "tragwerk").rows.size(), 33u);
+    EXPECT_EQ(service(2013, "gebaeude").table.rows().size(), 20u);
+    EXPECT_EQ(service(2009, "tragwerk").table.rows().size(), 33u);
     EXPECT_THROW(editions::edition(2002), std::out_of_range);
 }
 

@@ -132,8 +132,9 @@ TEST(CheckTables, FindsTheSlipsInTheLawsOwnTables)
                           kTableShapes[t].zones()});
     for (const int year : editions::kYears)
         for (const editions::Service& s : editions::edition(year).services)
-            tables.push_back(
-                {std::to_string(year) + " " + std::string(s.key), {s.rows.begin(), s.rows.end()}, s.zones});
+            tables.push_back({std::to_string(year) + " " + std::string(s.key),
+                              {s.table.rows().begin(), s.table.rows().end()},
+                              s.table.zones()});
     const RateWords words{"unten", "oben"};
     int planted = 0;
     std::vector<std::string> missed;

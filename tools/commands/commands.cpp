@@ -154,10 +154,10 @@ int explainEdition(const std::vector<std::string>& args)
     const int zone = cli::zoneArgument(args[3]);
     const int rate = cli::editionRateArgument(edition, args[4]);
     const Separators separators = locale::localeSeparators(QLocale::system());
-    const Recalculation r = recalculateOn(service.rows, service.zones, args[5], separators, zone, rate);
+    const Recalculation r = recalculateOn(service.table, args[5], separators, zone, rate);
     const ExplainedTable table{"Fassung " + std::to_string(edition.year) + ", " + std::string(service.section) + " " +
                                    std::string(service.name),
-                               service.rows, service.zones, edition.rateNames, edition.rateSpan};
+                               service.table.rows(), service.table.zones(), edition.rateNames, edition.rateSpan};
     io::writeStandardOutput(explainOn(r, table, zone, rate, separators));
     return r.kind() == OutcomeKind::Fee ? 0 : kExitFindings;
 }

@@ -257,9 +257,9 @@ void writeEditionCsv(std::ostream& out, const editions::Edition& edition, const 
 {
     writeHeader(out, "leistung", form);
     for (const editions::Service& service : edition.services)
-        for (const TableRow& row : service.rows) {
+        for (const TableRow& row : service.table.rows()) {
             out << service.key;
-            writeRowValues(out, row, 1 + 2 * service.zones, form);
+            writeRowValues(out, row, 1 + 2 * service.table.zones(), form);
         }
 }
 
