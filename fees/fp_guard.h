@@ -5,7 +5,7 @@
 //
 // Only for code that computes in long double alone: on x86-64 its arithmetic and its
 // conversions from and to double all run on the x87 unit, so the x87 flags see every failure;
-// its comparisons must be the x87Less/x87Greater below, which name the instruction. Each
+// its comparisons must be x87GreaterOrEqual below, which names the instruction. Each
 // flag read waits for the unit to finish all work before it, which costs a quarter of a
 // whole fee interpolation; the SSE flags (MXCSR) are therefore not read as well.
 //
@@ -38,26 +38,16 @@ template <typename T> inline void fence(T& value)
     asm volatile("" : "+m"(value) : : "memory");
 }
 
-// Ordered comparisons on the x87 unit, written as the instruction itself: fcomi raises
+// An ordered comparison on the x87 unit, written as the instruction itself: fcomi raises
 // "invalid" for a NaN operand, quiet or signalling, and the guard must see that. Written as
-// `<` or `>` the compiler picks the instruction, and clang++ picks the non-signalling
-// fucomi (or compares in SSE, whose flags the guard does not read), so a NaN bound would
-// pass unseen. An unordered comparison is false, as in C++.
-inline bool x87Greater(long double a, long double b)
-{
-    bool above;
-    asm volatile("fcomi %%st(1), %%st" : "=@cca"(above) : "t"(a), "u"(b) : "cc");
-    return above;
-}
+// `>=` the compiler picks the instruction, and clang++ picks the non-signalling fucomi (or
+// compares in SSE, whose flags the guard does not read), so a NaN would pass unseen. An
+// unordered comparison is false, as in C++.
 inline bool x87GreaterOrEqual(long double a, long double b)
 {
     bool aboveOrEqual; // fcomi sets the carry flag for "below" and for "unordered"
     asm volatile("fcomi %%st(1), %%st" : "=@ccae"(aboveOrEqual) : "t"(a), "u"(b) : "cc");
     return aboveOrEqual;
-}
-inline bool x87Less(long double a, long double b)
-{
-    return x87Greater(b, a);
 }
 
 // The failure of an ordered comparison with a NaN, for code that tests for the NaN itself
