@@ -75,7 +75,7 @@ int zoneArgument(const std::string& arg)
 int serviceArgument(const editions::Edition& edition, const std::string& arg)
 {
     constexpr std::string_view kParagraph = "§ ";
-    const std::string word = lowered(arg) == "innenraeume" ? "gebaeude" : lowered(arg);
+    const std::string word = namesInteriors(arg) ? "gebaeude" : lowered(arg);
     std::string valid;
     for (std::size_t i = 0; i < edition.services.size(); ++i) {
         const editions::Service& s = edition.services[i];
@@ -84,6 +84,11 @@ int serviceArgument(const editions::Edition& edition, const std::string& arg)
         valid += std::string(valid.empty() ? "" : ", ") + std::string(s.key);
     }
     throw io::Refusal("unbekannte Leistung " + io::quotedInput(arg) + " (" + valid + ", innenraeume)");
+}
+
+bool namesInteriors(const std::string& arg)
+{
+    return lowered(arg) == "innenraeume";
 }
 
 int editionRateArgument(const editions::Edition& edition, const std::string& arg)

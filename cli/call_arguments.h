@@ -28,6 +28,9 @@ int zoneArgument(const std::string& arg);
 // the paragraph that prints its table ("35").
 int serviceArgument(const editions::Edition& edition, const std::string& arg);
 
+// Whether `arg`, a service's argument, names the interiors ("innenraeume").
+bool namesInteriors(const std::string& arg);
+
 // The rate's index, from "0" to "4" or `edition`'s word for it ("Basishonorarsatz" …).
 int editionRateArgument(const editions::Edition& edition, const std::string& arg);
 

@@ -23,13 +23,51 @@ void requireRate(const std::optional<Percentage>& rate, const char* what)
         throw StatementError(what + std::string(kWithinWhole));
 }
 
+// The statement of the phases `commissioned`, their terms checked.
+FeeStatement statementFor(double fee, const std::vector<WorkPhase>& commissioned, const StatementTerms& terms)
+{
+    FeeStatement s;
+    s.lines.reserve(commissioned.size());
+    try {
+        s.fullFee = amountInCents(fee);
+    } catch (const std::out_of_range&) {
+        throw StatementError("Das Honorar ist für eine Aufstellung zu groß");
+    }
+    try {
+        for (const WorkPhase& phase : commissioned) {
+            const auto agreed = terms.agreedShares.find(phase.number);
+            const Percentage share = agreed == terms.agreedShares.end() ? phase.share : agreed->second;
+            s.lines.push_back({phase, share, s.fullFee * share});
+            s.sum += s.lines.back().cents;
+        }
+        if (terms.surcharge)
+            s.surcharge = s.sum * *terms.surcharge;
+        s.withSurcharge = s.sum + s.surcharge.value_or(Cents());
+        if (terms.expensesRate)
+            s.expenses = s.withSurcharge * *terms.expensesRate;
+        else if (terms.expenses)
+            s.expenses = *terms.expenses;
+        s.net = s.withSurcharge + s.expenses.value_or(Cents());
+        if (terms.vat)
+            s.vat = s.net * *terms.vat;
+        s.gross = s.net + s.vat.value_or(Cents());
+    } catch (const MoneyOverflow&) { // expenses given as an amount can be any
+        throw StatementError("Die Beträge sind für eine Aufstellung zu groß");
+    }
+    return s;
+}
+
 } // namespace
 
 std::vector<WorkPhase> commissionedPhases(int section, const StatementTerms& terms)
 {
     if (terms.interiors && section != 0)
         throw StatementError("raumbildende Ausbauten gibt es nur in der Tabelle zu § 16");
-    const std::span<const WorkPhase> phases = workPhases(section, terms.interiors);
+    return commissionedPhases(workPhases(section, terms.interiors), terms);
+}
+
+std::vector<WorkPhase> commissionedPhases(std::span<const WorkPhase> phases, const StatementTerms& terms)
+{
     std::vector<WorkPhase> commissioned;
     if (terms.phases.empty()) {
         commissioned.reserve(phases.size());
@@ -73,36 +111,12 @@ std::vector<WorkPhase> commissionedPhases(int section, const StatementTerms& ter
 
 FeeStatement feeStatement(double fee, int section, const StatementTerms& terms)
 {
-    const std::vector<WorkPhase> commissioned = commissionedPhases(section, terms);
-    FeeStatement s;
-    s.lines.reserve(commissioned.size());
-    try {
-        s.fullFee = amountInCents(fee);
-    } catch (const std::out_of_range&) {
-        throw StatementError("Das Honorar ist für eine Aufstellung zu groß");
-    }
-    try {
-        for (const WorkPhase& phase : commissioned) {
-            const auto agreed = terms.agreedShares.find(phase.number);
-            const Percentage share = agreed == terms.agreedShares.end() ? phase.share : agreed->second;
-            s.lines.push_back({phase, share, s.fullFee * share});
-            s.sum += s.lines.back().cents;
-        }
-        if (terms.surcharge)
-            s.surcharge = s.sum * *terms.surcharge;
-        s.withSurcharge = s.sum + s.surcharge.value_or(Cents());
-        if (terms.expensesRate)
-            s.expenses = s.withSurcharge * *terms.expensesRate;
-        else if (terms.expenses)
-            s.expenses = *terms.expenses;
-        s.net = s.withSurcharge + s.expenses.value_or(Cents());
-        if (terms.vat)
-            s.vat = s.net * *terms.vat;
-        s.gross = s.net + s.vat.value_or(Cents());
-    } catch (const MoneyOverflow&) { // expenses given as an amount can be any
-        throw StatementError("Die Beträge sind für eine Aufstellung zu groß");
-    }
-    return s;
+    return statementFor(fee, commissionedPhases(section, terms), terms);
+}
+
+FeeStatement feeStatement(double fee, std::span<const WorkPhase> phases, const StatementTerms& terms)
+{
+    return statementFor(fee, commissionedPhases(phases, terms), terms);
 }
 
 } // namespace vemro

@@ -61,10 +61,16 @@ public:
 // returns the phases commissioned, in order.
 std::vector<WorkPhase> commissionedPhases(int section, const StatementTerms& terms);
 
+// The same for a table of the phases `phases` (terms.interiors is the caller's to choose them).
+std::vector<WorkPhase> commissionedPhases(std::span<const WorkPhase> phases, const StatementTerms& terms);
+
 // The statement for the full fee `fee` (in euro, as the recalculation gives it) of the section
 // at list index `section`. Raises StatementError for terms that cannot be, for a fee of
 // 10^15 euro or more, and for sums beyond 64 bits of cents (expenses given as an amount can
 // be any).
 FeeStatement feeStatement(double fee, int section, const StatementTerms& terms);
+
+// The same for a table of the phases `phases`.
+FeeStatement feeStatement(double fee, std::span<const WorkPhase> phases, const StatementTerms& terms);
 
 } // namespace vemro

@@ -1,10 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "fees/statement_calculation.h"
 
+#include "fees/edition_phases.h"
 #include "fees/fee_explanation.h"
 #include "fees/statement_text.h"
 
+#include <string>
+
 namespace vemro {
+namespace {
+
+// The path, and where there is a fee and there are terms, the statement `statementOf` makes
+// of the fee after it.
+template <typename StatementOf>
+void addStatement(StatementCalculation& c, const Separators& separators, StatementOf statementOf)
+{
+    c.text = c.path;
+    if (c.feeFound() && c.terms) {
+        c.statement = statementOf(c.recalculation.steps->fee);
+        c.statementLines = statementText(*c.statement, *c.terms, separators);
+        c.text += "\nHonorar nach Leistungen:\n" + c.statementLines;
+    }
+}
+
+} // namespace
 
 StatementCalculation calculateStatement(const StatementRequest& request, const std::optional<StatementTerms>& terms,
                                         const Separators& separators,
@@ -16,12 +35,38 @@ StatementCalculation calculateStatement(const StatementRequest& request, const s
         recalculate(request.costsText, separators, request.section, request.zoneIndex, request.rateIndex, keepZone);
     // Explained for the zone asked for: a zone kept within the table is said there.
     c.path = explainRecalculation(c.recalculation, request.zoneIndex, request.rateIndex, separators);
-    c.text = c.path;
-    if (c.feeFound() && terms) {
-        c.statement = feeStatement(c.recalculation.steps->fee, request.section, *terms);
-        c.statementLines = statementText(*c.statement, *terms, separators);
-        c.text += "\nHonorar nach Leistungen:\n" + c.statementLines;
-    }
+    addStatement(c, separators, [&](double fee) { return feeStatement(fee, request.section, *terms); });
+    return c;
+}
+
+ExplainedTable explainedTable(const editions::Edition& edition, const editions::Service& service)
+{
+    return {"Fassung " + std::to_string(edition.year) + ", " + std::string(service.section) + " " +
+                std::string(service.name),
+            service.table.rows(), service.table.zones(), edition.rateNames, edition.rateSpan};
+}
+
+std::span<const WorkPhase> editionPhases(const editions::Edition& edition, const editions::Service& service,
+                                         const StatementTerms& terms)
+{
+    const std::span<const WorkPhase> phases = editions::phasesOf(edition.year, service.key, terms.interiors);
+    if (phases.empty())
+        throw StatementError("eigene Anteile für Innenräume gibt es nur bei " +
+                             std::string(edition.services.front().name));
+    return phases;
+}
+
+StatementCalculation calculateEditionStatement(const editions::Edition& edition, const editions::Service& service,
+                                               const StatementRequest& request,
+                                               const std::optional<StatementTerms>& terms, const Separators& separators)
+{
+    StatementCalculation c;
+    c.terms = terms;
+    c.recalculation = recalculateOn(service.table, request.costsText, separators, request.zoneIndex, request.rateIndex);
+    c.path =
+        explainOn(c.recalculation, explainedTable(edition, service), request.zoneIndex, request.rateIndex, separators);
+    addStatement(c, separators,
+                 [&](double fee) { return feeStatement(fee, editionPhases(edition, service, *terms), *terms); });
     return c;
 }
 

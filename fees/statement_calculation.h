@@ -6,6 +6,8 @@
 // the statement for the terms. Each caller reads the terms in its own words (explain and
 // --pdf from options, the window from its fields); this takes them as values.
 
+#include "fees/editions.h"
+#include "fees/fee_explanation.h"
 #include "fees/fee_statement.h"
 #include "fees/number_text.h"
 #include "fees/recalculation.h"
@@ -41,5 +43,21 @@ struct StatementCalculation {
 StatementCalculation calculateStatement(const StatementRequest& request, const std::optional<StatementTerms>& terms,
                                         const Separators& separators,
                                         const std::function<void(int zoneIndex)>& keepZone = {});
+
+// A built-in edition's service as the path names it: "Fassung 2021, § 35 Gebäude und
+// Innenräume", with the edition's words for the rates.
+ExplainedTable explainedTable(const editions::Edition& edition, const editions::Service& service);
+
+// The phases of a built-in edition's service for `terms`: the interiors' where they ask for
+// them, which only the buildings' table has (else StatementError).
+std::span<const WorkPhase> editionPhases(const editions::Edition& edition, const editions::Service& service,
+                                         const StatementTerms& terms);
+
+// The same calculation on a built-in edition's service, with its phases; the request's
+// section is not read.
+StatementCalculation calculateEditionStatement(const editions::Edition& edition, const editions::Service& service,
+                                               const StatementRequest& request,
+                                               const std::optional<StatementTerms>& terms,
+                                               const Separators& separators);
 
 } // namespace vemro

@@ -7,29 +7,10 @@
 namespace vemro {
 namespace {
 
-// Phases numbered from 1, with names and shares in whole percent.
-template <std::size_t N>
-constexpr std::array<WorkPhase, N> numbered(const std::array<const char*, N>& names, const std::array<int, N>& percent)
-{
-    std::array<WorkPhase, N> phases{};
-    for (std::size_t i = 0; i < N; ++i)
-        phases[i] = {static_cast<int>(i) + 1, names[i], Percentage(percent[i] * 100)};
-    return phases;
-}
-
 // The nine phases of § 15 (buildings and interiors, the § 16 table) and of § 64 (structural
 // design), which name them alike.
-constexpr std::array<const char*, 9> kObjectPhases = {
-    "Grundlagenermittlung",
-    "Vorplanung",
-    "Entwurfsplanung",
-    "Genehmigungsplanung",
-    "Ausführungsplanung",
-    "Vorbereitung der Vergabe",
-    "Mitwirkung bei der Vergabe",
-    "Objektüberwachung (Bauüberwachung)",
-    "Objektbetreuung und Dokumentation",
-};
+constexpr auto kObjectPhases =
+    objectPhaseNames("Objektüberwachung (Bauüberwachung)", "Objektbetreuung und Dokumentation");
 
 // The § 16 table's two columns; § 64: phases 7 to 9 carry no share.
 constexpr auto kBuildings = numbered(kObjectPhases, {3, 7, 11, 6, 25, 10, 4, 31, 3});

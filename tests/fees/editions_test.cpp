@@ -2,6 +2,7 @@
 // The built-in editions: their services, and fees from their tables worked out by hand from
 // the rows the law prints, through the interpolation every fee takes.
 
+#include "fees/edition_phases.h"
 #include "fees/editions.h"
 #include "fees/honorar.h"
 
@@ -51,6 +52,28 @@ TEST(Editions, FeesFromTheirTablesAsWorkedOutByHand)
         EXPECT_EQ(checkedFee(s.table, c.costs, c.zone, c.rate).fee, c.fee)
             << c.year << " " << c.service << ": " << c.how;
     }
+}
+
+// Each service's phases share the whole fee among them, the interiors' too; 2009 kept 2002's.
+TEST(Editions, TheirPhasesShareTheWholeFee)
+{
+    for (const int year : editions::kYears)
+        for (const editions::Service& s : editions::edition(year).services)
+            for (const bool interiors : {false, true}) {
+                const std::span<const WorkPhase> phases = editions::phasesOf(year, s.key, interiors);
+                if (interiors && s.key != "gebaeude") {
+                    EXPECT_TRUE(phases.empty()) << year << " " << s.key;
+                    continue;
+                }
+                Percentage sum(0);
+                for (const WorkPhase& p : phases)
+                    sum = Percentage(sum.hundredths() + p.share.hundredths());
+                EXPECT_EQ(sum, Percentage::whole()) << year << " " << s.key << (interiors ? " interiors" : "");
+            }
+    EXPECT_EQ(editions::phasesOf(2021, "bauakustik", false).size(), 7u);
+    EXPECT_EQ(editions::phasesOf(2013, "tragwerk", false)[4].share, Percentage(4000));
+    EXPECT_EQ(editions::phasesOf(2009, "tragwerk", false)[4].share, Percentage(4200));
+    EXPECT_EQ(editions::phasesOf(2021, "gebaeude", true)[4].share, Percentage(3000));
 }
 
 TEST(Editions, TheirServicesAndWhereTheirTablesEnd)

@@ -188,9 +188,26 @@ expect 2 '^vemro-data: unbekannter Satz "Vollsatz" \(0 bis 4 oder Basishonorarsa
 row="explain --fassung outside the table"
 expect 1 "" env LC_ALL=C "$tool" explain --fassung 2013 35 1 0 20000
 grep -qxF "(die Tabelle reicht von 25,000.00 € bis 25,000,000.00 €)" out.txt || fail "$(cat out.txt)"
-row="explain --fassung with a statement's options"
-expect 2 "^vemro-data: explain --fassung: die Honorarermittlung nach Leistungen gibt es" \
-    "$tool" explain --fassung 2021 gebaeude 3 0 30000 --ust 19
+row="explain --fassung with a statement: the edition's phases and shares"
+# 2021, § 35, zone III's base rate at 30 000 €: 5 102 €; phases 1 to 3 of buildings at 2, 7
+# and 15 %, then 19 % VAT on their sum.
+expect 0 "" env LC_ALL=de_DE.UTF-8 "$tool" explain --fassung 2021 gebaeude III 0 30000 --leistungen 1-3 --ust 19
+for line in "  1 Grundlagenermittlung (2 %): 102,04 €" "  3 Entwurfsplanung (15 %): 765,30 €" \
+    "Summe der Leistungen: 1.224,48 €" "Umsatzsteuer 19 %: 232,65 €" "Brutto: 1.457,13 €"; do
+    grep -qxF "$line" out.txt || fail "no \"$line\" in: $(tail -n 8 out.txt)"
+done
+# The interiors' own shares: phase 5 is 30 % of them (25 % of buildings).
+expect 0 "" env LC_ALL=de_DE.UTF-8 "$tool" explain --fassung 2021 innenraeume III 0 30000 --leistungen 5
+grep -qxF "  5 Ausführungsplanung (30 %): 1.530,60 €" out.txt || fail "$(tail -n 3 out.txt)"
+# 2009 kept the shares of 2002: Wärmeschutz's fifth phase has none.
+while IFS='|' read -r call message; do
+    read -ra words <<<"$call"
+    expect 2 "^vemro-data: $message" "$tool" explain --fassung "${words[@]}"
+done <<CALLS
+2021 tragwerk 3 0 30000 --raumbildende-ausbauten|eigene Anteile für Innenräume gibt es nur bei Gebäude und Innenräume
+2013 waermeschutz 3 0 300000 --leistungen 8|Leistungsphase 8 gibt es in dieser Tabelle nicht \(1 bis 7\)
+2009 waermeschutz 3 0 300000 --leistungen 5|Leistungsphase 5 hat in dieser Tabelle keinen Anteil
+CALLS
 row="explain --fassung of a service it has not"
 expect 2 '^vemro-data: unbekannte Leistung "keller"' "$tool" explain --fassung 2021 keller 3 0 30000
 # --- explain: the statement an architect sends -----------------------------------------

@@ -138,28 +138,26 @@ int check(const std::vector<std::string>& args)
     return findings.empty() ? 0 : kExitFindings;
 }
 
-// explain --fassung YEAR SERVICE ZONE RATE COSTS: the fee from a built-in edition's table, with
-// no data file.
+// explain --fassung YEAR SERVICE ZONE RATE COSTS [statement options]: the fee and its
+// statement from a built-in edition's table and phases, with no data file. "innenraeume" is
+// the buildings' table with the interiors' shares.
 int explainEdition(const std::vector<std::string>& args)
 {
     if (args.size() < 6)
         expectArguments(args, 6, "explain --fassung");
-    if (args.size() > 6)
-        wrongCall("explain --fassung: die Honorarermittlung nach Leistungen gibt es für die eingebauten Fassungen "
-                  "noch nicht; ohne " +
-                  io::quotedInput(args[6]) + " das Honorar");
     const editions::Edition& edition = editionArgument(args[1]);
     const editions::Service& service =
         edition.services.at(static_cast<std::size_t>(cli::serviceArgument(edition, args[2])));
-    const int zone = cli::zoneArgument(args[3]);
-    const int rate = cli::editionRateArgument(edition, args[4]);
+    const StatementRequest request{0, cli::zoneArgument(args[3]), cli::editionRateArgument(edition, args[4]), args[5]};
     const Separators separators = locale::localeSeparators(QLocale::system());
-    const Recalculation r = recalculateOn(service.table, args[5], separators, zone, rate);
-    const ExplainedTable table{"Fassung " + std::to_string(edition.year) + ", " + std::string(service.section) + " " +
-                                   std::string(service.name),
-                               service.table.rows(), service.table.zones(), edition.rateNames, edition.rateSpan};
-    io::writeStandardOutput(explainOn(r, table, zone, rate, separators));
-    return r.kind() == OutcomeKind::Fee ? 0 : kExitFindings;
+    std::optional<StatementTerms> terms = cli::statementOptions({args.begin() + 6, args.end()}, separators);
+    if (terms) {
+        terms->interiors = terms->interiors || cli::namesInteriors(args[2]);
+        commissionedPhases(editionPhases(edition, service, *terms), *terms); // refused before anything is reckoned
+    }
+    const StatementCalculation c = calculateEditionStatement(edition, service, request, terms, separators);
+    io::writeStandardOutput(c.text);
+    return c.feeFound() ? 0 : kExitFindings;
 }
 
 int explain(const std::vector<std::string>& args)
@@ -246,7 +244,7 @@ constexpr std::array kCommands{
     Command{"check", "  vemro-data check Vemro.dat | --fassung 2021|2013|2009\n", false, check},
     Command{"explain",
             "  vemro-data explain Vemro.dat PARAGRAPH ZONE SATZ KOSTEN\n"
-            "  vemro-data explain --fassung 2021|2013|2009 LEISTUNG ZONE SATZ KOSTEN\n"
+            "  vemro-data explain --fassung 2021|2013|2009 LEISTUNG ZONE SATZ KOSTEN [OPTIONEN]\n"
             "      PARAGRAPH 16, 65, 78 oder 83; LEISTUNG gebaeude, innenraeume, tragwerk, waermeschutz,\n"
             "      bauakustik oder ihr Paragraph; ZONE 1 bis 5 oder I bis V;\n"
             "      SATZ 0 bis 4 oder Mindestsatz, Viertelsatz, Mittelsatz, Dreiviertelsatz, Vollsatz;\n"
