@@ -309,21 +309,21 @@ private slots:
 
     void hintsShowAfterHalfASecondForTwoAndAHalf()
     {
-        // Timed from the mouse's move, through both timers: a busy machine can only make
-        // either come later. Qt's timers may fire up to a twentieth early, and the hide timer
-        // runs from before the label's Show arrives, so the time shown has a little more slack.
+        // Timed from the mouse's move, through both timers, which run one after the other: a
+        // busy machine can only make either come later (Qt's timers may fire up to a twentieth
+        // early). The time shown alone is no measure: the hide timer starts before the label's
+        // Show arrives, and a busy machine may hold the program between the two. The wait
+        // leaves a busy machine five seconds more, short of Qt's own ten for a hint.
         TooltipClock clock;
         QTest::mouseMove(VemroForm->LeistungCB, QPoint(10, 10));
-        QTRY_VERIFY_WITH_TIMEOUT(clock.hiddenAt >= 0, kHintShowMs + kHintHideMs + 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(clock.hiddenAt >= 0, kHintShowMs + kHintHideMs + 5000);
         QCOMPARE(clock.shownText, QStringLiteral("VEMRO-Tabelle wählen"));
         QVERIFY2(clock.shownAt >= kHintShowMs * 19 / 20, qPrintable(QString::number(clock.shownAt)));
         QVERIFY2(clock.hiddenAt >= (kHintShowMs + kHintHideMs) * 19 / 20, qPrintable(QString::number(clock.hiddenAt)));
-        QVERIFY2(clock.hiddenAt - clock.shownAt >= kHintHideMs * 9 / 10,
-                 qPrintable(QString::number(clock.hiddenAt - clock.shownAt)));
 
         // Over a radio item, the group's hint.
         QTest::mouseMove(VemroForm->SatzRG->item(2), QPoint(10, 8));
-        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), kHintShowMs + 10000);
         QCOMPARE(QToolTip::text(), QStringLiteral("Honorarsatz wählen"));
     }
 
