@@ -21,11 +21,11 @@ std::string lowered(std::string text)
 
 // An item index from its position (counted from `first`) or its name, in any case; `unknown`
 // names what was not understood, `valid` what would have been.
-int itemArgument(const std::string& arg, const std::array<const char*, 5>& names, int first, const char* unknown,
-                 const char* valid)
+template <typename Names>
+int itemArgument(const std::string& arg, const Names& names, int first, const char* unknown, const std::string& valid)
 {
     for (std::size_t i = 0; i < names.size(); ++i)
-        if (lowered(arg) == lowered(names[i]) || arg == std::to_string(static_cast<int>(i) + first))
+        if (lowered(arg) == lowered(std::string(names[i])) || arg == std::to_string(static_cast<int>(i) + first))
             return static_cast<int>(i);
     throw io::Refusal(std::string(unknown) + " " + io::quotedInput(arg) + " (" + valid + ")");
 }
@@ -94,12 +94,9 @@ bool namesInteriors(const std::string& arg)
 int editionRateArgument(const editions::Edition& edition, const std::string& arg)
 {
     std::string valid = "0 bis 4 oder ";
-    for (std::size_t i = 0; i < edition.rateNames.size(); ++i) {
-        if (lowered(arg) == lowered(std::string(edition.rateNames[i])) || arg == std::to_string(i))
-            return static_cast<int>(i);
-        valid += std::string(i == 0 ? "" : ", ") + std::string(edition.rateNames[i]);
-    }
-    throw io::Refusal("unbekannter Satz " + io::quotedInput(arg) + " (" + valid + ")");
+    for (const std::string_view name : edition.rateNames)
+        valid += std::string(name == edition.rateNames.front() ? "" : ", ") + std::string(name);
+    return itemArgument(arg, edition.rateNames, 0, "unbekannter Satz", valid);
 }
 
 } // namespace vemro::cli

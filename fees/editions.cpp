@@ -47,6 +47,12 @@ Edition edition2009()
 
 } // namespace
 
+std::string serviceTitle(const Edition& edition, const Service& service)
+{
+    return "Fassung " + std::to_string(edition.year) + ", " + std::string(service.section) + " " +
+           std::string(service.name);
+}
+
 const Edition& edition(int year)
 {
     static const std::array<Edition, 3> all = {

@@ -8,6 +8,7 @@
 #include "fees/sound_table.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace vemro::editions {
@@ -26,6 +27,10 @@ struct Edition {
     std::string_view rateSpan;                 // "vom Mindest- zum Höchstsatz": from the one to the other
     std::array<Service, 4> services;
 };
+
+// How findings and paths name a service of an edition: "Fassung 2021, § 35 Gebäude und
+// Innenräume".
+std::string serviceTitle(const Edition& edition, const Service& service);
 
 // The built-in editions' years, the newest first.
 inline constexpr std::array<int, 3> kYears = {2021, 2013, 2009};

@@ -41,9 +41,8 @@ StatementCalculation calculateStatement(const StatementRequest& request, const s
 
 ExplainedTable explainedTable(const editions::Edition& edition, const editions::Service& service)
 {
-    return {"Fassung " + std::to_string(edition.year) + ", " + std::string(service.section) + " " +
-                std::string(service.name),
-            service.table.rows(), service.table.zones(), edition.rateNames, edition.rateSpan};
+    return {editions::serviceTitle(edition, service), service.table.rows(), service.table.zones(), edition.rateNames,
+            edition.rateSpan};
 }
 
 std::span<const WorkPhase> editionPhases(const editions::Edition& edition, const editions::Service& service,

@@ -4,8 +4,6 @@
 #include "cli/statement_options.h"
 #include "fees/data_file_layout.h"
 #include "fees/editions.h"
-#include "fees/fee_explanation.h"
-#include "fees/recalculation.h"
 #include "fees/sample_tables.h"
 #include "fees/sections.h"
 #include "fees/statement_calculation.h"

@@ -243,10 +243,9 @@ std::vector<std::string> checkEdition(const editions::Edition& edition)
 {
     std::vector<std::string> findings;
     for (const editions::Service& service : edition.services)
-        for (TableFinding& finding : checkRows("Fassung " + std::to_string(edition.year) + ", " +
-                                                   std::string(service.section) + " " + std::string(service.name),
-                                               service.table.rows(), service.table.zones(),
-                                               {edition.rateNames.front(), edition.rateNames.back()}))
+        for (TableFinding& finding :
+             checkRows(editions::serviceTitle(edition, service), service.table.rows(), service.table.zones(),
+                       {edition.rateNames.front(), edition.rateNames.back()}))
             findings.push_back(std::move(finding.text));
     return findings;
 }
