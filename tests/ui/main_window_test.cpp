@@ -311,15 +311,17 @@ private slots:
     {
         // Timed from the mouse's move, through both timers, which run one after the other: a
         // busy machine can only make either come later (Qt's timers may fire up to a twentieth
-        // early). The time shown alone is no measure: the hide timer starts before the label's
-        // Show arrives, and a busy machine may hold the program between the two. The wait
-        // leaves a busy machine five seconds more, short of Qt's own ten for a hint.
+        // early, and the timers and this clock count whole milliseconds: 474 ms has been seen
+        // for the first). The time shown alone is no measure: the hide timer starts before the
+        // label's Show arrives, and a busy machine may hold the program between the two. The
+        // wait leaves a busy machine five seconds more, short of Qt's own ten for a hint.
         TooltipClock clock;
         QTest::mouseMove(VemroForm->LeistungCB, QPoint(10, 10));
         QTRY_VERIFY_WITH_TIMEOUT(clock.hiddenAt >= 0, kHintShowMs + kHintHideMs + 5000);
         QCOMPARE(clock.shownText, QStringLiteral("VEMRO-Tabelle wählen"));
-        QVERIFY2(clock.shownAt >= kHintShowMs * 19 / 20, qPrintable(QString::number(clock.shownAt)));
-        QVERIFY2(clock.hiddenAt >= (kHintShowMs + kHintHideMs) * 19 / 20, qPrintable(QString::number(clock.hiddenAt)));
+        const auto earliest = [](int ms) { return ms * 19 / 20 - 2; };
+        QVERIFY2(clock.shownAt >= earliest(kHintShowMs), qPrintable(QString::number(clock.shownAt)));
+        QVERIFY2(clock.hiddenAt >= earliest(kHintShowMs + kHintHideMs), qPrintable(QString::number(clock.hiddenAt)));
 
         // Over a radio item, the group's hint.
         QTest::mouseMove(VemroForm->SatzRG->item(2), QPoint(10, 8));
