@@ -45,7 +45,7 @@ int writePdf(const std::vector<std::string>& args)
     if (args.size() < 5)
         throw io::Refusal(std::string("--pdf: zu wenige Argumente\n") + usage());
     const StatementRequest request{cli::sectionArgument(args[1]), cli::zoneArgument(args[2]),
-                                   cli::rateArgument(args[3]), args[4]};
+                                   RatePosition::quarter(cli::rateArgument(args[3])), args[4]};
     const Separators separators = locale::localeSeparators(QLocale::system());
     // Without options, every phase with a share; terms that cannot be are refused before the
     // tables are read.

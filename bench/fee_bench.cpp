@@ -63,13 +63,15 @@ BENCHMARK(CheckedExtended);
 void CheckedEdition(benchmark::State& state)
 {
     const SoundTable& table = editions::edition(2021).services[0].table;
+    const RatePosition rates[] = {RatePosition::quarter(0), RatePosition::quarter(1), RatePosition::quarter(2),
+                                  RatePosition::quarter(3), RatePosition::quarter(4)};
     std::size_t i = 0;
     for (auto _ : state) {
         double costs = kCosts[i++ % std::size(kCosts)];
         benchmark::DoNotOptimize(costs);
         double fee = 0;
         if (!costsOutside(costs, tableBounds(table.rows())))
-            fee = checkedFee(table, costs, 2, static_cast<int>(i % 5)).fee;
+            fee = checkedFee(table, costs, 2, rates[i % 5]).fee;
         benchmark::DoNotOptimize(fee);
     }
 }

@@ -91,12 +91,26 @@ bool namesInteriors(const std::string& arg)
     return lowered(arg) == "innenraeume";
 }
 
-int editionRateArgument(const editions::Edition& edition, const std::string& arg)
+RatePosition editionRateArgument(const editions::Edition& edition, const std::string& arg, const Separators& separators)
 {
+    if (arg.ends_with('%')) {
+        std::string number = arg.substr(0, arg.size() - 1);
+        if (number.ends_with(' '))
+            number.pop_back();
+        std::optional<Percentage> share;
+        try {
+            share = Percentage(parseHundredths(number, separators));
+        } catch (const InvalidNumber&) { // refused below, in the words of a rate
+        }
+        if (!share || !share->withinWhole())
+            throw io::Refusal("Satz " + io::quotedInput(arg) + " ist kein Prozentsatz von 0 bis 100 %");
+        return RatePosition::percent(*share);
+    }
     std::string valid = "0 bis 4 oder ";
     for (const std::string_view name : edition.rateNames)
         valid += std::string(name == edition.rateNames.front() ? "" : ", ") + std::string(name);
-    return itemArgument(arg, edition.rateNames, 0, "unbekannter Satz", valid);
+    return RatePosition::quarter(
+        itemArgument(arg, edition.rateNames, 0, "unbekannter Satz", valid + ", oder Prozent wie 30%"));
 }
 
 } // namespace vemro::cli

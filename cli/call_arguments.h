@@ -5,6 +5,8 @@
 // io::Refusal naming what was not understood and what would have been.
 
 #include "fees/editions.h"
+#include "fees/number_text.h"
+#include "fees/rate_position.h"
 
 #include <optional>
 #include <string>
@@ -31,8 +33,11 @@ int serviceArgument(const editions::Edition& edition, const std::string& arg);
 // Whether `arg`, a service's argument, names the interiors ("innenraeume").
 bool namesInteriors(const std::string& arg);
 
-// The rate's index, from "0" to "4" or `edition`'s word for it ("Basishonorarsatz" …).
-int editionRateArgument(const editions::Edition& edition, const std::string& arg);
+// The rate: a quarter step from "0" to "4" or `edition`'s word for it ("Basishonorarsatz" …),
+// or a position in percent of the distance, "30%" or "12,5 %" (with the locale's decimal
+// separator, from 0 to 100).
+RatePosition editionRateArgument(const editions::Edition& edition, const std::string& arg,
+                                 const Separators& separators);
 
 // The rate step's item index, from "0" to "4" or its name ("Mindestsatz" … "Vollsatz"), also
 // by the schedule's word for the highest one, "Höchstsatz".

@@ -16,14 +16,20 @@ constexpr std::string_view kBoundSpan = "vom Mindest- zum Höchstsatz";
 constexpr RateNames kOrientationRates = {"Basishonorarsatz", "Viertelsatz", "Mittelsatz", "Dreiviertelsatz",
                                          "oberer Honorarsatz"};
 constexpr std::string_view kOrientationSpan = "vom Basishonorarsatz zum oberen Honorarsatz";
+// 2013 and 2009 leave the fee free to agree outside the tables; 2021 says nothing of it.
+constexpr std::string_view kFreeOutsideTable =
+    "Außerhalb der Tafelwerte ist das Honorar frei zu vereinbaren (§ 7 Abs. 2).";
 
 // 2013 and 2021 print the same tables in the same places; only the words for the rates changed.
-Edition laterEdition(int year, std::string_view contracts, const RateNames& rateNames, std::string_view rateSpan)
+Edition laterEdition(int year, std::string_view contracts, const RateNames& rateNames, std::string_view rateSpan,
+                     std::string_view outsideTable)
 {
     return {year,
             contracts,
             rateNames,
             rateSpan,
+            "Innenräume",
+            outsideTable,
             {{{"gebaeude", "Gebäude und Innenräume", "§ 35", {builtInTable(year, "gebaeude"), 5}},
               {"tragwerk", "Tragwerksplanung", "§ 52", {builtInTable(year, "tragwerk"), 5}},
               {"waermeschutz",
@@ -39,6 +45,8 @@ Edition edition2009()
             "Verträge vom 18. August 2009 bis 16. Juli 2013",
             kBoundRates,
             kBoundSpan,
+            "raumbildende Ausbauten",
+            kFreeOutsideTable,
             {{{"gebaeude", "Gebäude und raumbildende Ausbauten", "§ 34", {builtInTable(2009, "gebaeude"), 5}},
               {"tragwerk", "Tragwerksplanung", "§ 50", {builtInTable(2009, "tragwerk"), 5}},
               {"waermeschutz", "Wärmeschutz", "Anlage 1 Nr. 1.2.2", {builtInTable(2009, "waermeschutz"), 5}},
@@ -46,6 +54,19 @@ Edition edition2009()
 }
 
 } // namespace
+
+SurchargeRule surchargeRule(const Edition& edition, const Service& service, bool interiors)
+{
+    if (edition.year == 2009) {
+        // § 35 sets none for Wärmeschutz.
+        if (service.key == "waermeschutz")
+            return {};
+        return {Percentage(8000), 1, "ab Honorarzone II"};
+    }
+    // § 6 Abs. 2; the maximum by service (§ 36, § 52 Abs. 4, Anlage 1).
+    const bool half = interiors || service.key == "tragwerk";
+    return {Percentage(half ? 5000 : 3300), 0, "ab durchschnittlichem Schwierigkeitsgrad"};
+}
 
 std::string serviceTitle(const Edition& edition, const Service& service)
 {
@@ -56,8 +77,10 @@ std::string serviceTitle(const Edition& edition, const Service& service)
 const Edition& edition(int year)
 {
     static const std::array<Edition, 3> all = {
-        laterEdition(2021, "Verträge ab 1. Januar 2021", kOrientationRates, kOrientationSpan),
-        laterEdition(2013, "Verträge vom 17. Juli 2013 bis 31. Dezember 2020", kBoundRates, kBoundSpan), edition2009()};
+        laterEdition(2021, "Verträge ab 1. Januar 2021", kOrientationRates, kOrientationSpan, {}),
+        laterEdition(2013, "Verträge vom 17. Juli 2013 bis 31. Dezember 2020", kBoundRates, kBoundSpan,
+                     kFreeOutsideTable),
+        edition2009()};
     for (const Edition& e : all)
         if (e.year == year)
             return e;

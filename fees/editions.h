@@ -7,7 +7,10 @@
 
 #include "fees/sound_table.h"
 
+#include "fees/money.h"
+
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +28,23 @@ struct Edition {
     std::string_view contracts;                // the contracts it governs
     std::array<std::string_view, 5> rateNames; // its words for the rate's quarters, a zone's lower fee first
     std::string_view rateSpan;                 // "vom Mindest- zum Höchstsatz": from the one to the other
+    std::string_view interiors;                // its word for interiors, which share the buildings' table
+    std::string_view outsideTable;             // what holds for costs outside a table, where it says
     std::array<Service, 4> services;
 };
+
+// The surcharge for work on existing buildings a service of an edition allows.
+struct SurchargeRule {
+    std::optional<Percentage> maximum; // none: the edition sets none
+    // Where none was agreed, the edition's own applies: from this zone (an index from 0), or
+    // never.
+    std::optional<int> unagreedFromZone;
+    std::string_view unagreedWhen; // the condition in the edition's words
+};
+inline constexpr Percentage kUnagreedSurcharge{2000};
+
+// The rule for `service` of `edition`, for interiors where `interiors`.
+SurchargeRule surchargeRule(const Edition& edition, const Service& service, bool interiors);
 
 // How findings and paths name a service of an edition: "Fassung 2021, § 35 Gebäude und
 // Innenräume".

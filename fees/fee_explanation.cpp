@@ -31,6 +31,7 @@ public:
     explicit Writer(const Separators& s) : separators_(s) {}
     std::string euro(double value) const { return formatAmount(value, separators_) + " €"; }
     std::string number(double value) const { return formatAmount(value, separators_); }
+    std::string fraction(Percentage share) const { return formatFraction(share, separators_); }
 
 private:
     const Separators& separators_;
@@ -39,7 +40,7 @@ private:
 // Both bracketing rows, both interpolations written out, the rate step and the fee.
 // `table` is the one the recalculation ran on, `costs` its costs.
 void writeSteps(TextOut& out, const Writer& w, const ExplainedTable& table, double costs, const FeeInterpolation& steps,
-                std::string_view zoneNumeral, std::string_view rateName)
+                std::string_view zoneNumeral, const RatePosition& rate, std::string_view rateWords)
 {
     const TableRow& lower = table.rows[static_cast<std::size_t>(steps.lowerRow)];
     const TableRow& upper = table.rows[static_cast<std::size_t>(steps.upperRow)];
@@ -56,8 +57,12 @@ void writeSteps(TextOut& out, const Writer& w, const ExplainedTable& table, doub
     };
     line(table.rateNames.front(), steps.minColumn, steps.minFee);
     line(table.rateNames.back(), steps.maxColumn, steps.maxFee);
-    out << "\nSatz: " << rateName << ", " << w.number(steps.rateFraction * 100) << " % des Abstands " << table.rateSpan
-        << ":\n  " << w.euro(steps.minFee) << " + " << w.number(steps.rateFraction) << " × (" << w.euro(steps.maxFee)
+    // A quarter step by its word and its share, a position by its share.
+    out << "\nSatz: ";
+    if (rate.quarterStep())
+        out << rateWords << ", ";
+    out << w.number(static_cast<double>(rate.share().hundredths()) / 100) << " % des Abstands " << table.rateSpan
+        << ":\n  " << w.euro(steps.minFee) << " + " << w.fraction(rate.share()) << " × (" << w.euro(steps.maxFee)
         << " − " << w.euro(steps.minFee) << ") = " << w.euro(steps.fee) << "\n";
     out << "\nHonorar: " << w.euro(steps.fee) << "\n";
 }
@@ -75,10 +80,17 @@ std::string explainRecalculation(const Recalculation& r, int zoneIndex, int rate
         leistung.zones(),
         {kRateStepNames[0], kRateStepNames[1], kRateStepNames[2], kRateStepNames[3], kRateStepNames[4]},
         "vom Mindest- zum Vollsatz"};
-    return explainOn(r, table, zoneIndex, rateIndex, separators);
+    return explainOn(r, table, zoneIndex, RatePosition::quarter(rateIndex), separators);
 }
 
-std::string explainOn(const Recalculation& r, const ExplainedTable& table, int zoneIndex, int rateIndex,
+std::string rateName(const ExplainedTable& table, const RatePosition& rate, const Separators& separators)
+{
+    if (const auto step = rate.quarterStep())
+        return std::string(table.rateNames.at(static_cast<std::size_t>(*step)));
+    return "Satz " + percentText(rate.share(), separators);
+}
+
+std::string explainOn(const Recalculation& r, const ExplainedTable& table, int zoneIndex, const RatePosition& rate,
                       const Separators& separators)
 {
     if (!r.table)
@@ -86,23 +98,25 @@ std::string explainOn(const Recalculation& r, const ExplainedTable& table, int z
     const Writer w(separators);
     TextOut out;
     const std::string_view zoneNumeral = kZoneNumerals.at(static_cast<std::size_t>(r.table->zoneIndex));
-    const std::string_view rateName = table.rateNames.at(static_cast<std::size_t>(rateIndex));
+    const std::string rateWords = rateName(table, rate, separators);
     // A table of three zones keeps the zone within them, as the window does: said here.
     const std::string keptZone = r.table->zoneIndex == zoneIndex
                                      ? ""
                                      : std::string(" (statt ") + kZoneNumerals.at(static_cast<std::size_t>(zoneIndex)) +
                                            ": die Tabelle hat " + std::to_string(table.zones) + " Zonen)";
-    out << "Leistung:            " << table.name << ", Honorarzone " << zoneNumeral << keptZone << ", " << rateName
+    out << "Leistung:            " << table.name << ", Honorarzone " << zoneNumeral << keptZone << ", " << rateWords
         << "\n";
     // A table is selected only for costs that were read.
     out << "Anrechenbare Kosten: " << w.euro(*r.costs) << "\n\n";
     switch (r.kind()) {
     case OutcomeKind::Fee:
-        writeSteps(out, w, table, *r.costs, *r.steps, zoneNumeral, rateName);
+        writeSteps(out, w, table, *r.costs, *r.steps, zoneNumeral, rate, rateWords);
         break;
     case OutcomeKind::OutsideTable:
         out << kOutOfRangeText << "\n(die Tabelle reicht von " << w.euro(r.range->bounds.low) << " bis "
             << w.euro(r.range->bounds.high) << ")\n";
+        if (!table.outsideNote.empty())
+            out << table.outsideNote << "\n";
         break;
     case OutcomeKind::InvalidInput:
         out << kInvalidInputText << "\n";

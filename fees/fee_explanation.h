@@ -27,10 +27,14 @@ struct ExplainedTable {
     int zones;
     std::array<std::string_view, 5> rateNames; // by rate index, the zone's lower fee first
     std::string_view rateSpan;                 // "vom Mindest- zum Vollsatz"
+    std::string_view outsideNote{};            // what holds for costs outside the table, where the edition says
 };
 
-// The same for a recalculation that ran on `table` (recalculateOn).
-std::string explainOn(const Recalculation& r, const ExplainedTable& table, int zoneIndex, int rateIndex,
+// The same for a recalculation that ran on `table` (recalculateOn) at the rate position `rate`.
+std::string explainOn(const Recalculation& r, const ExplainedTable& table, int zoneIndex, const RatePosition& rate,
                       const Separators& separators);
+
+// The rate as the path names it: the table's word for a quarter step, "Satz 30 %" for a position.
+std::string rateName(const ExplainedTable& table, const RatePosition& rate, const Separators& separators);
 
 } // namespace vemro

@@ -90,7 +90,7 @@ bool costsOutsideTable()
     return costsOutside(AnKost, bounds);
 }
 
-FeeInterpolation interpolateFee(TableRows table, double anKost, int zoneIndex, int rateIndex)
+FeeInterpolation interpolateFee(TableRows table, double anKost, int zoneIndex, const RatePosition& rate)
 {
     const int minColumn = 2 * (zoneIndex + 1) - 1; // value 2z, counted from 0
     const int maxColumn = minColumn + 1;
@@ -125,11 +125,8 @@ FeeInterpolation interpolateFee(TableRows table, double anKost, int zoneIndex, i
     result.maxColumn = maxColumn;
     result.minFee = interpolate(lowerMin, upperMin, distance, spacing);
     result.maxFee = interpolate(lowerMax, upperMax, distance, spacing);
-    int step = rateIndex;
-    fence(step);
-    // (s × 25) ÷ 100 is s ÷ 4 exactly, so multiplying by the exact 0.25 gives the same
-    // value bit for bit and spares an x87 division.
-    result.rateFraction = static_cast<double>(static_cast<long double>(step) * 0.25L);
+    // Rounded to a double where the position was made: (s × 25) ÷ 100 for a quarter step s.
+    result.rateFraction = rate.fraction();
     fence(result.minFee);
     fence(result.maxFee);
     fence(result.rateFraction);
@@ -142,7 +139,7 @@ FeeInterpolation interpolateFee(TableRows table, double anKost, int zoneIndex, i
 
 FeeInterpolation checkedFee(TableRows rows, double costs, int zoneIndex, int rateIndex)
 {
-    const FeeInterpolation steps = interpolateFee(rows, costs, zoneIndex, rateIndex);
+    const FeeInterpolation steps = interpolateFee(rows, costs, zoneIndex, RatePosition::quarter(rateIndex));
     requireAmounts(rows, steps);
     return steps;
 }

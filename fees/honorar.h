@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "fees/rate_position.h"
 #include "fees/tabelle.h"
 
 #include <span>
@@ -65,17 +66,18 @@ struct FeeInterpolation {
     int maxColumn = 0;
     double minFee = 0;       // the zone's minimum fee at the costs, vMin
     double maxFee = 0;       // the zone's maximum fee at the costs, vMax
-    double rateFraction = 0; // 0, 0.25, 0.5, 0.75 or 1
+    double rateFraction = 0; // the rate position as a fraction: 0, 0.25, 0.5, 0.75 or 1 for the quarter steps
     double fee = 0;          // (vMax − vMin) × rateFraction + vMin
 };
 
 // The interpolation of HonorarBerechnen: the bracketing rows are the first row from the
 // second on whose costs exceed `costs` − 1e−9, and the one before. Call only with costs
 // that passed the range check.
-FeeInterpolation interpolateFee(TableRows rows, double costs, int zoneIndex, int rateIndex);
+FeeInterpolation interpolateFee(TableRows rows, double costs, int zoneIndex, const RatePosition& rate);
 
 // The interpolation, refused with TableValueError where a value it comes from (the table's
-// bounds, the two rows' costs, the zone's fees there, the results) is no amount.
+// bounds, the two rows' costs, the zone's fees there, the results) is no amount. The rate
+// step `rateIndex` is a quarter step (0 to 4).
 FeeInterpolation checkedFee(TableRows rows, double costs, int zoneIndex, int rateIndex);
 
 } // namespace vemro

@@ -429,4 +429,15 @@ std::string percentText(Percentage share, const Separators& separators)
     return formatPercentage(share, separators) + " %";
 }
 
+std::string formatFraction(Percentage share, const Separators& separators)
+{
+    const std::int64_t whole = Percentage::whole().hundredths();
+    std::string out = std::to_string(share.hundredths() / whole);
+    std::string decimals = std::to_string(whole + share.hundredths() % whole).substr(1);
+    while (decimals.size() > 2 && decimals.back() == '0')
+        decimals.pop_back();
+    appendUtf8(out, separators.decimal);
+    return out + decimals;
+}
+
 } // namespace vemro

@@ -32,7 +32,7 @@ Recalculation recalculate(std::string_view costsText, const Separators& separato
 }
 
 Recalculation recalculateOn(const SoundTable& table, std::string_view costsText, const Separators& separators,
-                            int zoneIndex, int rateIndex)
+                            int zoneIndex, const RatePosition& rate)
 {
     Recalculation r;
     try {
@@ -44,7 +44,7 @@ Recalculation recalculateOn(const SoundTable& table, std::string_view costsText,
         const bool outside = costsOutside(costs, bounds);
         r.range = RangeCheck{bounds, outside};
         if (!outside)
-            r.steps = checkedFee(table, costs, zoneUsed, rateIndex);
+            r.steps = checkedFee(table, costs, zoneUsed, rate);
     } catch (...) {
         // As the window's recalculation: every failure is the invalid-input outcome.
     }

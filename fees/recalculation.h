@@ -66,6 +66,6 @@ Recalculation recalculate(std::string_view costsText, const Separators& separato
 // variables and the store left as they are. Its chosen table has no section of the main
 // window's list (-1).
 Recalculation recalculateOn(const SoundTable& table, std::string_view costsText, const Separators& separators,
-                            int zoneIndex, int rateIndex);
+                            int zoneIndex, const RatePosition& rate);
 
 } // namespace vemro

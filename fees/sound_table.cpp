@@ -20,11 +20,11 @@ SoundTable::SoundTable(TableRows rows, int zones) : rows_(rows), zones_(zones)
     }
 }
 
-FeeInterpolation checkedFee(const SoundTable& table, double costs, int zoneIndex, int rateIndex)
+FeeInterpolation checkedFee(const SoundTable& table, double costs, int zoneIndex, const RatePosition& rate)
 {
-    if (zoneIndex < 0 || zoneIndex >= table.zones() || rateIndex < 0 || rateIndex > 4)
-        throw std::out_of_range("Honorarzone oder Satz außerhalb der Tafel");
-    const FeeInterpolation steps = interpolateFee(table.rows(), costs, zoneIndex, rateIndex);
+    if (zoneIndex < 0 || zoneIndex >= table.zones())
+        throw std::out_of_range("Honorarzone außerhalb der Tafel");
+    const FeeInterpolation steps = interpolateFee(table.rows(), costs, zoneIndex, rate);
     // Costs a hair above a row still belong below it: over very close rows that reaches
     // beyond the two fees, so the results are judged still.
     if (!isTableAmount(steps.minFee) || !isTableAmount(steps.maxFee) || !isTableAmount(steps.fee))

@@ -24,10 +24,10 @@ private:
     int zones_;
 };
 
-// The fee for fee zone `zoneIndex` + 1 (below zones()) and rate step `rateIndex` (0 to 4) at
-// `costs`, which passed the range check on the table's bounds; std::out_of_range for a zone
-// or a rate beyond those, FloatingPointError as the interpolation raises it, TableValueError
+// The fee for fee zone `zoneIndex` + 1 (below zones()) at the rate position `rate` at `costs`,
+// which passed the range check on the table's bounds; std::out_of_range for a zone beyond
+// those, FloatingPointError as the interpolation raises it, TableValueError
 // for a result that is no amount.
-FeeInterpolation checkedFee(const SoundTable& table, double costs, int zoneIndex, int rateIndex);
+FeeInterpolation checkedFee(const SoundTable& table, double costs, int zoneIndex, const RatePosition& rate);
 
 } // namespace vemro

@@ -31,18 +31,25 @@ StatementCalculation calculateStatement(const StatementRequest& request, const s
 {
     StatementCalculation c;
     c.terms = terms;
-    c.recalculation =
-        recalculate(request.costsText, separators, request.section, request.zoneIndex, request.rateIndex, keepZone);
+    // The data file's edition knows only the quarter steps.
+    const std::optional<int> step = request.rate.quarterStep();
+    if (!step)
+        throw StatementError("Satz in Prozent gibt es nur in den eingebauten Fassungen");
+    c.recalculation = recalculate(request.costsText, separators, request.section, request.zoneIndex, *step, keepZone);
     // Explained for the zone asked for: a zone kept within the table is said there.
-    c.path = explainRecalculation(c.recalculation, request.zoneIndex, request.rateIndex, separators);
+    c.path = explainRecalculation(c.recalculation, request.zoneIndex, *step, separators);
     addStatement(c, separators, [&](double fee) { return feeStatement(fee, request.section, *terms); });
     return c;
 }
 
 ExplainedTable explainedTable(const editions::Edition& edition, const editions::Service& service)
 {
-    return {editions::serviceTitle(edition, service), service.table.rows(), service.table.zones(), edition.rateNames,
-            edition.rateSpan};
+    return {editions::serviceTitle(edition, service),
+            service.table.rows(),
+            service.table.zones(),
+            edition.rateNames,
+            edition.rateSpan,
+            edition.outsideTable};
 }
 
 std::span<const WorkPhase> editionPhases(const editions::Edition& edition, const editions::Service& service,
@@ -52,6 +59,13 @@ std::span<const WorkPhase> editionPhases(const editions::Edition& edition, const
     if (phases.empty())
         throw StatementError("eigene Anteile für Innenräume gibt es nur bei " +
                              std::string(edition.services.front().name));
+    const editions::SurchargeRule rule = editions::surchargeRule(edition, service, terms.interiors);
+    if (terms.surcharge && rule.maximum && terms.surcharge->hundredths() > rule.maximum->hundredths())
+        throw StatementError("Umbauzuschlag über dem Höchstwert der Fassung " + std::to_string(edition.year) + " für " +
+                             std::string(terms.interiors             ? edition.interiors
+                                         : service.key == "gebaeude" ? "Gebäude"
+                                                                     : service.name) +
+                             ": " + percentText(*rule.maximum, Separators{}));
     return phases;
 }
 
@@ -61,9 +75,8 @@ StatementCalculation calculateEditionStatement(const editions::Edition& edition,
 {
     StatementCalculation c;
     c.terms = terms;
-    c.recalculation = recalculateOn(service.table, request.costsText, separators, request.zoneIndex, request.rateIndex);
-    c.path =
-        explainOn(c.recalculation, explainedTable(edition, service), request.zoneIndex, request.rateIndex, separators);
+    c.recalculation = recalculateOn(service.table, request.costsText, separators, request.zoneIndex, request.rate);
+    c.path = explainOn(c.recalculation, explainedTable(edition, service), request.zoneIndex, request.rate, separators);
     addStatement(c, separators,
                  [&](double fee) { return feeStatement(fee, editionPhases(edition, service, *terms), *terms); });
     return c;

@@ -21,7 +21,7 @@ namespace vemro {
 struct StatementRequest {
     int section = 1; // the list index
     int zoneIndex = 0;
-    int rateIndex = 0;
+    RatePosition rate = RatePosition::quarter(0);
     std::string costsText;
 };
 
@@ -38,8 +38,8 @@ struct StatementCalculation {
 
 // Runs the calculation on the store Tabelle, with the statement for `terms` where there is a
 // fee (none: the path alone). Raises StatementError for terms that cannot be for the
-// request's section and for a fee too large for a statement. A table of fewer zones keeps
-// the zone within them: `keepZone` is told the zone used.
+// request's section, for a rate in percent (the data file's edition has quarter steps only) and for a fee too large for
+// a statement. A table of fewer zones keeps the zone within them: `keepZone` is told the zone used.
 StatementCalculation calculateStatement(const StatementRequest& request, const std::optional<StatementTerms>& terms,
                                         const Separators& separators,
                                         const std::function<void(int zoneIndex)>& keepZone = {});
@@ -49,7 +49,8 @@ StatementCalculation calculateStatement(const StatementRequest& request, const s
 ExplainedTable explainedTable(const editions::Edition& edition, const editions::Service& service);
 
 // The phases of a built-in edition's service for `terms`: the interiors' where they ask for
-// them, which only the buildings' table has (else StatementError).
+// them, which only the buildings' table has. StatementError for those elsewhere and for a
+// surcharge above the edition's maximum for the service.
 std::span<const WorkPhase> editionPhases(const editions::Edition& edition, const editions::Service& service,
                                          const StatementTerms& terms);
 

@@ -26,25 +26,33 @@ const editions::Service& service(int year, std::string_view key)
 
 TEST(Editions, FeesFromTheirTablesAsWorkedOutByHand)
 {
+    const auto q = &RatePosition::quarter;
+    const auto p = [](int hundredths) { return RatePosition::percent(Percentage(hundredths)); };
     const struct {
         int year;
         const char* service;
         double costs;
-        int zone; // item index, from 0
-        int rate; // quarters from the zone's lower to its upper fee
+        int zone;          // item index, from 0
+        RatePosition rate; // from the zone's lower to its upper fee
         double fee;
         const char* how;
     } cases[] = {
-        {2021, "gebaeude", 25000, 2, 0, 4339, "zone III's lower fee in the first row"},
-        {2021, "gebaeude", 30000, 2, 0, 5102, "halfway between 4 339 at 25 000 and 5 865 at 35 000"},
-        {2021, "gebaeude", 25000, 2, 1, 4607.25, "a quarter from 4 339 to 5 412"},
-        {2021, "gebaeude", 25000000, 4, 4, 3053358, "zone V's upper fee in the last row"},
-        {2013, "gebaeude", 30000, 2, 0, 5102, "2013 prints the same table"},
-        {2021, "bauakustik", 250000, 2, 4, 2625, "the third and last zone's upper fee"},
-        {2021, "bauakustik", 25000000, 0, 2, 38221, "halfway from 35 585 to 40 857"},
-        {2009, "tragwerk", 10226, 0, 0, 1119, "the first row of § 50"},
-        {2009, "waermeschutz", 377823, 1, 0, 799, "halfway between 686 and 912"},
-        {2009, "gebaeude", 25564594, 4, 4, 2541160, "the last row of § 34"},
+        {2021, "gebaeude", 25000, 2, q(0), 4339, "zone III's lower fee in the first row"},
+        {2021, "gebaeude", 30000, 2, q(0), 5102, "halfway between 4 339 at 25 000 and 5 865 at 35 000"},
+        {2021, "gebaeude", 25000, 2, q(1), 4607.25, "a quarter from 4 339 to 5 412"},
+        {2021, "gebaeude", 25000000, 4, q(4), 3053358, "zone V's upper fee in the last row"},
+        {2013, "gebaeude", 30000, 2, q(0), 5102, "2013 prints the same table"},
+        {2021, "bauakustik", 250000, 2, q(4), 2625, "the third and last zone's upper fee"},
+        {2021, "bauakustik", 25000000, 0, q(2), 38221, "halfway from 35 585 to 40 857"},
+        {2009, "tragwerk", 10226, 0, q(0), 1119, "the first row of § 50"},
+        {2009, "waermeschutz", 377823, 1, q(0), 799, "halfway between 686 and 912"},
+        {2009, "gebaeude", 25564594, 4, q(4), 2541160, "the last row of § 34"},
+        {2021, "gebaeude", 25000, 2, p(3000), 4660.9, "30 % of the way from 4 339 to 5 412"},
+        {2021, "gebaeude", 25000, 2, p(1250), 4473.125, "12.5 %: 4 339 + 0.125 × 1 073"},
+        {2021, "gebaeude", 25000, 2, p(2500), 4607.25, "25 % is the quarter step"},
+        {2021, "bauakustik", 250000, 2, p(4000), 2420.4, "the third zone, 40 % from 2 284 to 2 625"},
+        {2009, "tragwerk", 10226, 0, p(1000), 1137.6, "10 % from 1 119 to 1 305"},
+        {2021, "gebaeude", 25000, 2, p(10000), 5412, "100 % is the upper fee"},
     };
     for (const auto& c : cases) {
         const editions::Service& s = service(c.year, c.service);

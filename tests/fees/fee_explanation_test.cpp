@@ -59,7 +59,8 @@ TEST(ExplainedFee, WritesOutHowTheWindowFindsTheFee)
         {"a table that stayed 0", 1, 0, 0, "0", false, {"Ungültige Eingabe"}},
     };
     for (const ExplainCase& c : cases) {
-        const StatementCalculation e = calculateStatement({c.section, c.zone, c.rate, c.costs}, {}, german);
+        const StatementCalculation e =
+            calculateStatement({c.section, c.zone, RatePosition::quarter(c.rate), c.costs}, {}, german);
         EXPECT_EQ(e.feeFound(), c.feeFound) << c.name;
         for (const char* line : c.lines)
             EXPECT_NE(e.text.find(line), std::string::npos) << c.name << ": no \"" << line << "\" in\n" << e.text;
@@ -72,7 +73,8 @@ TEST(ExplainedFee, KeepsTheThreeZoneSectionAtZoneThreeAsTheWindowDoes)
     for (int r = 0; r < 22; ++r)
         for (int c = 0; c < 7; ++c)
             Tabelle[2][r][c] = (r + 1) * 1000.0 * (c + 1);
-    const StatementCalculation e = calculateStatement({3, 4, 0, "1500"}, {}, Separators::fromLocaleStrings(",", "."));
+    const StatementCalculation e =
+        calculateStatement({3, 4, RatePosition::quarter(0), "1500"}, {}, Separators::fromLocaleStrings(",", "."));
     EXPECT_NE(e.text.find("Honorarzone III"), std::string::npos) << e.text;
     EXPECT_NE(e.text.find("Honorar: 9.000,00 €"), std::string::npos) << e.text; // value 6: 6,000 + 500 × 6,000 / 1,000
 }

@@ -97,7 +97,7 @@ TEST(HonorarBerechnen, BracketsTheCostsBetweenTheRightRows)
     table[0] = {-1, 0, 0};
     table[1] = {tieRow, 10, 10};
     table[2] = {1, 20, 20};
-    const FeeInterpolation tie = interpolateFee(table, costs, 0, 0);
+    const FeeInterpolation tie = interpolateFee(table, costs, 0, RatePosition::quarter(0));
     EXPECT_EQ(tie.lowerRow, 1);
     EXPECT_EQ(tie.upperRow, 2);
 }

@@ -51,16 +51,19 @@ TEST(SoundTable, GivesTheFeesOfTheTablePassedInAndJudgesItsResults)
     for (const double costs : {1000.0, 1500.25, 12345.67, 20000.0})
         for (int zone = 0; zone < 2; ++zone)
             for (int rate = 0; rate < 5; ++rate)
-                EXPECT_EQ(checkedFee(table, costs, zone, rate).fee, checkedFee(TableRows(rows), costs, zone, rate).fee)
+                EXPECT_EQ(checkedFee(table, costs, zone, RatePosition::quarter(rate)).fee,
+                          checkedFee(TableRows(rows), costs, zone, rate).fee)
                     << costs << ", zone " << zone << ", rate " << rate;
-    EXPECT_THROW(checkedFee(table, 1500, 2, 0), std::out_of_range);
-    EXPECT_THROW(checkedFee(table, 1500, 0, 5), std::out_of_range);
-    EXPECT_THROW(checkedFee(table, 1500, -1, 0), std::out_of_range);
+    const RatePosition lowest = RatePosition::quarter(0);
+    EXPECT_THROW(checkedFee(table, 1500, 2, lowest), std::out_of_range);
+    EXPECT_THROW(checkedFee(table, 1500, -1, lowest), std::out_of_range);
+    EXPECT_THROW(RatePosition::quarter(5), std::out_of_range);
+    EXPECT_THROW(RatePosition::percent(Percentage(10001)), std::out_of_range);
 
     // Costs a hair above a row still belong below it; over rows a hair apart, that reaches
     // far beyond the upper row's fee, here below zero.
     const std::vector<TableRow> close = {{1, 1000, 1000}, {1 + 1e-12, 1, 1}, {2, 2, 2}};
-    EXPECT_THROW(checkedFee(SoundTable(close, 1), 1 + 2e-12, 0, 0), TableValueError);
+    EXPECT_THROW(checkedFee(SoundTable(close, 1), 1 + 2e-12, 0, RatePosition::quarter(0)), TableValueError);
 }
 
 } // namespace

@@ -179,6 +179,8 @@ done <<CALLS
 2021 innenraeume 3 4 30000|Fassung 2021, § 35 Gebäude und Innenräume, Honorarzone III, oberer Honorarsatz|6.363,50
 2013 52 1 Mindestsatz 10000|Fassung 2013, § 52 Tragwerksplanung, Honorarzone I, Mindestsatz|1.461,00
 2009 bauakustik 5 4 25564594|Fassung 2009, Anlage 1 Nr. 1.3.3 Bauakustik, Honorarzone III (statt V: die Tabelle hat 3 Zonen), Höchstsatz|54.325,00
+2021 gebaeude III 30% 25000|Fassung 2021, § 35 Gebäude und Innenräume, Honorarzone III, Satz 30 %|4.660,90
+2013 bauakustik 3 12,5% 250000|Fassung 2013, Anlage 1 Nr. 1.2.4 Bauakustik, Honorarzone III, Satz 12,5 %|2.326,63
 CALLS
 row="explain --fassung takes the edition's words for the rate"
 expect 0 "" env LC_ALL=C "$tool" explain --fassung 2021 gebaeude 3 "Oberer Honorarsatz" 30000
@@ -188,6 +190,9 @@ expect 2 '^vemro-data: unbekannter Satz "Vollsatz" \(0 bis 4 oder Basishonorarsa
 row="explain --fassung outside the table"
 expect 1 "" env LC_ALL=C "$tool" explain --fassung 2013 35 1 0 20000
 grep -qxF "(die Tabelle reicht von 25,000.00 € bis 25,000,000.00 €)" out.txt || fail "$(cat out.txt)"
+grep -qxF "Außerhalb der Tafelwerte ist das Honorar frei zu vereinbaren (§ 7 Abs. 2)." out.txt || fail "$(cat out.txt)"
+expect 1 "" env LC_ALL=C "$tool" explain --fassung 2021 35 1 0 20000
+grep -q "frei zu vereinbaren" out.txt && fail "2021 says nothing of costs outside its tables: $(cat out.txt)"
 row="explain --fassung with a statement: the edition's phases and shares"
 # 2021, § 35, zone III's base rate at 30 000 €: 5 102 €; phases 1 to 3 of buildings at 2, 7
 # and 15 %, then 19 % VAT on their sum.
@@ -202,11 +207,15 @@ grep -qxF "  5 Ausführungsplanung (30 %): 1.530,60 €" out.txt || fail "$(tail
 # 2009 kept the shares of 2002: Wärmeschutz's fifth phase has none.
 while IFS='|' read -r call message; do
     read -ra words <<<"$call"
-    expect 2 "^vemro-data: $message" "$tool" explain --fassung "${words[@]}"
+    expect 2 "^vemro-data: $message" env LC_ALL=de_DE.UTF-8 "$tool" explain --fassung "${words[@]}"
 done <<CALLS
 2021 tragwerk 3 0 30000 --raumbildende-ausbauten|eigene Anteile für Innenräume gibt es nur bei Gebäude und Innenräume
 2013 waermeschutz 3 0 300000 --leistungen 8|Leistungsphase 8 gibt es in dieser Tabelle nicht \(1 bis 7\)
 2009 waermeschutz 3 0 300000 --leistungen 5|Leistungsphase 5 hat in dieser Tabelle keinen Anteil
+2021 gebaeude 3 0 30000 --umbau 33,01|Umbauzuschlag über dem Höchstwert der Fassung 2021 für Gebäude: 33 %
+2013 tragwerk 3 0 30000 --umbau 51|Umbauzuschlag über dem Höchstwert der Fassung 2013 für Tragwerksplanung: 50 %
+2009 innenraeume 3 0 30000 --umbau 81|Umbauzuschlag über dem Höchstwert der Fassung 2009 für raumbildende Ausbauten: 80 %
+2021 gebaeude 3 100,01% 30000|Satz "100,01%" ist kein Prozentsatz von 0 bis 100 %
 CALLS
 row="explain --fassung of a service it has not"
 expect 2 '^vemro-data: unbekannte Leistung "keller"' "$tool" explain --fassung 2021 keller 3 0 30000

@@ -143,11 +143,12 @@ int explainEdition(const std::vector<std::string>& args)
 {
     if (args.size() < 6)
         expectArguments(args, 6, "explain --fassung");
+    const Separators separators = locale::localeSeparators(QLocale::system());
     const editions::Edition& edition = editionArgument(args[1]);
     const editions::Service& service =
         edition.services.at(static_cast<std::size_t>(cli::serviceArgument(edition, args[2])));
-    const StatementRequest request{0, cli::zoneArgument(args[3]), cli::editionRateArgument(edition, args[4]), args[5]};
-    const Separators separators = locale::localeSeparators(QLocale::system());
+    const StatementRequest request{0, cli::zoneArgument(args[3]),
+                                   cli::editionRateArgument(edition, args[4], separators), args[5]};
     std::optional<StatementTerms> terms = cli::statementOptions({args.begin() + 6, args.end()}, separators);
     if (terms) {
         terms->interiors = terms->interiors || cli::namesInteriors(args[2]);
@@ -172,7 +173,8 @@ int explain(const std::vector<std::string>& args)
     if (terms)
         commissionedPhases(section, *terms); // terms that cannot be: refused before anything is read
     Tabelle = loadDataFile(args[0]);
-    const StatementCalculation c = calculateStatement({section, zone, rate, args[4]}, terms, separators);
+    const StatementCalculation c =
+        calculateStatement({section, zone, RatePosition::quarter(rate), args[4]}, terms, separators);
     io::writeStandardOutput((holdsSampleTables(Tabelle) ? std::string(kSampleTablesNotice) + "\n\n" : "") + c.text,
                             {args[0]});
     return c.feeFound() ? 0 : kExitFindings;

@@ -395,8 +395,8 @@ void THonorarForm::Recalculate()
     };
     if (const auto* refused = std::get_if<std::string>(&terms_))
         return refuse(QString::fromStdString(*refused));
-    const StatementRequest request{LeistungCB->currentIndex(), HonorarzoneCB->currentIndex(), SatzCB->currentIndex(),
-                                   AnKostED->text().toStdString()};
+    const StatementRequest request{LeistungCB->currentIndex(), HonorarzoneCB->currentIndex(),
+                                   RatePosition::quarter(SatzCB->currentIndex()), AnKostED->text().toStdString()};
     try {
         calculation_ = calculateStatement(request, std::get<StatementTerms>(terms_), separators_,
                                           [this](int zone) { HonorarzoneCB->setCurrentIndex(zone); });
