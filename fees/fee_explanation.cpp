@@ -83,6 +83,19 @@ std::string explainRecalculation(const Recalculation& r, int zoneIndex, int rate
     return explainOn(r, table, zoneIndex, RatePosition::quarter(rateIndex), separators);
 }
 
+std::string noFeeText(const Recalculation& r, std::string_view outsideNote, const Separators& separators)
+{
+    if (r.kind() != OutcomeKind::OutsideTable)
+        return std::string(kInvalidInputText) + "\n";
+    const Writer w(separators);
+    TextOut out;
+    out << kOutOfRangeText << "\n(die Tabelle reicht von " << w.euro(r.range->bounds.low) << " bis "
+        << w.euro(r.range->bounds.high) << ")\n";
+    if (!outsideNote.empty())
+        out << outsideNote << "\n";
+    return std::move(out).str();
+}
+
 std::string rateName(const ExplainedTable& table, const RatePosition& rate, const Separators& separators)
 {
     if (const auto step = rate.quarterStep())
@@ -108,20 +121,10 @@ std::string explainOn(const Recalculation& r, const ExplainedTable& table, int z
         << "\n";
     // A table is selected only for costs that were read.
     out << "Anrechenbare Kosten: " << w.euro(*r.costs) << "\n\n";
-    switch (r.kind()) {
-    case OutcomeKind::Fee:
+    if (r.kind() == OutcomeKind::Fee)
         writeSteps(out, w, table, *r.costs, *r.steps, zoneNumeral, rate, rateWords);
-        break;
-    case OutcomeKind::OutsideTable:
-        out << kOutOfRangeText << "\n(die Tabelle reicht von " << w.euro(r.range->bounds.low) << " bis "
-            << w.euro(r.range->bounds.high) << ")\n";
-        if (!table.outsideNote.empty())
-            out << table.outsideNote << "\n";
-        break;
-    case OutcomeKind::InvalidInput:
-        out << kInvalidInputText << "\n";
-        break;
-    }
+    else
+        out << noFeeText(r, table.outsideNote, separators);
     return std::move(out).str();
 }
 

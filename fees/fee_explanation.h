@@ -34,6 +34,10 @@ struct ExplainedTable {
 std::string explainOn(const Recalculation& r, const ExplainedTable& table, int zoneIndex, const RatePosition& rate,
                       const Separators& separators);
 
+// Why a recalculation found no fee: the window's message, and for costs outside the table
+// its range and `outsideNote`, what the edition says of them (may be empty); one line each.
+std::string noFeeText(const Recalculation& r, std::string_view outsideNote, const Separators& separators);
+
 // The rate as the path names it: the table's word for a quarter step, "Satz 30 %" for a position.
 std::string rateName(const ExplainedTable& table, const RatePosition& rate, const Separators& separators);
 

@@ -13,9 +13,12 @@ namespace {
 // The path, and where there is a fee and there are terms, the statement `statementOf` makes
 // of the fee after it.
 template <typename StatementOf>
-void addStatement(StatementCalculation& c, const Separators& separators, StatementOf statementOf)
+void addStatement(StatementCalculation& c, std::string_view outsideNote, const Separators& separators,
+                  StatementOf statementOf)
 {
     c.text = c.path;
+    if (!c.feeFound())
+        c.noFee = noFeeText(c.recalculation, outsideNote, separators);
     if (c.feeFound() && c.terms) {
         c.statement = statementOf(c.recalculation.steps->fee);
         c.statementLines = statementText(*c.statement, *c.terms, separators);
@@ -38,7 +41,7 @@ StatementCalculation calculateStatement(const StatementRequest& request, const s
     c.recalculation = recalculate(request.costsText, separators, request.section, request.zoneIndex, *step, keepZone);
     // Explained for the zone asked for: a zone kept within the table is said there.
     c.path = explainRecalculation(c.recalculation, request.zoneIndex, *step, separators);
-    addStatement(c, separators, [&](double fee) { return feeStatement(fee, request.section, *terms); });
+    addStatement(c, {}, separators, [&](double fee) { return feeStatement(fee, request.section, *terms); });
     return c;
 }
 
@@ -77,7 +80,7 @@ StatementCalculation calculateEditionStatement(const editions::Edition& edition,
     c.terms = terms;
     c.recalculation = recalculateOn(service.table, request.costsText, separators, request.zoneIndex, request.rate);
     c.path = explainOn(c.recalculation, explainedTable(edition, service), request.zoneIndex, request.rate, separators);
-    addStatement(c, separators,
+    addStatement(c, edition.outsideTable, separators,
                  [&](double fee) { return feeStatement(fee, editionPhases(edition, service, *terms), *terms); });
     return c;
 }

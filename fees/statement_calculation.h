@@ -29,6 +29,7 @@ struct StatementCalculation {
     Recalculation recalculation;
     std::optional<StatementTerms> terms;
     std::string path;                      // the calculation path, or the window's message
+    std::string noFee;                     // where there is no fee, why (noFeeText)
     std::optional<FeeStatement> statement; // present where there is a fee and there are terms
     std::string statementLines;            // its lines, as explain prints them
     std::string text;                      // the path and the statement, as explain prints them

@@ -5,6 +5,7 @@
 #include "fees/edition_phases.h"
 #include "fees/editions.h"
 #include "fees/honorar.h"
+#include "fees/zone_points.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,24 @@ TEST(Editions, TheirServicesAndWhereTheirTablesEnd)
     EXPECT_EQ(service(2013, "gebaeude").table.rows().size(), 20u);
     EXPECT_EQ(service(2009, "tragwerk").table.rows().size(), 33u);
     EXPECT_THROW(editions::edition(2002), std::out_of_range);
+}
+
+// Buildings' and interiors' six criteria reach 42 points each; the zones' bounds as the law
+// draws them.
+TEST(Editions, TheZoneByPoints)
+{
+    for (const bool interiors : {false, true}) {
+        int most = 0;
+        for (const editions::ZoneCriterion& c : editions::zoneCriteria(interiors))
+            most += c.maximum;
+        EXPECT_EQ(most, 42) << interiors;
+    }
+    const std::pair<int, int> bounds[] = {{0, 0},  {10, 0}, {11, 1}, {18, 1}, {19, 2},
+                                          {26, 2}, {27, 3}, {34, 3}, {35, 4}, {42, 4}};
+    for (const auto& [points, zone] : bounds)
+        EXPECT_EQ(editions::zoneForPoints(points), zone) << points;
+    EXPECT_THROW(editions::zoneForPoints(43), std::out_of_range);
+    EXPECT_THROW(editions::zoneForPoints(-1), std::out_of_range);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The window of VEMRO Honorarermittlung on the fixture tables: every change recalculates the
-// phases' amounts and the totals as explain reckons them; terms that cannot be and costs that
-// are no number show why instead of amounts; the samples' and the missing tables' notices;
-// keyboard and screen-reader access; every text whole at the screen's density.
+// The window of VEMRO Honorarermittlung on the built-in editions, worked out by hand from the
+// law's rows, and on the fixture tables: every change recalculates the phases' amounts and
+// the totals as explain reckons them; terms that cannot be and costs that are no number show
+// why instead of amounts; the samples' and the missing tables' notices; keyboard and
+// screen-reader access; every text whole at the screen's density.
 
 #include "tests/support/gui_support.h"
 #include "ui/statement/honorar_form.h"
+#include "ui/statement/zone_points_dialog.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -18,10 +20,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextDocument>
 
+#include <array>
 #include <filesystem>
 
 #ifdef Q_OS_WIN
@@ -41,6 +45,12 @@ QStringList amounts(const THonorarForm& form)
     return shown;
 }
 
+// The window on the data file's edition, the fixture tables of the data folder.
+void onTheDataFile(THonorarForm& form)
+{
+    form.FassungCB->setCurrentIndex(form.FassungCB->count() - 1);
+}
+
 } // namespace
 
 class StatementWindowTest : public QObject {
@@ -51,6 +61,7 @@ private slots:
     {
         gui::DataFolder folder;
         THonorarForm form;
+        onTheDataFile(form);
         form.show();
         // § 65, zone II, Mindestsatz: 2 % of the costs on the fixture tables.
         QCOMPARE(form.LeistungCB->currentIndex(), 1);
@@ -95,6 +106,116 @@ private slots:
         QVERIFY(!form.AusbautenCB->isEnabled());
     }
 
+    // The built-in editions with no data file: each fee worked out by hand from the law's rows,
+    // in the edition's words, with its phases, its rule for the surcharge and for costs
+    // outside its tables.
+    void reckonsOnTheLawsEditions()
+    {
+        gui::DataFolder folder(false);
+        THonorarForm form;
+        QCOMPARE(form.FassungCB->currentText(), QStringLiteral("Fassung 2021"));
+        form.LeistungCB->setCurrentIndex(0);
+        form.HonorarzoneCB->setCurrentIndex(2);
+        QTest::keyClicks(form.AnKostED, QStringLiteral("30000"));
+        // § 35, zone III: halfway between 4 339 at 25 000 and 5 865 at 35 000; phase 1 is 2 %.
+        QCOMPARE(form.HonorarL->text(), QStringLiteral("5,102.00 €"));
+        QCOMPARE(form.GrundlageL->text(),
+                 QStringLiteral("Fassung 2021, § 35 Gebäude und Innenräume, Honorarzone III, Basishonorarsatz"));
+        QCOMPARE(form.PhasenTW->rowCount(), 9);
+        QCOMPARE(amounts(form).first(), QStringLiteral("102.04 €"));
+        QCOMPARE(form.SatzCB->itemText(4), QStringLiteral("oberer Honorarsatz"));
+        QVERIFY(!form.SatzED->isEnabled());
+
+        // A position in percent: 30 % of the way from 4 339 to 5 412 at 25 000.
+        form.SatzCB->setCurrentIndex(5);
+        QTest::keyClicks(form.SatzED, QStringLiteral("30"));
+        form.AnKostED->setText(QStringLiteral("25000"));
+        QCOMPARE(form.HonorarL->text(), QStringLiteral("4,660.90 €"));
+        QVERIFY(form.GrundlageL->text().endsWith(QStringLiteral("Honorarzone III, Satz 30 %")));
+        QTest::keyClicks(form.SatzED, QStringLiteral("1"));
+        QCOMPARE(form.ErgebnisL->text(), QStringLiteral("Satz, vereinbart: höchstens 100 %"));
+        form.SatzCB->setCurrentIndex(0);
+        form.AnKostED->setText(QStringLiteral("30000"));
+
+        // The surcharge: at most 33 % on buildings, 50 % on interiors; 20 % offered.
+        QCOMPARE(form.UmbauHinweisL->text(),
+                 QStringLiteral("höchstens 33 %; ohne Vereinbarung 20 % ab durchschnittlichem Schwierigkeitsgrad"));
+        QTest::keyClicks(form.UmbauED, QStringLiteral("40"));
+        QCOMPARE(form.ErgebnisL->text(),
+                 QStringLiteral("Umbauzuschlag über dem Höchstwert der Fassung 2021 für Gebäude: 33 %"));
+        QCOMPARE(form.AusbautenCB->text().remove(u'&'), QStringLiteral("Innenräume"));
+        form.AusbautenCB->setChecked(true); // phase 5 of interiors is 30 %
+        QVERIFY2(form.ErgebnisL->text().contains(QStringLiteral("5 Ausführungsplanung (30 %): 1,530.60 €")),
+                 qPrintable(form.ErgebnisL->text()));
+        QVERIFY(form.ErgebnisL->text().contains(QStringLiteral("Umbauzuschlag 40 %")));
+        form.UmbauVorgabeBtn->click();
+        QCOMPARE(form.UmbauED->text(), QStringLiteral("20"));
+        form.AusbautenCB->setChecked(false);
+
+        // Three zones in acoustics: zone V is kept at III.
+        form.LeistungCB->setCurrentIndex(3);
+        form.HonorarzoneCB->setCurrentIndex(4);
+        QCOMPARE(form.HonorarzoneCB->currentIndex(), 2);
+        QCOMPARE(form.PhasenTW->rowCount(), 7); // building physics
+
+        // 2013: its words, and the fee free to agree outside its tables.
+        form.FassungCB->setCurrentIndex(1);
+        QCOMPARE(form.SatzCB->itemText(4), QStringLiteral("Höchstsatz"));
+        form.AnKostED->setText(QStringLiteral("10"));
+        QCOMPARE(form.HonorarL->text(), gui::kOutOfRange);
+        QVERIFY2(form.ErgebnisL->text().contains(QStringLiteral("(die Tabelle reicht von 250,000.00 € bis "
+                                                                "25,000,000.00 €)\nAußerhalb der Tafelwerte ist "
+                                                                "das Honorar frei zu vereinbaren")),
+                 qPrintable(form.ErgebnisL->text()));
+
+        // 2009: raumbildende Ausbauten; 20 % from zone II; no rule for Wärmeschutz.
+        form.FassungCB->setCurrentIndex(2);
+        form.LeistungCB->setCurrentIndex(0);
+        QCOMPARE(form.AusbautenCB->text().remove(u'&'), QStringLiteral("Raumbildende Ausbauten"));
+        form.HonorarzoneCB->setCurrentIndex(0);
+        QVERIFY(!form.UmbauVorgabeBtn->isEnabled());
+        form.HonorarzoneCB->setCurrentIndex(1);
+        QVERIFY(form.UmbauVorgabeBtn->isEnabled());
+        form.LeistungCB->setCurrentIndex(2);
+        QCOMPARE(form.UmbauHinweisL->text(), QStringLiteral("ohne Regel in der Fassung 2009"));
+        QVERIFY(!form.UmbauVorgabeBtn->isEnabled());
+        QVERIFY(form.SampleNoticeL->isHidden());
+    }
+
+    // The zone by points: their sum gives the zone, taken into the window with OK.
+    void zoneByPoints()
+    {
+        gui::DataFolder folder(false);
+        THonorarForm form;
+        form.LeistungCB->setCurrentIndex(1);
+        QVERIFY(!form.PunkteBtn->isEnabled()); // structural design has no points
+        form.LeistungCB->setCurrentIndex(0);
+        const struct {
+            std::array<int, 6> points;
+            QString sum;
+            int zone;
+        } cases[] = {
+            {{6, 4, 0, 0, 0, 0}, QStringLiteral("10 Punkte: Honorarzone I"), 0},
+            {{6, 5, 0, 0, 0, 0}, QStringLiteral("11 Punkte: Honorarzone II"), 1},
+            {{3, 4, 4, 3, 3, 2}, QStringLiteral("19 Punkte: Honorarzone III"), 2},
+            {{6, 9, 9, 6, 4, 0}, QStringLiteral("34 Punkte: Honorarzone IV"), 3},
+            {{6, 9, 9, 6, 6, 6}, QStringLiteral("42 Punkte: Honorarzone V"), 4},
+        };
+        for (const auto& c : cases) {
+            QString sum;
+            gui::onNextModal([&](QWidget* modal) {
+                auto* dialog = qobject_cast<vemro::ui::statement::ZonePointsDialog*>(modal);
+                for (std::size_t i = 0; i < c.points.size(); ++i)
+                    dialog->points.at(i)->setValue(c.points.at(i));
+                sum = dialog->sumLabel->text();
+                dialog->accept();
+            });
+            form.PunkteBtn->click();
+            QCOMPARE(sum, c.sum);
+            QCOMPARE(form.HonorarzoneCB->currentIndex(), c.zone);
+        }
+    }
+
     void showsWhyThereIsNoStatement_data()
     {
         QTest::addColumn<QString>("costs");
@@ -119,10 +240,11 @@ private slots:
         QFETCH(QString, why);
         gui::DataFolder folder;
         THonorarForm form;
+        onTheDataFile(form);
         QTest::keyClicks(form.AnKostED, costs);
         QTest::keyClicks(form.UmbauED, surcharge);
         QVERIFY2(form.ErgebnisL->text().contains(why), qPrintable(form.ErgebnisL->text()));
-        QVERIFY(!form.ErgebnisL->text().contains(QStringLiteral("€")));
+        QVERIFY(!form.ErgebnisL->text().contains(QStringLiteral("Summe")));
         QCOMPARE(amounts(form).join(QString()), QString());
     }
 
@@ -130,6 +252,7 @@ private slots:
     {
         gui::DataFolder folder;
         THonorarForm form;
+        onTheDataFile(form);
         QTest::keyClicks(form.AnKostED, QStringLiteral("50000"));
         form.PhasenTW->item(1, 3)->setText(QStringLiteral("fünf"));
         QCOMPARE(form.ErgebnisL->text(),
@@ -149,6 +272,7 @@ private slots:
     {
         gui::DataFolder folder;
         THonorarForm form;
+        onTheDataFile(form);
         form.show();
         QTest::keyClicks(form.AnKostED, QStringLiteral("50000"));
         // Names as people write them, with characters that mean something in HTML.
@@ -206,6 +330,7 @@ private slots:
     {
         gui::DataFolder folder;
         THonorarForm form;
+        onTheDataFile(form);
         const auto useLocale = [&form](const QLocale& locale) {
             QLocale::setDefault(locale);
             QEvent change(QEvent::LocaleChange);
@@ -240,11 +365,14 @@ private slots:
 #endif
     }
 
+    // The data file is read when its edition is chosen, not before: the built-in editions need
+    // none. The samples' notice shows only on them.
     void noticesOfTheTables()
     {
         {
             gui::DataFolder folder;
             THonorarForm form;
+            onTheDataFile(form);
             QVERIFY(form.SampleNoticeL->isHidden());
         }
         {
@@ -252,19 +380,27 @@ private slots:
             std::filesystem::copy_file(VEMRO_SAMPLE_DATA_FILE, "Vemro.dat");
             THonorarForm form;
             form.show();
+            QVERIFY(form.SampleNoticeL->isHidden());
+            onTheDataFile(form);
             QVERIFY(form.SampleNoticeL->isVisible());
             QCOMPARE(form.SampleNoticeL->text(), QStringLiteral("Beispielwerte – keine amtlichen Honorartafeln"));
             QCOMPARE(form.StatusBar1->currentMessage(), form.SampleNoticeL->text());
+            form.FassungCB->setCurrentIndex(0);
+            QVERIFY(form.SampleNoticeL->isHidden());
+            QCOMPARE(form.StatusBar1->currentMessage(), QStringLiteral("Fassung 2021: Verträge ab 1. Januar 2021"));
         }
         {
             gui::DataFolder folder(false);
+            THonorarForm form; // no box: the edition of 2021 needs no file
+            QTest::keyClicks(form.AnKostED, QStringLiteral("50000"));
+            QVERIFY(form.ErgebnisL->text().contains(QStringLiteral("Brutto: ")));
             QString error;
             gui::onNextModal([&](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 error = box->text();
                 box->button(QMessageBox::Ok)->click();
             });
-            THonorarForm form;
+            onTheDataFile(form);
             QCOMPARE(error, QStringLiteral("Datei nicht gefunden."));
             QCOMPARE(form.StatusBar1->currentMessage(),
                      QStringLiteral("Keine Honorartafeln geladen: Vemro.dat fehlt in ") +
@@ -280,13 +416,15 @@ private slots:
         THonorarForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        const QList<QWidget*> expected = {form.LeistungCB,     form.AusbautenCB, form.HonorarzoneCB, form.SatzCB,
-                                          form.AnKostED,       form.AnKost2L,    form.HonorarL,      form.BauvorhabenED,
-                                          form.AuftraggeberED, form.DatumED,     form.PhasenTW,      form.UmbauED,
-                                          form.NebenkostenED,  form.UstED,       form.ErgebnisL,     form.RechenwegL,
-                                          form.DruckenBtn,     form.PdfBtn,      form.KopierenBtn};
-        form.LeistungCB->setCurrentIndex(0); // the interiors' box takes part
-        form.LeistungCB->setFocus();
+        const QList<QWidget*> expected = {form.FassungCB,     form.LeistungCB, form.AusbautenCB,   form.HonorarzoneCB,
+                                          form.PunkteBtn,     form.SatzCB,     form.SatzED,        form.AnKostED,
+                                          form.AnKost2L,      form.HonorarL,   form.BauvorhabenED, form.AuftraggeberED,
+                                          form.DatumED,       form.PhasenTW,   form.UmbauED,       form.UmbauVorgabeBtn,
+                                          form.NebenkostenED, form.UstED,      form.ErgebnisL,     form.RechenwegL,
+                                          form.DruckenBtn,    form.PdfBtn,     form.KopierenBtn};
+        form.LeistungCB->setCurrentIndex(0);                    // the interiors' box and the points take part
+        form.SatzCB->setCurrentIndex(form.SatzCB->count() - 1); // and the rate in percent
+        form.FassungCB->setFocus();
         // The date takes a Tab for each of its day, month and year, as Qt's date fields do.
         QList<QWidget*> visited;
         for (int i = 0; i < expected.size() + 2; ++i) {
@@ -307,6 +445,7 @@ private slots:
         QSet<QChar> keys;
         // What a screen reader names each control: its own name, or for a text its lines.
         QTest::keyClicks(form.AnKostED, QStringLiteral("50000"));
+        QTest::keyClicks(form.SatzED, QStringLiteral("30"));
         for (QWidget* w : expected) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
             QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
@@ -333,18 +472,26 @@ private slots:
 
     void textsAreWhole_data()
     {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("service");
         QTest::addColumn<QString>("costs");
-        QTest::newRow("a fee") << "50000";
-        QTest::newRow("costs outside the table") << "10"; // the longest message
-        QTest::newRow("the widest echo") << "-999999999999999872";
+        QTest::newRow("a fee") << 3 << 1 << "50000";
+        QTest::newRow("costs outside the table") << 3 << 1 << "10"; // the longest message
+        QTest::newRow("the widest echo") << 3 << 1 << "-999999999999999872";
+        QTest::newRow("2021, the buildings' longest phase names") << 0 << 0 << "300000";
+        QTest::newRow("2009, acoustics' basis") << 2 << 3 << "300000";
     }
 
     // Each text whole in its control, each control inside the window.
     void textsAreWhole()
     {
+        QFETCH(int, edition);
+        QFETCH(int, service);
         QFETCH(QString, costs);
         gui::DataFolder folder;
         THonorarForm form;
+        form.FassungCB->setCurrentIndex(edition);
+        form.LeistungCB->setCurrentIndex(service);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTest::keyClicks(form.AnKostED, costs);

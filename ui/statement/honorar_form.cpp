@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/statement/honorar_form.h"
 
+#include "fees/edition_phases.h"
 #include "fees/outcome_texts.h"
 #include "fees/sample_tables.h"
 #include "fees/sections.h"
@@ -12,6 +13,7 @@
 #include "platform/in_out_error.h"
 #include "ui/forms/tables_notice.h"
 #include "ui/statement/term_fields.h"
+#include "ui/statement/zone_points_dialog.h"
 #include "ui/toolkit/application.h"
 
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,6 +43,30 @@ THonorarForm* HonorarForm = nullptr;
 namespace {
 
 constexpr char kNoPhaseCommissioned[] = "Keine Leistungsphase beauftragt";
+constexpr char kPercentRate[] = "Satz in Prozent";
+// The data file's edition follows the built-in ones in the list of editions.
+constexpr int kDataFileEdition = static_cast<int>(editions::kYears.size());
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The item index of a service of the data file's sections and of a built-in edition's: the
+// same order (buildings, structural design, thermal insulation, acoustics).
+QString serviceItem(const editions::Service& service)
+{
+    return fromView(service.section) + QLatin1Char(' ') + fromView(service.name);
+}
+
+// The interiors' box in the edition's word: "Innenräume", "Raumbildende Ausbauten".
+QString interiorsText(std::string_view word)
+{
+    QString text = fromView(word);
+    text[0] = text[0].toUpper();
+    // The access key is the same letter in either word (the box has one at a time).
+    return text.insert(text.indexOf(QLatin1Char('r'), 0, Qt::CaseInsensitive), QLatin1Char('&'));
+}
 
 enum PhaseColumn { kNumberColumn, kNameColumn, kShareColumn, kAgreedColumn, kAmountColumn, kPhaseColumns };
 
@@ -109,6 +136,44 @@ QLabel* shownValue(const char* objectName, const QString& description, const QSt
     return value;
 }
 
+// The built-in edition at `index` of the list of editions; none for the data file's.
+const editions::Edition* editionAt(int index)
+{
+    return index < kDataFileEdition ? &editions::edition(editions::kYears.at(static_cast<std::size_t>(index)))
+                                    : nullptr;
+}
+
+// "Fassung 2021, § 35 Gebäude und Innenräume, Honorarzone III, Basishonorarsatz": what a
+// statement is reckoned on, in the built-in `edition` or, with none, the data file's.
+QString basisText(const editions::Edition* edition, int service, int zoneIndex, const RatePosition& rate,
+                  const Separators& separators)
+{
+    std::string title, rateWords;
+    if (edition) {
+        const editions::Service& s = edition->services.at(static_cast<std::size_t>(service));
+        title = editions::serviceTitle(*edition, s);
+        rateWords = rateName(explainedTable(*edition, s), rate, separators);
+    } else {
+        title = std::string("Fassung 2002 (Vemro.dat), ") + kSections.at(static_cast<std::size_t>(service)).name;
+        rateWords = kRateStepNames.at(static_cast<std::size_t>(rate.quarterStep().value_or(0)));
+    }
+    return QString::fromStdString(title + ", Honorarzone " + kZoneNumerals.at(static_cast<std::size_t>(zoneIndex)) +
+                                  ", " + rateWords);
+}
+
+// What an edition allows for the surcharge: "höchstens 33 %; ohne Vereinbarung 20 % ab
+// durchschnittlichem Schwierigkeitsgrad".
+QString surchargeRuleText(int year, const editions::SurchargeRule& rule, const Separators& separators)
+{
+    if (!rule.maximum)
+        return QStringLiteral("ohne Regel in der Fassung %1").arg(year);
+    std::string text = "höchstens " + percentText(*rule.maximum, separators);
+    if (rule.unagreedFromZone)
+        text += "; ohne Vereinbarung " + percentText(editions::kUnagreedSurcharge, separators) + " " +
+                std::string(rule.unagreedWhen);
+    return QString::fromStdString(text);
+}
+
 } // namespace
 
 THonorarForm::THonorarForm()
@@ -118,8 +183,8 @@ THonorarForm::THonorarForm()
     separators_ = locale::localeSeparators(QLocale());
     makeControls();
     layOutControls();
+    chooseEdition();
     AnKostED->setFocus();
-    toolkit::Application::runHandler([this] { FormCreate(); });
     connectControls();
 }
 
@@ -134,19 +199,25 @@ void THonorarForm::makeControls()
     SampleNoticeL->setSizePolicy(keepsRoom);
     SampleNoticeL->hide();
 
+    FassungCB = named(new QComboBox, "FassungCB", QStringLiteral("Fassung"));
+    for (const int year : editions::kYears)
+        FassungCB->addItem(QStringLiteral("Fassung %1").arg(year));
+    FassungCB->addItem(QStringLiteral("Fassung 2002 (Vemro.dat)"));
     LeistungCB = named(new QComboBox, "LeistungCB", QStringLiteral("Leistung"));
-    for (const Section& s : kSections)
-        LeistungCB->addItem(QString::fromUtf8(s.name));
-    LeistungCB->setCurrentIndex(1);
-    AusbautenCB = named(new QCheckBox(QStringLiteral("&Raumbildende Ausbauten")), "AusbautenCB",
-                        QStringLiteral("Raumbildende Ausbauten"));
+    for (std::size_t i = 0; i < kSections.size(); ++i)
+        LeistungCB->addItem(QString());
+    LeistungCB->setCurrentIndex(1); // as the main window starts
+    AusbautenCB = named(new QCheckBox, "AusbautenCB", QString());
     HonorarzoneCB = named(new QComboBox, "HonorarzoneCB", QStringLiteral("Honorarzone"));
     for (const char* numeral : kZoneNumerals)
         HonorarzoneCB->addItem(QString::fromUtf8(numeral));
     HonorarzoneCB->setCurrentIndex(1); // as the main window starts
+    PunkteBtn = named(new QPushButton(QStringLiteral("Nach Punkten er&mitteln…")), "PunkteBtn",
+                      QStringLiteral("Honorarzone nach Punkten ermitteln"));
     SatzCB = named(new QComboBox, "SatzCB", QStringLiteral("Satz"));
-    for (const char* name : kRateStepNames)
-        SatzCB->addItem(QString::fromUtf8(name));
+    for (std::size_t i = 0; i <= kRateStepNames.size(); ++i)
+        SatzCB->addItem(QString());
+    SatzED = named(new QLineEdit, "SatzED", QStringLiteral("Satz in Prozent des Abstands"));
     AnKostED = named(new QLineEdit, "AnKostED", QStringLiteral("Anrechenbare Kosten"));
     // The widest echo: the greatest costs written without an exponent, negative.
     AnKost2L = shownValue("AnKost2L", QStringLiteral("Gelesene Kosten"),
@@ -170,6 +241,13 @@ void THonorarForm::makeControls()
     PhasenTW->setEditTriggers(QAbstractItemView::AllEditTriggers);
 
     UmbauED = named(new QLineEdit, "UmbauED", QStringLiteral("Umbauzuschlag in Prozent"));
+    UmbauVorgabeBtn =
+        named(new QPushButton(QStringLiteral("&") +
+                              QString::fromStdString(percentText(editions::kUnagreedSurcharge, separators_))),
+              "UmbauVorgabeBtn", QStringLiteral("Umbauzuschlag ohne Vereinbarung"));
+    UmbauHinweisL = named(new QLabel, "UmbauHinweisL", QStringLiteral("Umbauzuschlag nach der Fassung"));
+    GrundlageL = named(new QLabel, "GrundlageL", QStringLiteral("Grundlage"));
+    GrundlageL->setTextInteractionFlags(Qt::TextSelectableByMouse);
     NebenkostenED = named(new QLineEdit, "NebenkostenED", QStringLiteral("Nebenkosten, Prozent mit % oder Betrag"));
     UstED = named(new QLineEdit(QString::fromStdString(formatPercentage(Percentage(1900), separators_))), "UstED",
                   QStringLiteral("Umsatzsteuer in Prozent"));
@@ -195,10 +273,19 @@ void THonorarForm::layOutControls()
         inputs->addWidget(labelFor(text, control), row, 0);
         inputs->addWidget(control, row++, 1);
     };
+    const auto beside = [](QWidget* control, QWidget* button) {
+        auto* pair = new QHBoxLayout;
+        pair->addWidget(control, 1);
+        pair->addWidget(button);
+        return pair;
+    };
+    addRow(QStringLiteral("&Fassung:"), FassungCB);
     addRow(QStringLiteral("&Leistung:"), LeistungCB);
     inputs->addWidget(AusbautenCB, row++, 1);
-    addRow(QStringLiteral("Honorar&zone:"), HonorarzoneCB);
+    inputs->addWidget(labelFor(QStringLiteral("Honorar&zone:"), HonorarzoneCB), row, 0);
+    inputs->addLayout(beside(HonorarzoneCB, PunkteBtn), row++, 1);
     addRow(QStringLiteral("&Satz:"), SatzCB);
+    addRow(QStringLiteral("Satz, &vereinbart (%):"), SatzED);
     addRow(QStringLiteral("Anrechenbare &Kosten:"), AnKostED);
     addRow(QStringLiteral("Gelesen:"), AnKost2L);
     addRow(QStringLiteral("Honorar (100%):"), HonorarL);
@@ -207,11 +294,14 @@ void THonorarForm::layOutControls()
     addRow(QStringLiteral("Da&tum:"), DatumED);
     inputs->addWidget(labelFor(QStringLiteral("Leistungs&phasen:"), PhasenTW), row++, 0, 1, 2);
     inputs->addWidget(PhasenTW, row++, 0, 1, 2);
-    addRow(QStringLiteral("&Umbauzuschlag (%):"), UmbauED);
+    inputs->addWidget(labelFor(QStringLiteral("&Umbauzuschlag (%):"), UmbauED), row, 0);
+    inputs->addLayout(beside(UmbauED, UmbauVorgabeBtn), row++, 1);
+    inputs->addWidget(UmbauHinweisL, row++, 1);
     addRow(QStringLiteral("&Nebenkosten (% oder €):"), NebenkostenED);
     addRow(QStringLiteral("Umsatzsteu&er (%):"), UstED);
 
     auto* results = new QVBoxLayout;
+    results->addWidget(GrundlageL);
     results->addWidget(labelFor(QStringLiteral("Er&gebnis:"), ErgebnisL));
     results->addWidget(resultArea_);
     results->addWidget(labelFor(QStringLiteral("Rec&henweg:"), RechenwegL));
@@ -238,6 +328,7 @@ void THonorarForm::layOutControls()
     setStatusBar(StatusBar1);
 
     fitThePhaseTable();
+    fitTheTexts();
     // The window's layout holds the client and the status bar (there is no menu bar).
     client->layout()->activate();
     layout()->activate();
@@ -246,11 +337,25 @@ void THonorarForm::layOutControls()
 
 void THonorarForm::fitThePhaseTable()
 {
-    // The table shows the nine phases whole, with room for an amount of millions.
+    // The table shows the nine phases whole, the longest name of every edition's, with room
+    // for an amount of millions.
     fillPhases();
     ensurePolished();
     PhasenTW->resizeColumnsToContents();
     const QFontMetrics metrics = PhasenTW->fontMetrics();
+    int nameWidth = PhasenTW->columnWidth(kNameColumn);
+    const auto fitNames = [&](std::span<const WorkPhase> phases) {
+        for (const WorkPhase& phase : phases)
+            nameWidth = std::max(nameWidth, metrics.horizontalAdvance(QString::fromUtf8(phase.name)) + 16);
+    };
+    for (const int year : editions::kYears)
+        for (const editions::Service& service : editions::edition(year).services)
+            for (const bool interiors : {false, true})
+                fitNames(editions::phasesOf(year, service.key, interiors));
+    for (int section = 0; section < static_cast<int>(kSections.size()); ++section)
+        for (const bool interiors : {false, true})
+            fitNames(workPhases(section, interiors && section == 0));
+    PhasenTW->setColumnWidth(kNameColumn, nameWidth);
     PhasenTW->setColumnWidth(kAgreedColumn, metrics.horizontalAdvance(QStringLiteral("vereinbart")) + 16);
     PhasenTW->setColumnWidth(kAmountColumn, metrics.horizontalAdvance(QStringLiteral("9.999.999,99 €")) + 16);
     PhasenTW->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -259,6 +364,40 @@ void THonorarForm::fitThePhaseTable()
     PhasenTW->horizontalHeader()->setFixedHeight(rowHeight);
     PhasenTW->setFixedSize(PhasenTW->horizontalHeader()->length() + PhasenTW->frameWidth() * 2,
                            rowHeight * 10 + PhasenTW->frameWidth() * 2);
+}
+
+void THonorarForm::fitTheTexts()
+{
+    // Each text at its widest in any edition: the basis for every service and rate (zone
+    // III's numeral the widest), and what each service allows for the surcharge.
+    int basis = 0, surcharge = 0;
+    const auto widthOf = [](QLabel* label, const QString& text) {
+        label->setText(text);
+        return label->minimumSizeHint().width();
+    };
+    for (int e = 0; e < FassungCB->count(); ++e) {
+        const editions::Edition* edition = editionAt(e);
+        for (int service = 0; service < LeistungCB->count(); ++service) {
+            const auto widen = [&](const RatePosition& rate) {
+                basis = std::max(basis, widthOf(GrundlageL, basisText(edition, service, 2, rate, separators_)));
+            };
+            for (int rate = 0; rate < 5; ++rate)
+                widen(RatePosition::quarter(rate));
+            if (!edition)
+                continue;
+            widen(RatePosition::percent(Percentage(9999)));
+            for (const bool interiors : {false, true}) {
+                const editions::SurchargeRule rule = editions::surchargeRule(
+                    *edition, edition->services.at(static_cast<std::size_t>(service)), interiors);
+                surcharge =
+                    std::max(surcharge, widthOf(UmbauHinweisL, surchargeRuleText(edition->year, rule, separators_)));
+            }
+        }
+    }
+    GrundlageL->clear();
+    UmbauHinweisL->clear();
+    GrundlageL->setMinimumWidth(basis);
+    UmbauHinweisL->setMinimumWidth(surcharge);
 }
 
 void THonorarForm::connectControls()
@@ -270,13 +409,29 @@ void THonorarForm::connectControls()
     };
     const auto phasesChanged = [this, termsChanged] {
         fillPhases();
+        showSurchargeRule();
         termsChanged();
     };
     connect(AnKostED, &QLineEdit::textChanged, this, &THonorarForm::Recalculate);
+    connect(FassungCB, &QComboBox::currentIndexChanged, this, [this, termsChanged] {
+        chooseEdition();
+        termsChanged();
+    });
     connect(LeistungCB, &QComboBox::currentIndexChanged, this, phasesChanged);
     connect(AusbautenCB, &QCheckBox::toggled, this, phasesChanged);
-    connect(HonorarzoneCB, &QComboBox::currentIndexChanged, this, &THonorarForm::Recalculate);
-    connect(SatzCB, &QComboBox::currentIndexChanged, this, &THonorarForm::Recalculate);
+    connect(HonorarzoneCB, &QComboBox::currentIndexChanged, this, [this] {
+        showSurchargeRule();
+        Recalculate();
+    });
+    connect(PunkteBtn, &QPushButton::clicked, this, &THonorarForm::PunkteClick);
+    connect(SatzCB, &QComboBox::currentIndexChanged, this, [this] {
+        SatzED->setEnabled(SatzCB->currentIndex() == static_cast<int>(kRateStepNames.size()));
+        Recalculate();
+    });
+    connect(SatzED, &QLineEdit::textChanged, this, &THonorarForm::Recalculate);
+    connect(UmbauVorgabeBtn, &QPushButton::clicked, this, [this] {
+        UmbauED->setText(QString::fromStdString(formatPercentage(editions::kUnagreedSurcharge, separators_)));
+    });
     for (QLineEdit* edit : {UmbauED, NebenkostenED, UstED})
         connect(edit, &QLineEdit::textChanged, this, termsChanged);
     connect(PhasenTW, &QTableWidget::itemChanged, this, termsChanged);
@@ -287,8 +442,44 @@ void THonorarForm::connectControls()
     termsChanged();
 }
 
-void THonorarForm::FormCreate()
+void THonorarForm::chooseEdition()
 {
+    const editions::Edition* edition = builtInEdition();
+    {
+        // The lists keep their choices: the services and rates stand in the same order in
+        // every edition. Their new words are no change of the user's.
+        const QSignalBlocker quietServices(LeistungCB), quietRates(SatzCB);
+        for (int i = 0; i < LeistungCB->count(); ++i)
+            LeistungCB->setItemText(i, edition ? serviceItem(edition->services.at(static_cast<std::size_t>(i)))
+                                               : QString::fromUtf8(kSections.at(static_cast<std::size_t>(i)).name));
+        for (std::size_t i = 0; i < kRateStepNames.size(); ++i)
+            SatzCB->setItemText(static_cast<int>(i),
+                                edition ? fromView(edition->rateNames.at(i)) : QString::fromUtf8(kRateStepNames.at(i)));
+        // A position in percent only where the edition's tables are built in.
+        const int percent = static_cast<int>(kRateStepNames.size());
+        SatzCB->setItemText(percent, QString::fromUtf8(kPercentRate));
+        if (!edition && SatzCB->currentIndex() == percent)
+            SatzCB->setCurrentIndex(0);
+        auto* items = qobject_cast<QStandardItemModel*>(SatzCB->model());
+        items->item(percent)->setEnabled(edition != nullptr);
+        SatzED->setEnabled(SatzCB->currentIndex() == percent);
+    }
+    const QString interiors = interiorsText(edition ? edition->interiors : "raumbildende Ausbauten");
+    AusbautenCB->setText(interiors);
+    AusbautenCB->setAccessibleName(QString(interiors).remove(QLatin1Char('&')));
+    sampleTables_ = false;
+    SampleNoticeL->hide();
+    if (edition)
+        StatusBar1->showMessage(QStringLiteral("Fassung %1: %2").arg(edition->year).arg(fromView(edition->contracts)));
+    else
+        toolkit::Application::runHandler([this] { readDataFile(); });
+    fillPhases();
+    showSurchargeRule();
+}
+
+void THonorarForm::readDataFile()
+{
+    // Read again each time the edition is chosen: a file put in place meanwhile is found.
     try {
         TabellenLesen();
     } catch (const InOutError& failure) {
@@ -299,6 +490,8 @@ void THonorarForm::FormCreate()
     if (sampleTables_) {
         SampleNoticeL->show();
         StatusBar1->showMessage(QString::fromUtf8(kSampleTablesNotice));
+    } else {
+        StatusBar1->showMessage(QStringLiteral("Fassung 2002: Verträge bis 17. August 2009, Tafeln aus Vemro.dat"));
     }
 }
 
@@ -307,7 +500,11 @@ void THonorarForm::fillPhases()
     const QSignalBlocker quiet(PhasenTW); // a new table is no change of the user's
     const int section = LeistungCB->currentIndex();
     AusbautenCB->setEnabled(section == 0);
-    const auto phases = workPhases(section, section == 0 && AusbautenCB->isChecked());
+    const editions::Edition* edition = builtInEdition();
+    PunkteBtn->setEnabled(edition && section == 0); // the points are the buildings' and interiors'
+    const bool interiors = section == 0 && AusbautenCB->isChecked();
+    const std::span<const WorkPhase> phases =
+        edition ? editions::phasesOf(edition->year, builtInService().key, interiors) : workPhases(section, interiors);
     PhasenTW->setRowCount(static_cast<int>(phases.size()));
     for (int i = 0; i < static_cast<int>(phases.size()); ++i) {
         const WorkPhase& phase = phases[static_cast<std::size_t>(i)];
@@ -374,8 +571,55 @@ StatementTerms THonorarForm::termsOfTheFields() const
         terms.expenses = amountField(expenses, QStringLiteral("Nebenkosten"), separators_);
     if (!UstED->text().trimmed().isEmpty())
         terms.vat = percentField(UstED->text(), QStringLiteral("Umsatzsteuer"), separators_);
-    commissionedPhases(section, terms);
+    if (const editions::Edition* edition = builtInEdition())
+        commissionedPhases(editionPhases(*edition, builtInService(), terms), terms);
+    else
+        commissionedPhases(section, terms);
     return terms;
+}
+
+const editions::Edition* THonorarForm::builtInEdition() const
+{
+    return editionAt(FassungCB->currentIndex());
+}
+
+const editions::Service& THonorarForm::builtInService() const
+{
+    return builtInEdition()->services.at(static_cast<std::size_t>(LeistungCB->currentIndex()));
+}
+
+RatePosition THonorarForm::rateOfTheFields() const
+{
+    if (SatzCB->currentIndex() < static_cast<int>(kRateStepNames.size()))
+        return RatePosition::quarter(SatzCB->currentIndex());
+    const QString field = QStringLiteral("Satz, vereinbart");
+    if (SatzED->text().trimmed().isEmpty())
+        throw FieldRefusal((field + QStringLiteral(": bitte den Satz in Prozent angeben")).toStdString());
+    const Percentage share = percentField(SatzED->text(), field, separators_);
+    if (!share.withinWhole())
+        throw FieldRefusal((field + QStringLiteral(": höchstens 100 %")).toStdString());
+    return RatePosition::percent(share);
+}
+
+void THonorarForm::showSurchargeRule()
+{
+    const editions::Edition* edition = builtInEdition();
+    if (!edition) {
+        UmbauHinweisL->clear();
+        UmbauVorgabeBtn->setEnabled(false);
+        return;
+    }
+    const editions::SurchargeRule rule = editions::surchargeRule(
+        *edition, builtInService(), LeistungCB->currentIndex() == 0 && AusbautenCB->isChecked());
+    UmbauHinweisL->setText(surchargeRuleText(edition->year, rule, separators_));
+    UmbauVorgabeBtn->setEnabled(rule.unagreedFromZone && HonorarzoneCB->currentIndex() >= *rule.unagreedFromZone);
+}
+
+void THonorarForm::PunkteClick()
+{
+    ZonePointsDialog dialog(AusbautenCB->isChecked(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        HonorarzoneCB->setCurrentIndex(dialog.zoneIndex());
 }
 
 StatementHeading THonorarForm::heading() const
@@ -395,11 +639,28 @@ void THonorarForm::Recalculate()
     };
     if (const auto* refused = std::get_if<std::string>(&terms_))
         return refuse(QString::fromStdString(*refused));
-    const StatementRequest request{LeistungCB->currentIndex(), HonorarzoneCB->currentIndex(),
-                                   RatePosition::quarter(SatzCB->currentIndex()), AnKostED->text().toStdString()};
+    const editions::Edition* edition = builtInEdition();
+    const int section = LeistungCB->currentIndex();
+    const auto keepZone = [this](int zone) { HonorarzoneCB->setCurrentIndex(zone); };
     try {
-        calculation_ = calculateStatement(request, std::get<StatementTerms>(terms_), separators_,
-                                          [this](int zone) { HonorarzoneCB->setCurrentIndex(zone); });
+        const StatementRequest request{section, HonorarzoneCB->currentIndex(), rateOfTheFields(),
+                                       AnKostED->text().toStdString()};
+        const int zones =
+            edition ? builtInService().table.zones() : kSections.at(static_cast<std::size_t>(section)).zones();
+        GrundlageL->setText(
+            basisText(edition, section, std::min(request.zoneIndex, zones - 1), request.rate, separators_));
+        if (edition) {
+            calculation_ = calculateEditionStatement(*edition, builtInService(), request,
+                                                     std::get<StatementTerms>(terms_), separators_);
+            // A table of fewer zones keeps the zone within them, as the data file's do.
+            if (const auto& table = calculation_->recalculation.table; table && table->zoneIndex != request.zoneIndex)
+                keepZone(table->zoneIndex);
+        } else {
+            calculation_ = calculateStatement(request, std::get<StatementTerms>(terms_), separators_, keepZone);
+        }
+    } catch (const FieldRefusal& refused) { // a rate that is no percentage
+        GrundlageL->clear();
+        return refuse(QString::fromUtf8(refused.what()));
     } catch (const StatementError& refused) { // a fee too large for whole cents
         return refuse(QString::fromUtf8(refused.what()));
     }
@@ -412,7 +673,7 @@ void THonorarForm::Recalculate()
         const QString message =
             QString::fromUtf8(r.kind() == OutcomeKind::OutsideTable ? kOutOfRangeText : kInvalidInputText);
         HonorarL->setText(message);
-        ErgebnisL->setText(message);
+        ErgebnisL->setText(QString::fromStdString(c.noFee));
         showAmounts(amounts);
         return;
     }

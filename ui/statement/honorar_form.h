@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The window of VEMRO Honorarermittlung: the main window's four inputs (section, zone, rate,
-// costs), the project, the client and the date, the phases of the chosen table with the
-// schedule's and the agreed share, the surcharge, expenses and VAT, and the statement,
-// recalculated on every change; printed, saved as PDF or copied as text. It reads Vemro.dat
-// from the working folder, as VEMRO does.
+// The window of VEMRO Honorarermittlung: the edition of the fee schedule, the main window's
+// four inputs (service, zone, rate, costs), the project, the client and the date, the phases
+// of the chosen table with the schedule's and the agreed share, the surcharge, expenses and
+// VAT, and the statement, recalculated on every change; printed, saved as PDF or copied as
+// text. The 2021, 2013 and 2009 editions are built in; for the 2002 edition it reads Vemro.dat
+// from the working folder, as VEMRO does, when that edition is chosen.
 
+#include "fees/editions.h"
 #include "fees/number_text.h"
 #include "fees/statement_calculation.h"
 #include "ui/statement/statement_document.h"
@@ -35,10 +37,13 @@ public:
     THonorarForm();
 
     QLabel* SampleNoticeL;
+    QComboBox* FassungCB; // the built-in editions, the newest first, then the data file's
     QComboBox* LeistungCB;
-    QCheckBox* AusbautenCB; // § 16: the interiors' shares
+    QCheckBox* AusbautenCB; // the interiors' shares, on the buildings' table
     QComboBox* HonorarzoneCB;
-    QComboBox* SatzCB;
+    QPushButton* PunkteBtn; // the zone of a building or of interiors by points
+    QComboBox* SatzCB;      // the quarter steps; in a built-in edition also a position in percent
+    QLineEdit* SatzED;      //   which this holds
     QLineEdit* AnKostED;
     QLabel* AnKost2L; // the costs as read
     QLabel* HonorarL; // the full fee, or the window's message
@@ -47,9 +52,12 @@ public:
     QDateEdit* DatumED;
     QTableWidget* PhasenTW;
     QLineEdit* UmbauED;
+    QPushButton* UmbauVorgabeBtn; // the edition's surcharge where none was agreed
+    QLabel* UmbauHinweisL;        // what the edition allows
     QLineEdit* NebenkostenED;
     QLineEdit* UstED;
-    QLabel* ErgebnisL; // the totals, or why there are none
+    QLabel* GrundlageL; // the edition, service, zone and rate reckoned
+    QLabel* ErgebnisL;  // the totals, or why there are none
     QLabel* RechenwegL;
     QPushButton* DruckenBtn;
     QPushButton* PdfBtn;
@@ -61,6 +69,7 @@ public:
     void DruckenClick();
     void PdfClick();
     void KopierenClick();
+    void PunkteClick();
 
     // The document as it stands.
     QString documentHtml() const;
@@ -77,8 +86,15 @@ private:
     void layOutControls();
     void fitThePhaseTable();
     void connectControls();
-    void FormCreate();
+    // The widths the texts of every edition need, so that the window keeps one size.
+    void fitTheTexts();
+    // A new edition: its services, rates and phases; the data file's is read when chosen.
+    void chooseEdition();
+    // Vemro.dat into the store; InOutError where it cannot be read, said in the status bar too.
+    void readDataFile();
     void fillPhases();
+    // What the edition allows for the surcharge, and its default offered.
+    void showSurchargeRule();
     // The phases' amounts, by row (empty: none).
     void showAmounts(const std::vector<QString>& amounts);
     // The terms the phases and the terms' fields give (or why they cannot be), read where
@@ -87,13 +103,19 @@ private:
     // Raises FieldRefusal or StatementError where they cannot be read or cannot be.
     StatementTerms termsOfTheFields() const;
     StatementHeading heading() const;
+    // The chosen built-in edition, or none for the data file's; its chosen service.
+    const editions::Edition* builtInEdition() const;
+    const editions::Service& builtInService() const;
+    // The rate chosen (FieldRefusal for a position that is no percentage up to 100).
+    RatePosition rateOfTheFields() const;
+
     // New separators: the terms read and the statement reckoned again.
     void useSeparators(const Separators& separators);
 
     QScrollArea* resultArea_ = nullptr; // ErgebnisL's and RechenwegL's
     QScrollArea* pathArea_ = nullptr;
     Separators separators_;
-    bool sampleTables_ = false;
+    bool sampleTables_ = false;                       // the data file's tables are the samples
     std::variant<StatementTerms, std::string> terms_; // or why there are none
     std::optional<StatementCalculation> calculation_;
 };
