@@ -10,10 +10,8 @@ constexpr std::int64_t kQuarter = 2500; // hundredths of a percent
 
 } // namespace
 
-RatePosition::RatePosition(Percentage share, bool quarter)
-    : share_(share), quarter_(quarter),
-      // Correctly rounded; a quarter's hundredths divide to 0.25 × step exactly.
-      fraction_(static_cast<double>(share.hundredths()) / static_cast<double>(Percentage::whole().hundredths()))
+RatePosition::RatePosition(Percentage share, bool quarter, double fraction)
+    : share_(share), quarter_(quarter), fraction_(fraction)
 {
 }
 
@@ -21,14 +19,17 @@ RatePosition RatePosition::quarter(int step)
 {
     if (step < 0 || step > 4)
         throw std::out_of_range("Satz außerhalb von 0 bis 4");
-    return RatePosition(Percentage(step * kQuarter), true);
+    // Exact, and no division on the main window's way to every fee.
+    return RatePosition(Percentage(step * kQuarter), true, step * 0.25);
 }
 
 RatePosition RatePosition::percent(Percentage share)
 {
     if (!share.withinWhole())
         throw std::out_of_range("Satz außerhalb von 0 bis 100 %");
-    return RatePosition(share, false);
+    // Correctly rounded: a quarter's hundredths give the quarter step's fraction exactly.
+    return RatePosition(share, false,
+                        static_cast<double>(share.hundredths()) / static_cast<double>(Percentage::whole().hundredths()));
 }
 
 std::optional<int> RatePosition::quarterStep() const

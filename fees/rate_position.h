@@ -27,7 +27,7 @@ public:
     double fraction() const { return fraction_; }
 
 private:
-    RatePosition(Percentage share, bool quarter);
+    RatePosition(Percentage share, bool quarter, double fraction);
 
     Percentage share_;
     bool quarter_;
