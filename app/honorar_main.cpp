@@ -2,9 +2,11 @@
 // VEMRO Honorarermittlung: the fee statement an architect sends, in a window of its own,
 // printed or saved as PDF. With --pdf it writes the statement without a window:
 //   vemro-honorar --pdf DATEI PARAGRAPH ZONE SATZ KOSTEN [explain's statement options]
+//   vemro-honorar --pdf DATEI --fassung JAHR LEISTUNG ZONE SATZ KOSTEN [options]
 
 #include "cli/call_arguments.h"
 #include "cli/command_line.h"
+#include "cli/edition_call.h"
 #include "cli/statement_options.h"
 #include "fees/sample_tables.h"
 #include "fees/statement_calculation.h"
@@ -33,28 +35,19 @@ constexpr int kExitWrongCall = 2;
 std::string usage()
 {
     return "Aufruf: vemro-honorar [--pdf DATEI PARAGRAPH ZONE SATZ KOSTEN [OPTIONEN]]\n"
+           "       vemro-honorar --pdf DATEI --fassung JAHR LEISTUNG ZONE SATZ KOSTEN [OPTIONEN]\n"
            "  ohne Argumente das Fenster; mit --pdf die Honorarermittlung als PDF, ohne Fenster,\n"
-           "  aus der Vemro.dat des aktuellen Ordners. OPTIONEN wie bei vemro-data explain:\n" +
+           "  aus der Vemro.dat des aktuellen Ordners (Fassung 2002) oder mit --fassung aus den\n"
+           "  eingebauten Tafeln von 2021, 2013 oder 2009. LEISTUNG, SATZ und OPTIONEN wie bei\n"
+           "  vemro-data explain:\n" +
            cli::statementOptionsUsage("  ");
 }
 
-// The statement for the call's inputs, written to `args[0]`; the fee's calculation as
-// `vemro-data explain` says it where there is none.
-int writePdf(const std::vector<std::string>& args)
+// The statement written to `path` as a PDF; the fee's calculation as `vemro-data explain`
+// says it where there is none.
+int writeStatementPdf(const std::string& path, const StatementCalculation& calculation, const Separators& separators,
+                      bool samples)
 {
-    if (args.size() < 5)
-        throw io::Refusal(std::string("--pdf: zu wenige Argumente\n") + usage());
-    const StatementRequest request{cli::sectionArgument(args[1]), cli::zoneArgument(args[2]),
-                                   RatePosition::quarter(cli::rateArgument(args[3])), args[4]};
-    const Separators separators = locale::localeSeparators(QLocale::system());
-    // Without options, every phase with a share; terms that cannot be are refused before the
-    // tables are read.
-    const StatementTerms terms =
-        cli::statementOptions({args.begin() + 5, args.end()}, separators).value_or(StatementTerms{});
-    commissionedPhases(request.section, terms);
-    TabellenLesen();
-    const StatementCalculation calculation = calculateStatement(request, terms, separators);
-    const bool samples = holdsSampleTables(Tabelle);
     if (!calculation.statement) {
         io::writeStandardError((samples ? std::string(kSampleTablesNotice) + "\n\n" : "") + calculation.text);
         return kExitNoFee;
@@ -62,8 +55,35 @@ int writePdf(const std::vector<std::string>& args)
     const QString date = QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("dd.MM.yyyy"));
     const QByteArray pdf =
         ui::statement::statementPdf(ui::statement::statementHtml({{}, {}, date}, calculation, separators, samples));
-    io::writeOutput(args[0], {pdf.constData(), static_cast<std::size_t>(pdf.size())}, {"Vemro.dat"});
+    io::writeOutput(path, {pdf.constData(), static_cast<std::size_t>(pdf.size())}, {"Vemro.dat"});
     return 0;
+}
+
+// The statement for the call's inputs, written to `args[0]`.
+int writePdf(const std::vector<std::string>& args)
+{
+    const Separators separators = locale::localeSeparators(QLocale::system());
+    if (args.size() > 1 && args[1] == "--fassung") {
+        if (args.size() < 7)
+            throw io::Refusal(std::string("--pdf --fassung: zu wenige Argumente\n") + usage());
+        // Without options, every phase with a share.
+        const cli::EditionCall call = cli::editionCall({args.begin() + 2, args.end()}, separators, true);
+        return writeStatementPdf(
+            args[0], calculateEditionStatement(*call.edition, *call.service, call.request, call.terms, separators),
+            separators, false);
+    }
+    if (args.size() < 5)
+        throw io::Refusal(std::string("--pdf: zu wenige Argumente\n") + usage());
+    const StatementRequest request{cli::sectionArgument(args[1]), cli::zoneArgument(args[2]),
+                                   RatePosition::quarter(cli::rateArgument(args[3])), args[4]};
+    // Without options, every phase with a share; terms that cannot be are refused before the
+    // tables are read.
+    const StatementTerms terms =
+        cli::statementOptions({args.begin() + 5, args.end()}, separators).value_or(StatementTerms{});
+    commissionedPhases(request.section, terms);
+    TabellenLesen();
+    return writeStatementPdf(args[0], calculateStatement(request, terms, separators), separators,
+                             holdsSampleTables(Tabelle));
 }
 
 } // namespace

@@ -86,6 +86,14 @@ int serviceArgument(const editions::Edition& edition, const std::string& arg)
     throw io::Refusal("unbekannte Leistung " + io::quotedInput(arg) + " (" + valid + ", innenraeume)");
 }
 
+const editions::Edition& editionArgument(const std::string& arg)
+{
+    for (const int year : editions::kYears)
+        if (arg == std::to_string(year))
+            return editions::edition(year);
+    throw io::Refusal("--fassung: unbekannte Fassung " + io::quotedInput(arg) + " (2021, 2013 oder 2009)");
+}
+
 bool namesInteriors(const std::string& arg)
 {
     return lowered(arg) == "innenraeume";

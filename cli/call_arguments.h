@@ -25,6 +25,9 @@ int tableArgument(const std::string& arg);
 // The fee zone's item index, from "1" to "5" or "I" to "V".
 int zoneArgument(const std::string& arg);
 
+// The built-in edition of the year `arg` ("2021", "2013", "2009"), as --fassung names it.
+const editions::Edition& editionArgument(const std::string& arg);
+
 // The index in `edition`'s services of the one `arg` names: its word ("gebaeude", "tragwerk",
 // "waermeschutz", "bauakustik"; "innenraeume" is the buildings' table), or the number of
 // the paragraph that prints its table ("35").

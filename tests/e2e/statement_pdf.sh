@@ -90,4 +90,24 @@ set -e
 [ $status -eq 2 ] && grep -q 'Der Anteil der Leistungsphase 5 muss zwischen 0 und 100 % liegen' err.txt ||
     fail "no Vemro.dat, a share of 120 %: exit $status, \"$(cat err.txt)\""
 
+# The built-in editions need no data file: the same amounts as explain --fassung.
+for call in "2021 gebaeude III 30% 300000 --ust 19" "2013 innenraeume 2 Mindestsatz 500000 --umbau 50" \
+    "2009 tragwerk 5 4 1000000 --leistungen 1-5" "2021 bauakustik III 2 800000"; do
+    read -ra args <<<"$call"
+    "$data" explain --fassung "${args[@]}" >explained.txt || { fail "explain --fassung $call"; continue; }
+    rm -f out.pdf
+    "$honorar" --pdf out.pdf --fassung "${args[@]}" 2>honorar.log || { fail "--pdf --fassung $call: $(cat honorar.log)"; continue; }
+    bash "$same_amounts" explained.txt out.pdf >missing.txt || fail "--fassung $call: $(cat missing.txt)"
+    pdftotext -layout out.pdf shown.txt
+    grep -q "Fassung ${args[0]}, " shown.txt || fail "--fassung $call: the edition is not named"
+    grep -q 'Beispielwerte' shown.txt && fail "--fassung $call: the samples' notice"
+done
+set +e
+"$honorar" --pdf x.pdf --fassung 2021 gebaeude 3 0 30000 --umbau 40 2>err.txt
+status=$?
+set -e
+[ $status -eq 2 ] && grep -q 'Umbauzuschlag über dem Höchstwert der Fassung 2021 für Gebäude: 33 %' err.txt ||
+    fail "--fassung, a surcharge over the maximum: exit $status, \"$(cat err.txt)\""
+[ -e x.pdf ] && fail "a refused call wrote a PDF"
+
 [ $failures -eq 0 ] && echo "PASS" || exit 1

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tools/commands/commands.h"
 #include "cli/call_arguments.h"
+#include "cli/edition_call.h"
 #include "cli/statement_options.h"
 #include "fees/data_file_layout.h"
 #include "fees/editions.h"
@@ -66,15 +67,6 @@ int build(const std::vector<std::string>& args)
     return 0;
 }
 
-// The built-in edition that `--fassung YEAR` names.
-const editions::Edition& editionArgument(const std::string& year)
-{
-    for (const int y : editions::kYears)
-        if (year == std::to_string(y))
-            return editions::edition(y);
-    wrongCall("--fassung: unbekannte Fassung " + io::quotedInput(year) + " (2021, 2013 oder 2009)");
-}
-
 int dump(const std::vector<std::string>& call)
 {
     bool excel = false;
@@ -84,7 +76,7 @@ int dump(const std::vector<std::string>& call)
         if (call[i] == "--excel")
             excel = true;
         else if (call[i] == "--fassung" && i + 1 < call.size())
-            edition = &editionArgument(call[++i]);
+            edition = &cli::editionArgument(call[++i]);
         else if (call[i] == "--fassung")
             wrongCall("dump: --fassung ohne Jahr");
         else
@@ -109,7 +101,7 @@ int checkEditionCommand(const std::vector<std::string>& args)
     if (args.size() < 2)
         wrongCall("check: --fassung ohne Jahr");
     expectArguments(args, 2, "check --fassung");
-    const editions::Edition& edition = editionArgument(args[1]);
+    const editions::Edition& edition = cli::editionArgument(args[1]);
     const std::vector<std::string> findings = checkEdition(edition);
     io::writeStandardOutput(findings.empty() ? "Fassung " + std::to_string(edition.year) + ": in Ordnung\n"
                                              : eachOnItsLine(findings));
@@ -144,17 +136,9 @@ int explainEdition(const std::vector<std::string>& args)
     if (args.size() < 6)
         expectArguments(args, 6, "explain --fassung");
     const Separators separators = locale::localeSeparators(QLocale::system());
-    const editions::Edition& edition = editionArgument(args[1]);
-    const editions::Service& service =
-        edition.services.at(static_cast<std::size_t>(cli::serviceArgument(edition, args[2])));
-    const StatementRequest request{0, cli::zoneArgument(args[3]),
-                                   cli::editionRateArgument(edition, args[4], separators), args[5]};
-    std::optional<StatementTerms> terms = cli::statementOptions({args.begin() + 6, args.end()}, separators);
-    if (terms) {
-        terms->interiors = terms->interiors || cli::namesInteriors(args[2]);
-        commissionedPhases(editionPhases(edition, service, *terms), *terms); // refused before anything is reckoned
-    }
-    const StatementCalculation c = calculateEditionStatement(edition, service, request, terms, separators);
+    const cli::EditionCall call = cli::editionCall({args.begin() + 1, args.end()}, separators, false);
+    const StatementCalculation c =
+        calculateEditionStatement(*call.edition, *call.service, call.request, call.terms, separators);
     io::writeStandardOutput(c.text);
     return c.feeFound() ? 0 : kExitFindings;
 }
