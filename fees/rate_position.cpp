@@ -28,8 +28,8 @@ RatePosition RatePosition::percent(Percentage share)
     if (!share.withinWhole())
         throw std::out_of_range("Satz außerhalb von 0 bis 100 %");
     // Correctly rounded: a quarter's hundredths give the quarter step's fraction exactly.
-    return RatePosition(share, false,
-                        static_cast<double>(share.hundredths()) / static_cast<double>(Percentage::whole().hundredths()));
+    return RatePosition(
+        share, false, static_cast<double>(share.hundredths()) / static_cast<double>(Percentage::whole().hundredths()));
 }
 
 std::optional<int> RatePosition::quarterStep() const
