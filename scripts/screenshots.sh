@@ -19,10 +19,10 @@
 #                            the German installer's licence page and the maximised window,
 #                            taken by the Wine tests that go through them
 #   tafeln.png               vemro-data plot of the bundled tables
-#   statement-window.png     VEMRO Honorarermittlung, a statement shown (§ 65, zone 2,
-#                            Mindestsatz, 500.000 €, 19 % VAT)
-#   statement-document.png   the first page of its PDF (--pdf, with 20 % surcharge and 5 %
-#                            expenses)
+#   statement-window.png     VEMRO Honorarermittlung, a statement shown (its start: the 2021
+#                            edition, § 52, zone 2, Basishonorarsatz; 500.000 €, 19 % VAT)
+#   statement-document.png   the first page of its PDF (--pdf --fassung 2021, the same with
+#                            20 % surcharge and 5 % expenses)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 vemro=$root/build/release/app/vemro
@@ -66,8 +66,8 @@ xdotool key Tab
 sleep 0.3
 shoot "$window" statement-window.png
 kill "$app"
-(cd "$work" && LC_ALL=de_DE.UTF-8 "$root/build/release/app/vemro-honorar" --pdf statement.pdf 65 II Mindestsatz 500000 \
-    --umbau 20 --nebenkosten 5% --ust 19)
+(cd "$work" && LC_ALL=de_DE.UTF-8 "$root/build/release/app/vemro-honorar" --pdf statement.pdf --fassung 2021 \
+    tragwerk II Basishonorarsatz 500000 --umbau 20 --nebenkosten 5% --ust 19)
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/statement.pdf" "$docs/statement-document"
 echo "docs/statement-document.png ($(identify -format '%wx%h' "$docs/statement-document.png"))"
 start_x_server --window-manager

@@ -248,14 +248,17 @@ void THonorarForm::makeControls()
     UmbauHinweisL = named(new QLabel, "UmbauHinweisL", QStringLiteral("Umbauzuschlag nach der Fassung"));
     GrundlageL = named(new QLabel, "GrundlageL", QStringLiteral("Grundlage"));
     GrundlageL->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Two lines at most, in the statement's width: the longest names a service in full.
+    GrundlageL->setWordWrap(true);
+    GrundlageL->setMinimumHeight(GrundlageL->fontMetrics().lineSpacing() * 2);
     NebenkostenED = named(new QLineEdit, "NebenkostenED", QStringLiteral("Nebenkosten, Prozent mit % oder Betrag"));
     UstED = named(new QLineEdit(QString::fromStdString(formatPercentage(Percentage(1900), separators_))), "UstED",
                   QStringLiteral("Umsatzsteuer in Prozent"));
     // A screen reader reads a text's lines as its name; what they are is its description.
-    ErgebnisL = shownText(62, 9, resultArea_);
+    ErgebnisL = shownText(52, 9, resultArea_);
     ErgebnisL->setObjectName(QStringLiteral("ErgebnisL"));
     ErgebnisL->setAccessibleDescription(QStringLiteral("Ergebnis"));
-    RechenwegL = shownText(62, 14, pathArea_);
+    RechenwegL = shownText(52, 14, pathArea_);
     RechenwegL->setObjectName(QStringLiteral("RechenwegL"));
     RechenwegL->setAccessibleDescription(QStringLiteral("Rechenweg"));
     DruckenBtn = named(new QPushButton(QStringLiteral("&Drucken…")), "DruckenBtn", QStringLiteral("Drucken"));
@@ -328,7 +331,7 @@ void THonorarForm::layOutControls()
     setStatusBar(StatusBar1);
 
     fitThePhaseTable();
-    fitTheTexts();
+    fitTheSurchargeRule();
     // The window's layout holds the client and the status bar (there is no menu bar).
     client->layout()->activate();
     layout()->activate();
@@ -366,38 +369,22 @@ void THonorarForm::fitThePhaseTable()
                            rowHeight * 10 + PhasenTW->frameWidth() * 2);
 }
 
-void THonorarForm::fitTheTexts()
+void THonorarForm::fitTheSurchargeRule()
 {
-    // Each text at its widest in any edition: the basis for every service and rate (zone
-    // III's numeral the widest), and what each service allows for the surcharge.
-    int basis = 0, surcharge = 0;
-    const auto widthOf = [](QLabel* label, const QString& text) {
-        label->setText(text);
-        return label->minimumSizeHint().width();
-    };
-    for (int e = 0; e < FassungCB->count(); ++e) {
-        const editions::Edition* edition = editionAt(e);
-        for (int service = 0; service < LeistungCB->count(); ++service) {
-            const auto widen = [&](const RatePosition& rate) {
-                basis = std::max(basis, widthOf(GrundlageL, basisText(edition, service, 2, rate, separators_)));
-            };
-            for (int rate = 0; rate < 5; ++rate)
-                widen(RatePosition::quarter(rate));
-            if (!edition)
-                continue;
-            widen(RatePosition::percent(Percentage(9999)));
+    // The room of the widest rule of any service in any edition, so that the window keeps its
+    // size whichever is chosen.
+    int widest = 0;
+    for (int e = 0; e < kDataFileEdition; ++e) {
+        const editions::Edition& edition = *editionAt(e);
+        for (const editions::Service& service : edition.services)
             for (const bool interiors : {false, true}) {
-                const editions::SurchargeRule rule = editions::surchargeRule(
-                    *edition, edition->services.at(static_cast<std::size_t>(service)), interiors);
-                surcharge =
-                    std::max(surcharge, widthOf(UmbauHinweisL, surchargeRuleText(edition->year, rule, separators_)));
+                UmbauHinweisL->setText(
+                    surchargeRuleText(edition.year, editions::surchargeRule(edition, service, interiors), separators_));
+                widest = std::max(widest, UmbauHinweisL->minimumSizeHint().width());
             }
-        }
     }
-    GrundlageL->clear();
     UmbauHinweisL->clear();
-    GrundlageL->setMinimumWidth(basis);
-    UmbauHinweisL->setMinimumWidth(surcharge);
+    UmbauHinweisL->setMinimumWidth(widest);
 }
 
 void THonorarForm::connectControls()

@@ -86,8 +86,7 @@ private:
     void layOutControls();
     void fitThePhaseTable();
     void connectControls();
-    // The widths the texts of every edition need, so that the window keeps one size.
-    void fitTheTexts();
+    void fitTheSurchargeRule();
     // A new edition: its services, rates and phases; the data file's is read when chosen.
     void chooseEdition();
     // Vemro.dat into the store; InOutError where it cannot be read, said in the status bar too.
