@@ -11,6 +11,7 @@
 #include "fees/sample_tables.h"
 #include "fees/statement_calculation.h"
 #include "fees/tabelle.h"
+#include "io/document_output.h"
 #include "io/output_file.h"
 #include "io/refusal.h"
 #include "locale/locale_separators.h"
@@ -55,7 +56,7 @@ int writeStatementPdf(const std::string& path, const StatementCalculation& calcu
     const QString date = QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("dd.MM.yyyy"));
     const QByteArray pdf =
         ui::statement::statementPdf(ui::statement::statementHtml({{}, {}, date}, calculation, separators, samples));
-    io::writeOutput(path, {pdf.constData(), static_cast<std::size_t>(pdf.size())}, {"Vemro.dat"});
+    io::writeDocument(path, {pdf.constData(), static_cast<std::size_t>(pdf.size())}, io::kPdfDocument, {"Vemro.dat"});
     return 0;
 }
 

@@ -76,6 +76,26 @@ the data file as the output|Vemro.dat|--pdf Vemro.dat 65 II Mindestsatz 50000
 CASES
 [ "$(md5sum Vemro.dat)" = "$sum" ] || fail "the data file was changed"
 [ -e x.pdf ] && fail "a bad call wrote a PDF"
+# A PDF goes only where nothing else is lost: over an old PDF, never over another file or a
+# write-protected one.
+"$data" dump Vemro.dat >tafeln.csv
+cp Vemro.dat sicherung.dat
+"$honorar" --pdf alt.pdf 65 II Mindestsatz 50000 && "$honorar" --pdf alt.pdf 65 II Mindestsatz 60000 ||
+    fail "a PDF was not written over an old one"
+cp alt.pdf geschuetzt.pdf && chmod 0444 geschuetzt.pdf
+while IFS='|' read -r file why; do
+    before=$(md5sum "$file")
+    set +e
+    "$honorar" --pdf "$file" 65 II Mindestsatz 50000 2>err.txt
+    status=$?
+    set -e
+    [ $status -eq 2 ] && grep -qF "$file: $why" err.txt || fail "--pdf $file: exit $status, \"$(cat err.txt)\""
+    [ "$(md5sum "$file")" = "$before" ] || fail "--pdf wrote over $file"
+done <<'FILES'
+tafeln.csv|ist keine PDF-Datei und wird nicht überschrieben
+sicherung.dat|ist keine PDF-Datei und wird nicht überschrieben
+geschuetzt.pdf|ist schreibgeschützt und wird nicht überschrieben
+FILES
 mkdir -p ../empty && cd ../empty
 set +e
 "$honorar" --pdf x.pdf 65 II Mindestsatz 50000 2>err.txt

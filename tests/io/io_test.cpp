@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Where the programs write, and how their messages show outside input.
 
+#include "io/document_output.h"
 #include "io/output_file.h"
 #include "io/quoted_text.h"
 #include "io/refusal.h"
@@ -38,6 +39,43 @@ TEST(WriteOutput, CreatesAndReplacesFilesRefusesAnInputAndStreamsToNul)
 #endif
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2)
         << "a temporary file was left behind";
+}
+
+// A document is written new or over a document of its kind only: never over the tables, a
+// CSV, a folder or a write-protected file, which keep what they held.
+TEST(WriteDocument, ReplacesOnlyAnOldDocumentOfItsKind)
+{
+    fixture::TemporaryWorkingDir dir;
+    io::writeDocument("angebot.pdf", "%PDF-1.4 neu", io::kPdfDocument);
+    io::writeDocument("angebot.pdf", "%PDF-1.4 neuer", io::kPdfDocument);
+    EXPECT_EQ(readText("angebot.pdf"), "%PDF-1.4 neuer");
+
+    writeText("tafeln.csv", "kosten,z1_von");
+    writeText("kurz.pdf", "%PD");
+    std::filesystem::create_directory("ordner.pdf");
+    writeText("alt.pdf", "%PDF-1.4 alt");
+    std::filesystem::permissions("alt.pdf", std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    const struct {
+        const char* file;
+        const char* why;
+    } refused[] = {
+        {"tafeln.csv", "tafeln.csv: ist keine PDF-Datei und wird nicht überschrieben"},
+        {"kurz.pdf", "kurz.pdf: ist keine PDF-Datei und wird nicht überschrieben"},
+        {"ordner.pdf", "ordner.pdf: ist keine PDF-Datei und wird nicht überschrieben"},
+        {"alt.pdf", "alt.pdf: ist schreibgeschützt und wird nicht überschrieben"},
+    };
+    for (const auto& r : refused) {
+        try {
+            io::writeDocument(r.file, "%PDF-1.4 neu", io::kPdfDocument);
+            ADD_FAILURE() << r.file << " was written";
+        } catch (const io::Refusal& refusal) {
+            EXPECT_EQ(std::string(refusal.what()), r.why);
+        }
+    }
+    EXPECT_EQ(readText("tafeln.csv"), "kosten,z1_von");
+    EXPECT_EQ(readText("kurz.pdf"), "%PD");
+    EXPECT_EQ(readText("alt.pdf"), "%PDF-1.4 alt");
+    std::filesystem::permissions("alt.pdf", std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
 TEST(QuotedInput, ShowsAShortPrefixWithControlsAndBadBytesEscaped)

@@ -7,7 +7,7 @@
 #include "fees/sections.h"
 #include "fees/statement_text.h"
 #include "fees/work_phases.h"
-#include "io/output_file.h"
+#include "io/document_output.h"
 #include "locale/locale_separators.h"
 #include "locale/regional_settings_change.h"
 #include "platform/in_out_error.h"
@@ -709,8 +709,21 @@ void THonorarForm::DruckenClick()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Honorarermittlung"));
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        printStatement(documentHtml(), printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Printed to a file, the document goes where a saved one goes: never over the tables or
+    // a file of another kind, whole or not at all.
+    if (const QString file = printer.outputFileName(); !file.isEmpty())
+        return saveDocument(file);
+    printStatement(documentHtml(), printer);
+}
+
+void THonorarForm::saveDocument(const QString& path)
+{
+    const QByteArray pdf = statementPdf(documentHtml());
+    // The tables the window reads are never the document's file, whatever the user chose.
+    io::writeDocument(QDir::toNativeSeparators(path).toStdString(),
+                      {pdf.constData(), static_cast<std::size_t>(pdf.size())}, io::kPdfDocument, {"Vemro.dat"});
 }
 
 void THonorarForm::PdfClick()
@@ -721,12 +734,8 @@ void THonorarForm::PdfClick()
     const QString path =
         QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), QStringLiteral("Honorarermittlung.pdf"),
                                      QStringLiteral("PDF-Dateien (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    const QByteArray pdf = statementPdf(documentHtml());
-    // The tables the window reads are never the document's file, whatever the user chose.
-    io::writeOutput(QDir::toNativeSeparators(path).toStdString(),
-                    {pdf.constData(), static_cast<std::size_t>(pdf.size())}, {"Vemro.dat"});
+    if (!path.isEmpty())
+        saveDocument(path);
 }
 
 void THonorarForm::KopierenClick()

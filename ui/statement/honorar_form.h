@@ -69,6 +69,8 @@ public:
     void DruckenClick();
     void PdfClick();
     void KopierenClick();
+    // The document as a PDF file at `path` (Refusal where it cannot be written there).
+    void saveDocument(const QString& path);
     void PunkteClick();
 
     // The document as it stands.
