@@ -100,7 +100,7 @@ std::vector<WorkPhase> commissionedPhases(std::span<const WorkPhase> phases, con
             throw StatementError("Der Anteil der " + phaseName(number) + kWithinWhole);
     }
     requireRate(terms.surcharge, "Der Umbauzuschlag");
-    requireRate(terms.expensesRate, "Die Nebenkosten");
+    requireRate(terms.expensesRate, "Der Satz der Nebenkosten");
     requireRate(terms.vat, "Die Umsatzsteuer");
     if (terms.expensesRate && terms.expenses)
         throw StatementError("Nebenkosten als Prozentsatz oder als Betrag, nicht beides");

@@ -27,6 +27,8 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -94,13 +96,14 @@ private slots:
         QCOMPARE(form.PhasenTW->item(2, 2)->text(), QStringLiteral("11 %"));
         form.AusbautenCB->setChecked(true);
         QCOMPARE(form.PhasenTW->item(2, 2)->text(), QStringLiteral("14 %"));
-        // The amounts are the interiors' shares of the fee too.
+        // The amounts are the interiors' shares of the fee too (phase 1 still not commissioned,
+        // phase 2 still at 5 %).
         QCOMPARE(form.HonorarL->text(), QStringLiteral("4,697.00 €"));
-        QCOMPARE(amounts(form).join(u'|'), QStringLiteral("140.91 €|328.79 €|657.58 €|93.94 €|1,409.10 €|328.79 €|"
+        QCOMPARE(amounts(form).join(u'|'), QStringLiteral("|234.85 €|657.58 €|93.94 €|1,409.10 €|328.79 €|"
                                                           "140.91 €|1,456.07 €|140.91 €"));
         // A share is typed as the window shows shares, with its percent sign.
         form.PhasenTW->item(1, 3)->setText(QStringLiteral("20 %"));
-        QCOMPARE(amounts(form).join(u'|'), QStringLiteral("140.91 €|939.40 €|657.58 €|93.94 €|1,409.10 €|328.79 €|"
+        QCOMPARE(amounts(form).join(u'|'), QStringLiteral("|939.40 €|657.58 €|93.94 €|1,409.10 €|328.79 €|"
                                                           "140.91 €|1,456.07 €|140.91 €"));
         form.LeistungCB->setCurrentIndex(3);
         QVERIFY(!form.AusbautenCB->isEnabled());
@@ -214,6 +217,127 @@ private slots:
             QCOMPARE(sum, c.sum);
             QCOMPARE(form.HonorarzoneCB->currentIndex(), c.zone);
         }
+    }
+
+    // Terms as a person types them into a form: units, blanks, thousands separators. A field
+    // that cannot be read is tinted and says why, while the fee and its path stay.
+    void takesWhatArchitectsType_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // a line of the totals, or the refusal
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a surcharge with a blank and its sign") << "UmbauED"
+                                                               << "5 %"
+                                                               << "Umbauzuschlag 5 %: 50.00 €" << false;
+        QTest::newRow("a surcharge with its sign") << "UmbauED"
+                                                   << "20%"
+                                                   << "Umbauzuschlag 20 %: 200.00 €" << false;
+        QTest::newRow("expenses with thousands separators") << "NebenkostenED"
+                                                            << "1,234.56"
+                                                            << "Nebenkosten: 1,234.56 €" << false;
+        QTest::newRow("expenses in euro") << "NebenkostenED"
+                                          << "1234.56 €"
+                                          << "Nebenkosten: 1,234.56 €" << false;
+        QTest::newRow("expenses as a share") << "NebenkostenED"
+                                             << "5 %"
+                                             << "Nebenkosten 5 %: 50.00 €" << false;
+        QTest::newRow("VAT with its sign") << "UstED"
+                                           << "19 %"
+                                           << "Umsatzsteuer 19 %: 190.00 €" << false;
+        QTest::newRow("separators that can be misread")
+            << "NebenkostenED"
+            << "1,23,4"
+            << "Nebenkosten: \"1,23,4\" ist keine Zahl mit höchstens zwei Nachkommastellen" << true;
+        QTest::newRow("a negative surcharge") << "UmbauED"
+                                              << "-5"
+                                              << "Umbauzuschlag: darf nicht negativ sein" << true;
+    }
+
+    void takesWhatArchitectsType()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, refused);
+        gui::DataFolder folder;
+        THonorarForm form;
+        onTheDataFile(form);
+        QTest::keyClicks(form.AnKostED, QStringLiteral("50000")); // a fee of 1 000 €
+        auto* edit = form.findChild<QLineEdit*>(field);
+        edit->setText(typed); // keyClicks types ASCII only
+        const QString totals = form.ErgebnisL->text();
+        QVERIFY2(refused ? totals == shown : totals.contains(shown + QLatin1Char('\n')), qPrintable(totals));
+        QCOMPARE(form.HonorarL->text(), QStringLiteral("1,000.00 €"));
+        QVERIFY(form.RechenwegL->text().contains(QStringLiteral("Honorar: 1,000.00 €")));
+        const bool tinted =
+            edit->palette().color(QPalette::Base) != form.UstED->parentWidget()->palette().color(QPalette::Base);
+        QCOMPARE(tinted, refused);
+        QCOMPARE(edit->toolTip(), refused ? shown : QString());
+    }
+
+    // What the user chose of the phases stays where the phase still is: a tick taken off, a
+    // share agreed; a share above the schedule's and shares above the whole fee are said.
+    void keepsWhatWasChosenOfThePhases()
+    {
+        gui::DataFolder folder(false);
+        THonorarForm form;
+        form.LeistungCB->setCurrentIndex(0);
+        form.HonorarzoneCB->setCurrentIndex(2);
+        QTest::keyClicks(form.AnKostED, QStringLiteral("30000")); // 5 102 €
+        form.PhasenTW->item(0, 0)->setCheckState(Qt::Unchecked);
+        form.PhasenTW->item(1, 3)->setText(QStringLiteral("20"));
+        for (const auto& change : std::vector<std::function<void()>>{
+                 [&] { form.AusbautenCB->setChecked(true); }, [&] { form.AusbautenCB->setChecked(false); },
+                 [&] { form.LeistungCB->setCurrentIndex(1); }, [&] { form.FassungCB->setCurrentIndex(1); }}) {
+            change();
+            QCOMPARE(form.PhasenTW->item(0, 0)->checkState(), Qt::Unchecked);
+            QCOMPARE(form.PhasenTW->item(1, 3)->text(), QStringLiteral("20"));
+            QCOMPARE(form.PhasenTW->item(2, 0)->checkState(), Qt::Checked);
+        }
+        form.FassungCB->setCurrentIndex(0);
+        form.LeistungCB->setCurrentIndex(0);
+        // Phases 2 to 9: 20 % agreed and 98 % of the schedule's.
+        QVERIFY2(form.ErgebnisL->text().endsWith(QStringLiteral(
+                     "\n\nHinweis: Leistungsphase 2 ist mit 20 % vereinbart, über ihrem Anteil von 7 %.\n"
+                     "Hinweis: Die Anteile ergeben zusammen 111 % des vollen Honorars.\n")),
+                 qPrintable(form.ErgebnisL->text()));
+        QCOMPARE(form.PhasenTW->item(1, 3)->background().color(), QColor(255, 236, 179));
+        QCOMPARE(form.PhasenTW->item(2, 3)->background().style(), Qt::NoBrush);
+        for (int row = 2; row < 9; ++row)
+            form.PhasenTW->item(row, 3)->setText(QStringLiteral("15"));
+        QVERIFY2(form.ErgebnisL->text().contains(
+                     QStringLiteral("Hinweis: Die Anteile ergeben zusammen 125 % des vollen Honorars.\n")),
+                 qPrintable(form.ErgebnisL->text()));
+    }
+
+    // Print, save and copy say why where there is no statement, and do nothing else.
+    void theButtonsSayWhyTheyCannotAct()
+    {
+        gui::DataFolder folder(false);
+        THonorarForm form;
+        QApplication::clipboard()->setText(QStringLiteral("vorher"));
+        const auto told = [&form](QPushButton* button) {
+            QString text;
+            gui::onNextModal([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                text = box ? box->text()
+                           : QStringLiteral("kein Hinweis: ") + QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            });
+            button->click();
+            return text;
+        };
+        QCOMPARE(told(form.KopierenBtn),
+                 QStringLiteral(
+                     "Es gibt keine Honorarermittlung zum Kopieren:\nEs sind keine anrechenbaren Kosten eingegeben."));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("vorher"));
+        QTest::keyClicks(form.AnKostED, QStringLiteral("10"));
+        QVERIFY2(told(form.PdfBtn)
+                     .startsWith(QStringLiteral("Es gibt keine Honorarermittlung zum Speichern:\n") + gui::kOutOfRange +
+                                 QStringLiteral("\n(die Tabelle reicht von")),
+                 "");
+        QVERIFY(told(form.DruckenBtn).startsWith(QStringLiteral("Es gibt keine Honorarermittlung zum Drucken:")));
     }
 
     void showsWhyThereIsNoStatement_data()

@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 namespace vemro::ui::statement {
 
@@ -44,6 +45,9 @@ namespace {
 
 constexpr char kNoPhaseCommissioned[] = "Keine Leistungsphase beauftragt";
 constexpr char kPercentRate[] = "Satz in Prozent";
+// A refused field's background, and an agreed share's that is above its phase's.
+const QColor kRefusedBackground(255, 214, 214);
+const QColor kNotedBackground(255, 236, 179);
 // The data file's edition follows the built-in ones in the list of editions.
 constexpr int kDataFileEdition = static_cast<int>(editions::kYears.size());
 
@@ -134,6 +138,22 @@ QLabel* shownValue(const char* objectName, const QString& description, const QSt
     value->setFixedHeight(field.height());
     value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return value;
+}
+
+// The phase's share as the table keeps it beside its text.
+Percentage percentShare(const QVariant& hundredths)
+{
+    return Percentage(hundredths.toLongLong());
+}
+
+// What `read` reads from a field, a refusal marked at `field`.
+template <typename Read> auto readField(QWidget* field, Read read)
+{
+    try {
+        return read();
+    } catch (const FieldRefusal& refused) {
+        throw FieldRefusal(QString::fromUtf8(refused.what()), field);
+    }
 }
 
 // The built-in edition at `index` of the list of editions; none for the data file's.
@@ -233,6 +253,9 @@ void THonorarForm::makeControls()
     PhasenTW->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Leistungsphase"),
                                          QStringLiteral("Anteil"), QStringLiteral("vereinbart"),
                                          QStringLiteral("Betrag")});
+    PhasenTW->horizontalHeaderItem(kAgreedColumn)
+        ->setToolTip(QStringLiteral("Ein vereinbarter Anteil statt dem der Honorarordnung, in Prozent des vollen "
+                                    "Honorars (100 %), nicht der Leistungsphase"));
     PhasenTW->verticalHeader()->hide();
     PhasenTW->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     PhasenTW->verticalHeader()->setDefaultSectionSize(PhasenTW->fontMetrics().height() + 8);
@@ -492,6 +515,14 @@ void THonorarForm::fillPhases()
     const bool interiors = section == 0 && AusbautenCB->isChecked();
     const std::span<const WorkPhase> phases =
         edition ? editions::phasesOf(edition->year, builtInService().key, interiors) : workPhases(section, interiors);
+    // What the user chose of the phases stays where the phase is in the new table too: a tick
+    // taken off, a share agreed.
+    std::map<int, std::pair<Qt::CheckState, QString>> chosen;
+    for (int i = 0; i < PhasenTW->rowCount(); ++i) {
+        const QTableWidgetItem* number = PhasenTW->item(i, kNumberColumn);
+        if (number->flags() & Qt::ItemIsUserCheckable)
+            chosen[number->text().toInt()] = {number->checkState(), PhasenTW->item(i, kAgreedColumn)->text()};
+    }
     PhasenTW->setRowCount(static_cast<int>(phases.size()));
     for (int i = 0; i < static_cast<int>(phases.size()); ++i) {
         const WorkPhase& phase = phases[static_cast<std::size_t>(i)];
@@ -500,13 +531,18 @@ void THonorarForm::fillPhases()
         number->setFlags(phase.share.hundredths() > 0
                              ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable
                              : Qt::ItemIsSelectable);
-        number->setCheckState(phase.share.hundredths() > 0 ? Qt::Checked : Qt::Unchecked);
+        const auto before = phase.share.hundredths() > 0 ? chosen.find(phase.number) : chosen.end();
+        number->setCheckState(before != chosen.end()         ? before->second.first
+                              : phase.share.hundredths() > 0 ? Qt::Checked
+                                                             : Qt::Unchecked);
         auto* name = new QTableWidgetItem(QString::fromUtf8(phase.name));
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        name->setToolTip(name->text());
         auto* share = new QTableWidgetItem(QString::fromStdString(percentText(phase.share, separators_)));
+        share->setData(Qt::UserRole, static_cast<qlonglong>(phase.share.hundredths()));
         share->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         share->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* agreed = new QTableWidgetItem;
+        auto* agreed = new QTableWidgetItem(before != chosen.end() ? before->second.second : QString());
         agreed->setFlags(phase.share.hundredths() > 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
                                                       : Qt::ItemIsSelectable);
         agreed->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -523,12 +559,39 @@ void THonorarForm::fillPhases()
 
 void THonorarForm::readTerms()
 {
+    refusedTerm_ = nullptr;
     try {
         terms_ = termsOfTheFields();
     } catch (const FieldRefusal& refused) { // a field that is no number
         terms_ = std::string(refused.what());
+        refusedTerm_ = refused.field();
     } catch (const StatementError& refused) { // terms that cannot be
         terms_ = std::string(refused.what());
+    }
+    markAgreedShares();
+}
+
+void THonorarForm::markAgreedShares()
+{
+    // An agreed share that cannot be read is marked as a refused field is; one above its
+    // phase's share may be agreed, but is never unnoticed.
+    const QSignalBlocker quiet(PhasenTW);
+    for (int i = 0; i < PhasenTW->rowCount(); ++i) {
+        QTableWidgetItem* agreed = PhasenTW->item(i, kAgreedColumn);
+        QBrush marked;
+        if (!agreed->text().trimmed().isEmpty()) {
+            try {
+                const Percentage share = percentField(agreed->text(), QString(), separators_);
+                const Percentage schedule = percentShare(PhasenTW->item(i, kShareColumn)->data(Qt::UserRole));
+                if (!share.withinWhole())
+                    marked = kRefusedBackground;
+                else if (share.hundredths() > schedule.hundredths())
+                    marked = kNotedBackground;
+            } catch (const FieldRefusal&) {
+                marked = kRefusedBackground;
+            }
+        }
+        agreed->setBackground(marked);
     }
 }
 
@@ -544,20 +607,26 @@ StatementTerms THonorarForm::termsOfTheFields() const
         terms.phases.push_back(number.toInt());
         const QString agreed = PhasenTW->item(i, kAgreedColumn)->text();
         if (!agreed.trimmed().isEmpty())
-            terms.agreedShares[number.toInt()] = percentField(
-                agreed, QStringLiteral("Leistungsphase ") + number + QStringLiteral(", vereinbart"), separators_);
+            terms.agreedShares[number.toInt()] = readField(PhasenTW, [&] {
+                return percentField(agreed, QStringLiteral("Leistungsphase ") + number + QStringLiteral(", vereinbart"),
+                                    separators_);
+            });
     }
     if (terms.phases.empty())
         throw StatementError(kNoPhaseCommissioned);
     if (!UmbauED->text().trimmed().isEmpty())
-        terms.surcharge = percentField(UmbauED->text(), QStringLiteral("Umbauzuschlag"), separators_);
+        terms.surcharge = readField(
+            UmbauED, [&] { return percentField(UmbauED->text(), QStringLiteral("Umbauzuschlag"), separators_); });
     const QString expenses = NebenkostenED->text();
     if (isPercentage(expenses))
-        terms.expensesRate = percentField(expenses, QStringLiteral("Nebenkosten"), separators_);
+        terms.expensesRate = readField(
+            NebenkostenED, [&] { return percentField(expenses, QStringLiteral("Nebenkosten"), separators_); });
     else if (!expenses.trimmed().isEmpty())
-        terms.expenses = amountField(expenses, QStringLiteral("Nebenkosten"), separators_);
+        terms.expenses =
+            readField(NebenkostenED, [&] { return amountField(expenses, QStringLiteral("Nebenkosten"), separators_); });
     if (!UstED->text().trimmed().isEmpty())
-        terms.vat = percentField(UstED->text(), QStringLiteral("Umsatzsteuer"), separators_);
+        terms.vat =
+            readField(UstED, [&] { return percentField(UstED->text(), QStringLiteral("Umsatzsteuer"), separators_); });
     if (const editions::Edition* edition = builtInEdition())
         commissionedPhases(editionPhases(*edition, builtInService(), terms), terms);
     else
@@ -581,10 +650,10 @@ RatePosition THonorarForm::rateOfTheFields() const
         return RatePosition::quarter(SatzCB->currentIndex());
     const QString field = QStringLiteral("Satz, vereinbart");
     if (SatzED->text().trimmed().isEmpty())
-        throw FieldRefusal((field + QStringLiteral(": bitte den Satz in Prozent angeben")).toStdString());
-    const Percentage share = percentField(SatzED->text(), field, separators_);
+        throw FieldRefusal(field + QStringLiteral(": bitte den Satz in Prozent angeben"), SatzED);
+    const Percentage share = readField(SatzED, [&] { return percentField(SatzED->text(), field, separators_); });
     if (!share.withinWhole())
-        throw FieldRefusal((field + QStringLiteral(": höchstens 100 %")).toStdString());
+        throw FieldRefusal(field + QStringLiteral(": höchstens 100 %"), SatzED);
     return RatePosition::percent(share);
 }
 
@@ -617,15 +686,21 @@ StatementHeading THonorarForm::heading() const
 void THonorarForm::Recalculate()
 {
     calculation_.reset();
+    whyNoStatement_.clear();
     std::vector<QString> amounts(static_cast<std::size_t>(PhasenTW->rowCount()));
-    const auto refuse = [&](const QString& why) {
-        HonorarL->clear();
+    QWidget* refusedField = refusedTerm_;
+    // Why there is no statement stands in the totals' place; the fee and its path stay where
+    // they can be reckoned.
+    const auto noStatement = [&](const QString& why) {
+        whyNoStatement_ = why;
         ErgebnisL->setText(why);
-        RechenwegL->clear();
         showAmounts(amounts);
+        markRefused(refusedField, why);
     };
-    if (const auto* refused = std::get_if<std::string>(&terms_))
-        return refuse(QString::fromStdString(*refused));
+    const auto* refusedTerms = std::get_if<std::string>(&terms_);
+    std::optional<StatementTerms> terms;
+    if (!refusedTerms)
+        terms = std::get<StatementTerms>(terms_);
     const editions::Edition* edition = builtInEdition();
     const int section = LeistungCB->currentIndex();
     const auto keepZone = [this](int zone) { HonorarzoneCB->setCurrentIndex(zone); };
@@ -637,40 +712,76 @@ void THonorarForm::Recalculate()
         GrundlageL->setText(
             basisText(edition, section, std::min(request.zoneIndex, zones - 1), request.rate, separators_));
         if (edition) {
-            calculation_ = calculateEditionStatement(*edition, builtInService(), request,
-                                                     std::get<StatementTerms>(terms_), separators_);
+            calculation_ = calculateEditionStatement(*edition, builtInService(), request, terms, separators_);
             // A table of fewer zones keeps the zone within them, as the data file's do.
             if (const auto& table = calculation_->recalculation.table; table && table->zoneIndex != request.zoneIndex)
                 keepZone(table->zoneIndex);
         } else {
-            calculation_ = calculateStatement(request, std::get<StatementTerms>(terms_), separators_, keepZone);
+            calculation_ = calculateStatement(request, terms, separators_, keepZone);
         }
     } catch (const FieldRefusal& refused) { // a rate that is no percentage
         GrundlageL->clear();
-        return refuse(QString::fromUtf8(refused.what()));
+        HonorarL->clear();
+        RechenwegL->clear();
+        refusedField = refused.field();
+        return noStatement(QString::fromUtf8(refused.what()));
     } catch (const StatementError& refused) { // a fee too large for whole cents
-        return refuse(QString::fromUtf8(refused.what()));
+        HonorarL->clear();
+        RechenwegL->clear();
+        return noStatement(QString::fromUtf8(refused.what()));
     }
     const StatementCalculation& c = *calculation_;
     const Recalculation& r = c.recalculation;
     if (r.costs)
         AnKost2L->setText(QString::fromStdString(formatAmount(*r.costs, separators_)));
     RechenwegL->setText(QString::fromStdString(c.path));
-    if (!c.statement) {
-        const QString message =
-            QString::fromUtf8(r.kind() == OutcomeKind::OutsideTable ? kOutOfRangeText : kInvalidInputText);
-        HonorarL->setText(message);
-        ErgebnisL->setText(QString::fromStdString(c.noFee));
-        showAmounts(amounts);
-        return;
+    if (!c.feeFound()) {
+        HonorarL->setText(
+            QString::fromUtf8(r.kind() == OutcomeKind::OutsideTable ? kOutOfRangeText : kInvalidInputText));
+        return noStatement(QString::fromStdString(c.noFee));
     }
-    HonorarL->setText(QString::fromStdString(euroText(c.statement->fullFee, separators_)));
+    HonorarL->setText(QString::fromStdString(formatAmount(r.steps->fee, separators_) + " €"));
+    if (refusedTerms)
+        return noStatement(QString::fromStdString(*refusedTerms));
+    markRefused(nullptr, {});
     // The table lists the phases by their numbers, from 1.
     for (const StatementLine& line : c.statement->lines)
         amounts.at(static_cast<std::size_t>(line.phase.number - 1)) =
             QString::fromStdString(euroText(line.cents, separators_));
     showAmounts(amounts);
-    ErgebnisL->setText(QString::fromStdString(c.statementLines));
+    ErgebnisL->setText(QString::fromStdString(c.statementLines) + sharesNotes(*c.statement));
+}
+
+QString THonorarForm::sharesNotes(const FeeStatement& statement) const
+{
+    // Shares above the schedule's and above the whole fee may be agreed; they are said.
+    QString notes;
+    std::int64_t paid = 0;
+    for (const StatementLine& line : statement.lines) {
+        paid += line.share.hundredths();
+        if (line.share.hundredths() > line.phase.share.hundredths())
+            notes += QStringLiteral("Hinweis: Leistungsphase %1 ist mit %2 vereinbart, über ihrem Anteil von %3.\n")
+                         .arg(line.phase.number)
+                         .arg(QString::fromStdString(percentText(line.share, separators_)),
+                              QString::fromStdString(percentText(line.phase.share, separators_)));
+    }
+    if (paid > Percentage::whole().hundredths())
+        notes += QStringLiteral("Hinweis: Die Anteile ergeben zusammen %1 des vollen Honorars.\n")
+                     .arg(QString::fromStdString(percentText(Percentage(paid), separators_)));
+    return notes.isEmpty() ? notes : QStringLiteral("\n") + notes;
+}
+
+void THonorarForm::markRefused(QWidget* field, const QString& why)
+{
+    // The field a refusal names is tinted and tells why; the others are as they were.
+    for (QLineEdit* edit : {SatzED, UmbauED, NebenkostenED, UstED}) {
+        const bool refused = edit == field;
+        QPalette colours = edit->parentWidget()->palette();
+        if (refused)
+            colours.setColor(QPalette::Base, kRefusedBackground);
+        edit->setPalette(colours);
+        edit->setToolTip(refused ? why : QString());
+    }
 }
 
 void THonorarForm::showAmounts(const std::vector<QString>& amounts)
@@ -699,12 +810,29 @@ void THonorarForm::showAmounts(const std::vector<QString>& amounts)
 
 QString THonorarForm::documentHtml() const
 {
-    return calculation_ ? statementHtml(heading(), *calculation_, separators_, sampleTables_) : QString();
+    return hasStatement() ? statementHtml(heading(), *calculation_, separators_, sampleTables_) : QString();
+}
+
+bool THonorarForm::hasStatement() const
+{
+    return calculation_ && calculation_->statement;
+}
+
+bool THonorarForm::statementToHandOut(const QString& action)
+{
+    if (hasStatement())
+        return true;
+    const QString why = AnKostED->text().trimmed().isEmpty()
+                            ? QStringLiteral("Es sind keine anrechenbaren Kosten eingegeben.")
+                            : whyNoStatement_;
+    QMessageBox::information(this, windowTitle(),
+                             QStringLiteral("Es gibt keine Honorarermittlung zum %1:\n").arg(action) + why);
+    return false;
 }
 
 void THonorarForm::DruckenClick()
 {
-    if (!calculation_)
+    if (!statementToHandOut(QStringLiteral("Drucken")))
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Honorarermittlung"));
@@ -728,7 +856,7 @@ void THonorarForm::saveDocument(const QString& path)
 
 void THonorarForm::PdfClick()
 {
-    if (!calculation_)
+    if (!statementToHandOut(QStringLiteral("Speichern")))
         return;
     // The dialog asks before it names a file that exists.
     const QString path =
@@ -740,7 +868,7 @@ void THonorarForm::PdfClick()
 
 void THonorarForm::KopierenClick()
 {
-    if (!calculation_)
+    if (!statementToHandOut(QStringLiteral("Kopieren")))
         return;
     const StatementHeading h = heading();
     QString text = QStringLiteral("Honorarermittlung vom ") + h.date + QLatin1Char('\n');

@@ -73,7 +73,7 @@ public:
     void saveDocument(const QString& path);
     void PunkteClick();
 
-    // The document as it stands.
+    // The document as it stands (empty where there is no statement).
     QString documentHtml() const;
 
 protected:
@@ -103,6 +103,15 @@ private:
     void readTerms();
     // Raises FieldRefusal or StatementError where they cannot be read or cannot be.
     StatementTerms termsOfTheFields() const;
+    // The agreed shares' cells marked: one that cannot be read, one above its phase's share.
+    void markAgreedShares();
+    // The field a refusal names (none: no field) tinted and telling why; the others plain.
+    void markRefused(QWidget* field, const QString& why);
+    // What the statement's shares have that is agreed and unusual, a line each.
+    QString sharesNotes(const FeeStatement& statement) const;
+    bool hasStatement() const;
+    // Whether there is a statement to print, save or copy; where there is none, a box says why.
+    bool statementToHandOut(const QString& action);
     StatementHeading heading() const;
     // The chosen built-in edition, or none for the data file's; its chosen service.
     const editions::Edition* builtInEdition() const;
@@ -118,6 +127,8 @@ private:
     Separators separators_;
     bool sampleTables_ = false;                       // the data file's tables are the samples
     std::variant<StatementTerms, std::string> terms_; // or why there are none
+    QWidget* refusedTerm_ = nullptr;                  //   and the field that says so
+    QString whyNoStatement_;                          // where the last recalculation made none
     std::optional<StatementCalculation> calculation_;
 };
 
