@@ -4,8 +4,10 @@
 #include "fees/recalculation.h"
 #include "fees/sections.h"
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vemro {
 namespace {
@@ -32,10 +34,53 @@ public:
     std::string euro(double value) const { return formatAmount(value, separators_) + " €"; }
     std::string number(double value) const { return formatAmount(value, separators_); }
     std::string fraction(Percentage share) const { return formatFraction(share, separators_); }
+    std::string fixed(std::string_view digits, int decimals) const
+    {
+        return formatFixedDigits(digits, decimals, separators_) + " €";
+    }
 
 private:
     const Separators& separators_;
 };
+
+// Wide enough for a blend of two amounts below 10^15 euro with 17 decimals, times 10^4.
+__extension__ using Wide = __int128;
+
+Wide wideNumber(std::string_view digits)
+{
+    Wide number = 0;
+    for (const char d : digits)
+        number = number * 10 + (d - '0');
+    return number;
+}
+
+// The blend's two operands as the path writes them: with two decimals where the arithmetic
+// as printed gives the printed fee, else with as many more as it takes, so that a reader who
+// redoes it gets the fee (a fee a hair below half a cent takes the operands' binary values
+// nearly in full). The fee itself is the one reckoned.
+std::pair<std::string, std::string> blendOperands(const FeeInterpolation& steps, Percentage share, const Writer& w)
+{
+    std::pair<std::string, std::string> printed{w.euro(steps.minFee), w.euro(steps.maxFee)};
+    try {
+        const std::int64_t fee = amountInCents(steps.fee).value();
+        Wide cent = Percentage::whole().hundredths(); // a cent, in the blend's units at two decimals
+        for (int decimals = 2; decimals <= 17; ++decimals, cent *= 10) {
+            const std::string min = decimals == 2 ? std::to_string(amountInCents(steps.minFee).value())
+                                                  : fixedDigits(steps.minFee, decimals);
+            const std::string max = decimals == 2 ? std::to_string(amountInCents(steps.maxFee).value())
+                                                  : fixedDigits(steps.maxFee, decimals);
+            const Wide blended = wideNumber(min) * Percentage::whole().hundredths() +
+                                 share.hundredths() * (wideNumber(max) - wideNumber(min));
+            if (roundedQuotient(blended, cent) != fee)
+                continue;
+            if (decimals > 2)
+                printed = {w.fixed(min, decimals), w.fixed(max, decimals)};
+            break;
+        }
+    } catch (const std::out_of_range&) { // beyond whole cents: written as they are
+    }
+    return printed;
+}
 
 // Both bracketing rows, both interpolations written out, the rate step and the fee.
 // `table` is the one the recalculation ran on, `costs` its costs.
@@ -61,9 +106,10 @@ void writeSteps(TextOut& out, const Writer& w, const ExplainedTable& table, doub
     out << "\nSatz: ";
     if (rate.quarterStep())
         out << rateWords << ", ";
+    const auto [min, max] = blendOperands(steps, rate.share(), w);
     out << w.number(static_cast<double>(rate.share().hundredths()) / 100) << " % des Abstands " << table.rateSpan
-        << ":\n  " << w.euro(steps.minFee) << " + " << w.fraction(rate.share()) << " × (" << w.euro(steps.maxFee)
-        << " − " << w.euro(steps.minFee) << ") = " << w.euro(steps.fee) << "\n";
+        << ":\n  " << min << " + " << w.fraction(rate.share()) << " × (" << max << " − " << min
+        << ") = " << w.euro(steps.fee) << "\n";
     out << "\nHonorar: " << w.euro(steps.fee) << "\n";
 }
 

@@ -287,21 +287,21 @@ HundredthsDigits roundedHundredths(double value)
     return hundredths;
 }
 
-// Hundredths' digits (at least three) grouped in threes from the decimal separator, with
-// two decimals, and a "-" before them when `negative`.
-std::string grouped(std::string_view hundredths, bool negative, const Separators& separators)
+// Digits with `decimals` decimals (at least one integer digit before them) grouped in threes
+// from the decimal separator, and a "-" before them when `negative`.
+std::string grouped(std::string_view digits, bool negative, const Separators& separators, std::size_t decimals = 2)
 {
     std::string out;
     if (negative)
         out += '-';
-    const std::size_t integerDigits = hundredths.size() - 2;
+    const std::size_t integerDigits = digits.size() - decimals;
     for (std::size_t i = 0; i < integerDigits; ++i) {
         if (i > 0 && (integerDigits - i) % 3 == 0 && separators.thousands)
             appendUtf8(out, *separators.thousands);
-        out += hundredths[i];
+        out += digits[i];
     }
     appendUtf8(out, separators.decimal);
-    out.append(hundredths.substr(integerDigits, 2));
+    out.append(digits.substr(integerDigits));
     return out;
 }
 
@@ -367,6 +367,22 @@ Cents amountInCents(double value)
         divisor *= 10;
     const std::int64_t cents = roundedQuotient(digits, divisor);
     return Cents(std::signbit(value) ? -cents : cents);
+}
+
+std::string fixedDigits(double value, int decimals)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15 || decimals < 3 || decimals > 17)
+        throw std::out_of_range("Betrag oder Stellen außerhalb der festen Schreibweise");
+    char buf[48];
+    const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, decimals).ptr;
+    std::string digits(static_cast<const char*>(buf), end);
+    digits.erase(digits.find('.'), 1);
+    return digits;
+}
+
+std::string formatFixedDigits(std::string_view digits, int decimals, const Separators& separators)
+{
+    return grouped(digits, false, separators, static_cast<std::size_t>(decimals));
 }
 
 std::string formatCents(Cents amount, const Separators& separators)

@@ -55,6 +55,13 @@ std::string formatAmount(double value, const Separators& separators);
 // that is not finite or whose cents leave ±10^17.
 Cents amountInCents(double value);
 
+// The digits of a value's magnitude rounded to `decimals` decimals (3 to 17) from its exact
+// binary value, without a separator (1597306.08641 at four decimals: "15973060864"), and
+// such digits written as formatAmount writes amounts, grouped, with all those decimals. For
+// finite values below 10^15.
+std::string fixedDigits(double value, int decimals);
+std::string formatFixedDigits(std::string_view digits, int decimals, const Separators& separators);
+
 // Whole cents as formatAmount writes amounts: grouped, two decimals, "-" for a negative one;
 // euroText with " €" after them.
 std::string formatCents(Cents cents, const Separators& separators);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,65 @@ TEST(ExplainedFee, KeepsTheThreeZoneSectionAtZoneThreeAsTheWindowDoes)
         calculateStatement({3, 4, RatePosition::quarter(0), "1500"}, {}, Separators::fromLocaleStrings(",", "."));
     EXPECT_NE(e.text.find("Honorarzone III"), std::string::npos) << e.text;
     EXPECT_NE(e.text.find("Honorar: 9.000,00 €"), std::string::npos) << e.text; // value 6: 6,000 + 500 × 6,000 / 1,000
+}
+
+// The blend as printed, redone by hand: its operands may carry more decimals, so that the
+// arithmetic a reader redoes gives the printed fee, at every rate and any costs.
+TEST(ExplainedFee, TheBlendAsPrintedGivesThePrintedFee)
+{
+    // "  1,597,306.094 € + 0.75 × (1,739,288.604 € − 1,597,306.094 €) = 1,703,792.98 €"
+    const auto blendLine = [](const std::string& path) {
+        const std::size_t satz = path.find("\nSatz: ");
+        const std::size_t start = path.find("\n  ", satz) + 3;
+        return path.substr(start, path.find('\n', start) - start);
+    };
+    __extension__ using Wide = __int128;
+    // An amount's digits and decimals ("1,597,306.094 €": 1597306094, 3).
+    const auto amount = [](const std::string& text, std::size_t& at) {
+        Wide digits = 0;
+        int decimals = -1;
+        for (; at < text.size() && text[at] != ' '; ++at) {
+            if (text[at] == '.')
+                decimals = 0;
+            else if (text[at] != ',') {
+                digits = digits * 10 + (text[at] - '0');
+                decimals += decimals >= 0;
+            }
+        }
+        at += 5; // " € " and the next sign's first byte
+        return std::pair{digits, decimals};
+    };
+    const editions::Edition& edition = editions::edition(2021);
+    int checked = 0, widened = 0;
+    for (const editions::Service& service : edition.services)
+        for (double costs = service.table.rows().front()[0]; costs < service.table.rows().back()[0];
+             costs = costs * 1.0173 + 0.37)
+            for (const RatePosition rate : {RatePosition::quarter(1), RatePosition::quarter(2),
+                                            RatePosition::quarter(3), RatePosition::percent(Percentage(1234))}) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%.2f", costs);
+                const StatementCalculation c =
+                    calculateEditionStatement(edition, service, {0, 1, rate, text}, std::nullopt, Separators{});
+                ASSERT_TRUE(c.feeFound()) << text;
+                const std::string line = blendLine(c.path);
+                std::size_t at = 0;
+                const auto [min, minDecimals] = amount(line, at);
+                at = line.find("(", at) + 1;
+                const auto [max, maxDecimals] = amount(line, at);
+                at = line.find("= ", at) + 2;
+                const auto [fee, feeDecimals] = amount(line, at);
+                ASSERT_EQ(minDecimals, maxDecimals) << line;
+                ASSERT_EQ(feeDecimals, 2) << line;
+                Wide cent = 10'000;
+                for (int d = 2; d < minDecimals; ++d)
+                    cent *= 10;
+                const Wide blended = min * 10'000 + rate.share().hundredths() * (max - min);
+                EXPECT_TRUE(roundedQuotient(blended, cent) == fee) << line;
+                ++checked;
+                widened += minDecimals > 2;
+            }
+    EXPECT_GT(checked, 1000);
+    EXPECT_GT(widened, 0) << "no blend needed more decimals: the case this test is for was not met";
 }
 
 } // namespace
