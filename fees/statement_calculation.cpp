@@ -13,8 +13,8 @@ namespace {
 // The path, and where there is a fee and there are terms, the statement `statementOf` makes
 // of the fee after it.
 template <typename StatementOf>
-void addStatement(StatementCalculation& c, std::string_view outsideNote, const Separators& separators,
-                  StatementOf statementOf)
+void addStatement(StatementCalculation& c, std::string_view outsideNote, std::string_view interiors,
+                  const Separators& separators, StatementOf statementOf)
 {
     c.text = c.path;
     if (!c.feeFound())
@@ -22,7 +22,11 @@ void addStatement(StatementCalculation& c, std::string_view outsideNote, const S
     if (c.feeFound() && c.terms) {
         c.statement = statementOf(c.recalculation.steps->fee);
         c.statementLines = statementText(*c.statement, *c.terms, separators);
-        c.text += "\nHonorar nach Leistungen:\n" + c.statementLines;
+        // The buildings' table is the interiors' too: whose shares the statement takes is said.
+        c.statementTitle = "Honorar nach Leistungen";
+        if (c.terms->interiors)
+            c.statementTitle += " (Anteile für " + std::string(interiors) + ")";
+        c.text += "\n" + c.statementTitle + ":\n" + c.statementLines;
     }
 }
 
@@ -41,7 +45,8 @@ StatementCalculation calculateStatement(const StatementRequest& request, const s
     c.recalculation = recalculate(request.costsText, separators, request.section, request.zoneIndex, *step, keepZone);
     // Explained for the zone asked for: a zone kept within the table is said there.
     c.path = explainRecalculation(c.recalculation, request.zoneIndex, *step, separators);
-    addStatement(c, {}, separators, [&](double fee) { return feeStatement(fee, request.section, *terms); });
+    addStatement(c, {}, "raumbildende Ausbauten", separators,
+                 [&](double fee) { return feeStatement(fee, request.section, *terms); });
     return c;
 }
 
@@ -80,7 +85,7 @@ StatementCalculation calculateEditionStatement(const editions::Edition& edition,
     c.terms = terms;
     c.recalculation = recalculateOn(service.table, request.costsText, separators, request.zoneIndex, request.rate);
     c.path = explainOn(c.recalculation, explainedTable(edition, service), request.zoneIndex, request.rate, separators);
-    addStatement(c, edition.outsideTable, separators,
+    addStatement(c, edition.outsideTable, edition.interiors, separators,
                  [&](double fee) { return feeStatement(fee, editionPhases(edition, service, *terms), *terms); });
     return c;
 }

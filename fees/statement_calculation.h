@@ -31,6 +31,7 @@ struct StatementCalculation {
     std::string path;                      // the calculation path, or the window's message
     std::string noFee;                     // where there is no fee, why (noFeeText)
     std::optional<FeeStatement> statement; // present where there is a fee and there are terms
+    std::string statementTitle;            // "Honorar nach Leistungen", and whose shares where not the buildings'
     std::string statementLines;            // its lines, as explain prints them
     std::string text;                      // the path and the statement, as explain prints them
 

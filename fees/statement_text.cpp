@@ -24,6 +24,20 @@ std::vector<StatementTotal> statementTotals(const FeeStatement& s, const Stateme
     return totals;
 }
 
+std::string roundingNote(const FeeStatement& s, const Separators& separators)
+{
+    std::int64_t shares = 0;
+    for (const StatementLine& l : s.lines)
+        shares += l.share.hundredths();
+    if (shares != Percentage::whole().hundredths() || s.sum == s.fullFee)
+        return {};
+    const std::int64_t difference = s.sum.value() - s.fullFee.value();
+    return "(die Beträge der Leistungsphasen sind einzeln auf den Cent gerundet: " +
+           formatCents(Cents(difference < 0 ? -difference : difference), separators) + " € " +
+           (difference > 0 ? "mehr" : "weniger") + " als das volle Honorar von " + formatCents(s.fullFee, separators) +
+           " €)";
+}
+
 std::string statementText(const FeeStatement& s, const StatementTerms& terms, const Separators& separators)
 {
     const auto percent = [&](Percentage share) { return percentText(share, separators); };
@@ -38,9 +52,13 @@ std::string statementText(const FeeStatement& s, const StatementTerms& terms, co
         text += ')';
         amount(l.cents);
     }
-    for (const StatementTotal& total : statementTotals(s, terms, separators)) {
-        text.append(total.words);
-        amount(total.cents);
+    const std::vector<StatementTotal> totals = statementTotals(s, terms, separators);
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        text.append(totals[i].words);
+        amount(totals[i].cents);
+        // The first is the sum of the phases, which the note explains.
+        if (const std::string note = i == 0 ? roundingNote(s, separators) : std::string(); !note.empty())
+            text.append("  ").append(note).append("\n");
     }
     return text;
 }

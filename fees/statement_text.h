@@ -26,6 +26,11 @@ struct StatementTotal {
 std::vector<StatementTotal> statementTotals(const FeeStatement& statement, const StatementTerms& terms,
                                             const Separators& separators);
 
+// Where the phases' shares make the whole fee but their amounts, each rounded to the cent,
+// sum to other than it, the note that says by how much and why; else empty.
+std::string roundingNote(const FeeStatement& statement, const Separators& separators);
+
+// The lines, the rounding note after "Summe der Leistungen" where there is one.
 std::string statementText(const FeeStatement& statement, const StatementTerms& terms, const Separators& separators);
 
 } // namespace vemro

@@ -12,9 +12,10 @@ from atspi_driving import application, fail, find, focused, wait_for, xdotool
 
 
 def statement_of(path):
-    """The lines after "Honorar nach Leistungen:" in explain's output."""
+    """The lines after "Honorar nach Leistungen…:" in explain's output."""
     lines = open(path, encoding="utf-8").read().split("\n")
-    return "\n".join(lines[lines.index("Honorar nach Leistungen:") + 1:]).strip()
+    start = next(i for i, line in enumerate(lines) if line.startswith("Honorar nach Leistungen"))
+    return "\n".join(lines[start + 1:]).strip()
 
 
 def main():

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The statement an architect sends: the phases' shares, and the reckoning in whole cents.
 
+#include "fees/edition_phases.h"
 #include "fees/fee_statement.h"
+#include "fees/statement_text.h"
 #include "fees/work_phases.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +216,24 @@ TEST(FeeStatement, RefusesTermsThatCannotBe)
     };
     for (const auto& c : cases)
         EXPECT_THROW(feeStatement(32605.50, c.section, c.terms), StatementError) << c.what;
+}
+
+// Every phase at the schedule's shares, each amount rounded to the cent: where their sum is
+// not the full fee, the statement says by how much and why; a partial statement needs no note.
+TEST(FeeStatement, SaysWhyItsSumIsNotTheFullFee)
+{
+    const Separators german = Separators::fromLocaleStrings(",", ".");
+    const std::span<const WorkPhase> interiors = editions::phasesOf(2021, "gebaeude", true);
+    // 45 493,69 €: 2 % is 909,8738 → 909,87 four times, 7 % 3 184,5583 → 3 184,56 twice, …
+    const FeeStatement below = feeStatement(45493.69, interiors, StatementTerms{});
+    EXPECT_EQ(below.sum, Cents(4549368));
+    EXPECT_EQ(roundingNote(below, german), "(die Beträge der Leistungsphasen sind einzeln auf den Cent gerundet: "
+                                           "0,01 € weniger als das volle Honorar von 45.493,69 €)");
+    EXPECT_NE(statementText(below, StatementTerms{}, german)
+                  .find("Summe der Leistungen: 45.493,68 €\n  (die Beträge der Leistungsphasen"),
+              std::string::npos);
+    EXPECT_EQ(roundingNote(feeStatement(10000, interiors, StatementTerms{}), german), "");
+    EXPECT_EQ(roundingNote(feeStatement(45493.69, interiors, StatementTerms{.phases = {1, 2, 3}}), german), "");
 }
 
 } // namespace

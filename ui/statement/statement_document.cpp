@@ -43,7 +43,8 @@ QString statementHtml(const StatementHeading& heading, const StatementCalculatio
             escaped(c.path) + QStringLiteral("</pre>");
     if (c.statement) {
         const FeeStatement& s = *c.statement;
-        html += QStringLiteral("<h2 style=\"font-size: 12pt\">Honorar nach Leistungen</h2>"
+        html += QStringLiteral("<h2 style=\"font-size: 12pt\">") + escaped(c.statementTitle) +
+                QStringLiteral("</h2>"
                                "<table cellpadding=\"3\" cellspacing=\"0\" border=\"1\" width=\"100%\">"
                                "<tr><th>Nr.</th><th align=\"left\">Leistungsphase</th><th align=\"right\">Anteil</th>"
                                "<th align=\"right\">vereinbart</th><th align=\"right\">Betrag</th></tr>");
@@ -63,8 +64,12 @@ QString statementHtml(const StatementHeading& heading, const StatementCalculatio
         total(QStringLiteral("Volles Honorar (100 %)"), s.fullFee, false);
         // The sum of the phases and the amount to pay stand out.
         const std::vector<StatementTotal> totals = statementTotals(s, *c.terms, separators);
-        for (std::size_t i = 0; i < totals.size(); ++i)
+        for (std::size_t i = 0; i < totals.size(); ++i) {
             total(escaped(totals[i].words), totals[i].cents, i == 0 || i + 1 == totals.size());
+            if (const std::string note = i == 0 ? roundingNote(s, separators) : std::string(); !note.empty())
+                html += QStringLiteral("<tr><td colspan=\"2\" style=\"font-size: 8pt\">") + escaped(note) +
+                        QStringLiteral("</td></tr>");
+        }
         html += QStringLiteral("</table>");
     }
     if (sampleTables)
