@@ -54,8 +54,8 @@ int writeStatementPdf(const std::string& path, const StatementCalculation& calcu
         return kExitNoFee;
     }
     const QString date = QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("dd.MM.yyyy"));
-    const QByteArray pdf =
-        ui::statement::statementPdf(ui::statement::statementHtml({{}, {}, date}, calculation, separators, samples));
+    const QByteArray pdf = ui::statement::statementPdf(
+        ui::statement::statementHtml({{}, {}, date}, calculation, separators, samples), samples);
     io::writeDocument(path, {pdf.constData(), static_cast<std::size_t>(pdf.size())}, io::kPdfDocument, {"Vemro.dat"});
     return 0;
 }

@@ -110,6 +110,16 @@ set -e
 [ $status -eq 2 ] && grep -q 'Der Anteil der Leistungsphase 5 muss zwischen 0 und 100 % liegen' err.txt ||
     fail "no Vemro.dat, a share of 120 %: exit $status, \"$(cat err.txt)\""
 
+# The page: margins of 20 mm (57 pt), "Seite n von m", the same layout whatever the screen.
+"$honorar" --pdf page.pdf --fassung 2021 gebaeude III 30% 300000 --ust 19 --umbau 20
+pdftotext -bbox page.pdf - | grep -v '<meta\|<title' >page96.txt
+grep -q '<word xMin="5[67]\.[0-9]*" yMin="5[67]\.[0-9]*" [^>]*>Honorarermittlung</word>' page96.txt ||
+    fail "the title is not 20 mm from the page's edges: $(grep -m1 Honorarermittlung page96.txt)"
+pdftotext -layout page.pdf - | grep -q 'Seite 1 von 1$' || fail "no \"Seite 1 von 1\" at the page's foot"
+QT_FONT_DPI=192 "$honorar" --pdf page192.pdf --fassung 2021 gebaeude III 30% 300000 --ust 19 --umbau 20
+pdftotext -bbox page192.pdf - | grep -v '<meta\|<title' >page192.txt
+cmp -s page96.txt page192.txt || fail "the page is laid out otherwise at 192 dpi: $(diff page96.txt page192.txt | head -n 3)"
+
 # The built-in editions need no data file: the same amounts as explain --fassung.
 for call in "2021 gebaeude III 30% 300000 --ust 19" "2013 innenraeume 2 Mindestsatz 500000 --umbau 50" \
     "2009 tragwerk 5 4 1000000 --leistungen 1-5" "2021 bauakustik III 2 800000"; do

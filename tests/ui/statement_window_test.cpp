@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -338,6 +339,11 @@ private slots:
                                  QStringLiteral("\n(die Tabelle reicht von")),
                  "");
         QVERIFY(told(form.DruckenBtn).startsWith(QStringLiteral("Es gibt keine Honorarermittlung zum Drucken:")));
+        // With no printer, printing says so and where to turn (Qt's dialog would offer nothing).
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+            form.AnKostED->setText(QStringLiteral("300000"));
+            QVERIFY(told(form.DruckenBtn).startsWith(QStringLiteral("Es ist kein Drucker eingerichtet.")));
+        }
     }
 
     void showsWhyThereIsNoStatement_data()

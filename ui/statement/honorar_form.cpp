@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -834,6 +835,12 @@ void THonorarForm::DruckenClick()
 {
     if (!statementToHandOut(QStringLiteral("Drucken")))
         return;
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("Es ist kein Drucker eingerichtet. Die Honorarermittlung lässt sich "
+                                                "mit „Als PDF speichern…“ als Datei speichern und später drucken."));
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Honorarermittlung"));
     QPrintDialog dialog(&printer, this);
@@ -843,12 +850,14 @@ void THonorarForm::DruckenClick()
     // a file of another kind, whole or not at all.
     if (const QString file = printer.outputFileName(); !file.isEmpty())
         return saveDocument(file);
-    printStatement(documentHtml(), printer);
+    // The paper the dialog chose, the statement's margins.
+    setStatementPage(printer, printer.pageLayout().pageSize());
+    printStatement(documentHtml(), printer, sampleTables_);
 }
 
 void THonorarForm::saveDocument(const QString& path)
 {
-    const QByteArray pdf = statementPdf(documentHtml());
+    const QByteArray pdf = statementPdf(documentHtml(), sampleTables_);
     // The tables the window reads are never the document's file, whatever the user chose.
     io::writeDocument(QDir::toNativeSeparators(path).toStdString(),
                       {pdf.constData(), static_cast<std::size_t>(pdf.size())}, io::kPdfDocument, {"Vemro.dat"});

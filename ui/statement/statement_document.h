@@ -12,6 +12,7 @@
 #include <QString>
 
 class QPagedPaintDevice;
+class QPageSize;
 
 namespace vemro::ui::statement {
 
@@ -26,10 +27,15 @@ struct StatementHeading {
 QString statementHtml(const StatementHeading& heading, const StatementCalculation& calculation,
                       const Separators& separators, bool sampleTables);
 
-// Lays the document out on `device`'s pages, A4 with margins of 20 mm.
-void printStatement(const QString& html, QPagedPaintDevice& device);
+// The statement's page on `device`: `paper`, upright, margins of 20 mm.
+void setStatementPage(QPagedPaintDevice& device, const QPageSize& paper);
 
-// The document as a PDF file's bytes, its fonts embedded.
-QByteArray statementPdf(const QString& html);
+// Lays the document out on `device`'s pages within their margins, laid out in the device's
+// resolution whatever the screen's, the totals kept together, and on every page
+// "Seite n von m" and, on the samples, their notice.
+void printStatement(const QString& html, QPagedPaintDevice& device, bool sampleTables);
+
+// The document as a PDF file's bytes, A4, its fonts embedded.
+QByteArray statementPdf(const QString& html, bool sampleTables);
 
 } // namespace vemro::ui::statement
