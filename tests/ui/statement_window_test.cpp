@@ -455,6 +455,23 @@ private slots:
             QVERIFY2(shown.contains(QString::fromUtf8(name)), qPrintable(shown));
     }
 
+    // Names are text: characters that steer a terminal or turn the text around are not taken,
+    // and a paste too long for the field is cut with a word.
+    void freeTextsAreText()
+    {
+        gui::DataFolder folder(false);
+        THonorarForm form;
+        QApplication::clipboard()->setText(QString::fromUtf8("Haus \u202Edron\u202C\x1b[2J\x01 Nord\u2066"));
+        form.BauvorhabenED->paste();
+        QCOMPARE(form.BauvorhabenED->text(), QStringLiteral("Haus dron[2J Nord"));
+        QCOMPARE(form.StatusBar1->currentMessage(), QStringLiteral("Bauvorhaben: Steuerzeichen sind nicht übernommen"));
+        QApplication::clipboard()->setText(QString(400, u'x'));
+        form.AuftraggeberED->paste();
+        QCOMPARE(form.AuftraggeberED->text(), QString(300, u'x'));
+        QCOMPARE(form.StatusBar1->currentMessage(),
+                 QStringLiteral("Auftraggeber: höchstens 300 Zeichen, der Rest ist nicht übernommen"));
+    }
+
     // New separators read the terms again and show the statement in them at once.
     void newSeparatorsRecalculate()
     {
@@ -645,6 +662,16 @@ private slots:
                                     .arg(needed.width())
                                     .arg(needed.height())));
         }
+        // The longest statement (nine phases, surcharge, expenses and VAT) stands whole in its
+        // box; the path below may scroll.
+        form.UmbauED->setText(QStringLiteral("20"));
+        form.NebenkostenED->setText(QStringLiteral("5%"));
+        const QWidget* resultView = form.ErgebnisL->parentWidget();
+        QVERIFY2(form.ErgebnisL->sizeHint().height() <= resultView->height(),
+                 qPrintable(QStringLiteral("%1 of %2 pixels: %3")
+                                .arg(form.ErgebnisL->sizeHint().height())
+                                .arg(resultView->height())
+                                .arg(form.ErgebnisL->text())));
         for (int column = 0; column < form.PhasenTW->columnCount(); ++column)
             for (int row = 0; row < form.PhasenTW->rowCount(); ++row) {
                 const QTableWidgetItem* item = form.PhasenTW->item(row, column);

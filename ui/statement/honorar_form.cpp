@@ -12,6 +12,7 @@
 #include "locale/regional_settings_change.h"
 #include "platform/in_out_error.h"
 #include "ui/forms/tables_notice.h"
+#include "ui/statement/free_text.h"
 #include "ui/statement/term_fields.h"
 #include "ui/statement/zone_points_dialog.h"
 #include "ui/toolkit/application.h"
@@ -46,6 +47,7 @@ namespace {
 
 constexpr char kNoPhaseCommissioned[] = "Keine Leistungsphase beauftragt";
 constexpr char kPercentRate[] = "Satz in Prozent";
+constexpr int kFreeTextLength = 300; // characters of the project's and the client's name
 // A refused field's background, and an agreed share's that is above its phase's.
 const QColor kRefusedBackground(255, 214, 214);
 const QColor kNotedBackground(255, 236, 179);
@@ -279,10 +281,10 @@ void THonorarForm::makeControls()
     UstED = named(new QLineEdit(QString::fromStdString(formatPercentage(Percentage(1900), separators_))), "UstED",
                   QStringLiteral("Umsatzsteuer in Prozent"));
     // A screen reader reads a text's lines as its name; what they are is its description.
-    ErgebnisL = shownText(52, 9, resultArea_);
+    ErgebnisL = shownText(52, 17, resultArea_); // the longest statement whole
     ErgebnisL->setObjectName(QStringLiteral("ErgebnisL"));
     ErgebnisL->setAccessibleDescription(QStringLiteral("Ergebnis"));
-    RechenwegL = shownText(52, 14, pathArea_);
+    RechenwegL = shownText(52, 8, pathArea_); // and the rest of the column
     RechenwegL->setObjectName(QStringLiteral("RechenwegL"));
     RechenwegL->setAccessibleDescription(QStringLiteral("Rechenweg"));
     DruckenBtn = named(new QPushButton(QStringLiteral("&Drucken…")), "DruckenBtn", QStringLiteral("Drucken"));
@@ -446,6 +448,8 @@ void THonorarForm::connectControls()
     for (QLineEdit* edit : {UmbauED, NebenkostenED, UstED})
         connect(edit, &QLineEdit::textChanged, this, termsChanged);
     connect(PhasenTW, &QTableWidget::itemChanged, this, termsChanged);
+    keepFreeTextClean(BauvorhabenED, QStringLiteral("Bauvorhaben"), kFreeTextLength, StatusBar1);
+    keepFreeTextClean(AuftraggeberED, QStringLiteral("Auftraggeber"), kFreeTextLength, StatusBar1);
     connect(DruckenBtn, &QPushButton::clicked, this,
             [this] { toolkit::Application::runHandler([this] { DruckenClick(); }); });
     connect(PdfBtn, &QPushButton::clicked, this, [this] { toolkit::Application::runHandler([this] { PdfClick(); }); });
@@ -681,7 +685,7 @@ void THonorarForm::PunkteClick()
 
 StatementHeading THonorarForm::heading() const
 {
-    return {BauvorhabenED->text(), AuftraggeberED->text(), DatumED->text()};
+    return {cleanedFreeText(BauvorhabenED->text()), cleanedFreeText(AuftraggeberED->text()), DatumED->text()};
 }
 
 void THonorarForm::Recalculate()

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#include "ui/statement/free_text.h"
+
+#include <QLineEdit>
+#include <QStatusBar>
+
+namespace vemro::ui::statement {
+namespace {
+
+bool steersText(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+} // namespace
+
+QString cleanedFreeText(const QString& text)
+{
+    QString cleaned;
+    cleaned.reserve(text.size());
+    for (const char32_t c : text.toUcs4())
+        if (!steersText(c))
+            cleaned += QString::fromUcs4(&c, 1);
+    return cleaned;
+}
+
+void keepFreeTextClean(QLineEdit* field, const QString& name, int maximum, QStatusBar* statusBar)
+{
+    // One more than may stay: a longer paste is seen, and said, before it is cut.
+    field->setMaxLength(maximum + 1);
+    QObject::connect(field, &QLineEdit::textEdited, field, [=](const QString& text) {
+        QString kept = cleanedFreeText(text);
+        const bool dropped = kept.size() != text.size();
+        const bool cut = kept.size() > maximum;
+        if (cut)
+            kept.truncate(maximum);
+        if (!dropped && !cut)
+            return;
+        const int cursor = field->cursorPosition() - static_cast<int>(text.size() - kept.size());
+        field->setText(kept);
+        field->setCursorPosition(std::max(0, cursor));
+        statusBar->showMessage(
+            cut ? QStringLiteral("%1: höchstens %2 Zeichen, der Rest ist nicht übernommen").arg(name).arg(maximum)
+                : QStringLiteral("%1: Steuerzeichen sind nicht übernommen").arg(name),
+            10000);
+    });
+}
+
+} // namespace vemro::ui::statement
