@@ -15,6 +15,7 @@
 #include "io/output_file.h"
 #include "io/refusal.h"
 #include "locale/locale_separators.h"
+#include "ui/statement/german_dialogs.h"
 #include "ui/statement/honorar_form.h"
 #include "ui/statement/statement_document.h"
 #include "ui/toolkit/application.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv)
             return kExitWrongCall;
         }
     }
+    ui::statement::installGermanDialogs();
     app.createForm(ui::statement::HonorarForm);
     return app.run();
 }

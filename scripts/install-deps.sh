@@ -10,6 +10,8 @@ set -euo pipefail
 run_packages=(
     # build
     g++ cmake ninja-build pkg-config qt6-base-dev libfontconfig-dev scdoc
+    # Qt's German texts for its own dialogs, built into the statement's program
+    qt6-translations-l10n
     # fonts the windows ask for by name
     fonts-wine fonts-liberation
 )

@@ -6,6 +6,7 @@
 // screen-reader access; every text whole at the screen's density.
 
 #include "tests/support/gui_support.h"
+#include "ui/statement/german_dialogs.h"
 #include "ui/statement/honorar_form.h"
 #include "ui/statement/zone_points_dialog.h"
 
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -453,6 +455,15 @@ private slots:
         const QString shown = QString::fromUtf8(reader.readAllStandardOutput());
         for (const char* name : {"Haus <Nord>", "Meyer & <Söhne>"})
             QVERIFY2(shown.contains(QString::fromUtf8(name)), qPrintable(shown));
+    }
+
+    // Qt's own dialogs and buttons speak German, as the program does.
+    void qtsDialogsSpeakGerman()
+    {
+        vemro::ui::statement::installGermanDialogs();
+        QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Abbrechen"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Save)->text().remove(u'&'), QStringLiteral("Speichern"));
     }
 
     // Names are text: characters that steer a terminal or turn the text around are not taken,
