@@ -13,14 +13,19 @@
 #include "fees/tabelle.h"
 #include "io/document_output.h"
 #include "io/output_file.h"
+#include "io/program_name.h"
+#include "io/quoted_text.h"
 #include "io/refusal.h"
 #include "locale/locale_separators.h"
+#include "platform/in_out_error.h"
+#include "res/identity.h"
 #include "ui/statement/german_dialogs.h"
 #include "ui/statement/honorar_form.h"
 #include "ui/statement/statement_document.h"
 #include "ui/toolkit/application.h"
 
 #include <QDate>
+#include <QDir>
 #include <QIcon>
 #include <QLocale>
 
@@ -37,6 +42,7 @@ constexpr int kExitWrongCall = 2;
 std::string usage()
 {
     return "Aufruf: vemro-honorar [--pdf DATEI PARAGRAPH ZONE SATZ KOSTEN [OPTIONEN]]\n"
+           "       vemro-honorar --version\n"
            "       vemro-honorar --pdf DATEI --fassung JAHR LEISTUNG ZONE SATZ KOSTEN [OPTIONEN]\n"
            "  ohne Argumente das Fenster; mit --pdf die Honorarermittlung als PDF, ohne Fenster,\n"
            "  aus der Vemro.dat des aktuellen Ordners (Fassung 2002) oder mit --fassung aus den\n"
@@ -83,7 +89,15 @@ int writePdf(const std::vector<std::string>& args)
     const StatementTerms terms =
         cli::statementOptions({args.begin() + 5, args.end()}, separators).value_or(StatementTerms{});
     commissionedPhases(request.section, terms);
-    TabellenLesen();
+    try {
+        TabellenLesen();
+    } catch (const InOutError& failure) {
+        std::string why = failure.what();
+        if (why.ends_with('.'))
+            why.pop_back();
+        throw io::Refusal("Vemro.dat: " + why + " (gesucht in " +
+                          io::shownFileName(QDir::toNativeSeparators(QDir::currentPath()).toStdString()) + ")");
+    }
     return writeStatementPdf(args[0], calculateStatement(request, terms, separators), separators,
                              holdsSampleTables(Tabelle));
 }
@@ -92,7 +106,12 @@ int writePdf(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
+    io::nameProgram("vemro-honorar");
     const std::vector<std::string> args = cli::commandLineArguments(argc, argv);
+    if (args.size() == 1 && args.front() == "--version") {
+        io::writeStandardOutput(std::string("vemro-honorar ") + identity::kVersion + "\n");
+        return 0;
+    }
     const bool pdf = !args.empty() && args.front() == "--pdf";
     if (!args.empty() && !pdf) {
         const bool help = args.front() == "--help" || args.front() == "-h";
@@ -101,8 +120,8 @@ int main(int argc, char** argv)
         return help ? 0 : kExitWrongCall;
     }
 #ifndef _WIN32
-    // Without a window, no display is needed.
-    if (pdf && !std::getenv("QT_QPA_PLATFORM"))
+    // Without a window, no display is needed, whatever the environment names.
+    if (pdf)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 #endif
     ui::toolkit::Application app(argv);

@@ -4,6 +4,8 @@
 #include "io/quoted_text.h"
 #include "io/refusal.h"
 
+#include <algorithm>
+
 namespace vemro::cli {
 namespace {
 
@@ -53,6 +55,8 @@ std::vector<int> phaseList(const std::string& list)
 
 std::int64_t hundredths(const std::string& option, const std::string& text, const Separators& separators)
 {
+    if (text.starts_with('-'))
+        throw io::Refusal(option + ": " + io::quotedInput(text) + " darf nicht negativ sein");
     try {
         return parseHundredths(text, separators);
     } catch (const InvalidNumber&) {
@@ -81,8 +85,14 @@ std::optional<StatementTerms> statementOptions(const std::vector<std::string>& a
     if (args.empty())
         return std::nullopt;
     StatementTerms terms;
+    std::vector<std::string_view> given; // each option once, as --anteil each phase once
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
+        if (option != kAgreedShare.name && option.starts_with("--")) {
+            if (std::find(given.begin(), given.end(), option) != given.end())
+                throw io::Refusal(option + ": doppelt angegeben");
+            given.push_back(option);
+        }
         const auto value = [&]() -> const std::string& {
             if (i + 1 == args.size())
                 throw io::Refusal(option + ": der Wert fehlt");
@@ -111,7 +121,7 @@ std::optional<StatementTerms> statementOptions(const std::vector<std::string>& a
         } else if (option == kVat.name) {
             terms.vat = percentage(option, value(), separators);
         } else {
-            throw io::Refusal("explain: unbekannte Option " + io::quotedInput(option));
+            throw io::Refusal("unbekannte Option " + io::quotedInput(option));
         }
     }
     return terms;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "io/output_file.h"
+#include "io/program_name.h"
 #include "io/quoted_text.h"
 #include "io/refusal.h"
 #include "io/temporary_file_posix.h"
@@ -165,7 +166,7 @@ void keepOwner(int fd, const struct stat& old, const std::string& shownPath)
     const int err = errno;
     // The group alone, where the owner could not be given.
     const bool groupKept = now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
-    const std::string message = "vemro-data: " + shownFileName(shownPath) + ": " +
+    const std::string message = std::string(programName()) + ": " + shownFileName(shownPath) + ": " +
                                 (groupKept ? "Eigentümer" : "Eigentümer und Gruppe") + " nicht übernommen (" +
                                 systemErrorText(err) + ")\n";
     writeStandardError(message);

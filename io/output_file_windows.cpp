@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "io/output_file.h"
+#include "io/program_name.h"
 #include "io/quoted_text.h"
 #include "io/refusal.h"
 #include "io/write_failure.h"
@@ -96,7 +97,7 @@ HANDLE createBeside(const std::wstring& target, std::wstring& name, const std::s
     DWORD failure = ERROR_FILE_EXISTS;
     for (int attempt = 0; attempt < 100 && (failure == ERROR_FILE_EXISTS || failure == ERROR_ALREADY_EXISTS);
          ++attempt) {
-        name = folder + L".vemro-data-";
+        name = folder + L"." + std::wstring(programName().begin(), programName().end()) + L"-";
         for (int i = 0; i < 6; ++i)
             name += kLetters[random() % (std::size(kLetters) - 1)];
         // Shared for deletion alone: the console's interrupt removes it while it is open.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "io/temporary_file_posix.h"
+#include "io/program_name.h"
 #include "io/quoted_text.h"
 #include "io/refusal.h"
 #include "io/write_failure.h"
@@ -67,14 +68,15 @@ TemporaryFile::TemporaryFile(int folder, const std::filesystem::path& target, bo
     }
 
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static constexpr std::string_view kPrefix = ".vemro-data-"; // then six random letters
-    static_assert(kPrefix.size() + 6 < sizeof gTemporaryName);
-    kPrefix.copy(gTemporaryName, kPrefix.size());
-    gTemporaryName[kPrefix.size() + 6] = '\0';
+    // ".vemro-data-", then six random letters (the program's name is at most 16 long).
+    const std::string prefix = "." + std::string(programName()) + "-";
+    static_assert(1 + 16 + 1 + 6 < sizeof gTemporaryName);
+    prefix.copy(gTemporaryName, prefix.size());
+    gTemporaryName[prefix.size() + 6] = '\0';
     std::random_device random;
     int err = EEXIST;
     for (int attempt = 0; attempt < 100 && fd_ < 0 && err == EEXIST; ++attempt) {
-        for (std::size_t i = kPrefix.size(); i < kPrefix.size() + 6; ++i)
+        for (std::size_t i = prefix.size(); i < prefix.size() + 6; ++i)
             gTemporaryName[i] = kLetters[random() % (sizeof kLetters - 1)];
         fd_ = ::openat(folder, gTemporaryName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         err = errno;

@@ -101,7 +101,15 @@ set +e
 "$honorar" --pdf x.pdf 65 II Mindestsatz 50000 2>err.txt
 status=$?
 set -e
-[ $status -eq 2 ] && grep -q 'Datei nicht gefunden' err.txt || fail "no Vemro.dat: exit $status, \"$(cat err.txt)\""
+[ $status -eq 2 ] && grep -qF "vemro-honorar: Vemro.dat: Datei nicht gefunden (gesucht in $PWD)" err.txt ||
+    fail "no Vemro.dat: exit $status, \"$(cat err.txt)\""
+# Without a display, whatever the environment names, and its version.
+set +e
+QT_QPA_PLATFORM='' "$honorar" --pdf nodisplay.pdf --fassung 2021 gebaeude 3 0 300000 2>err.txt
+status=$?
+set -e
+[ $status -eq 0 ] && [ -s nodisplay.pdf ] || fail "--pdf with QT_QPA_PLATFORM empty: exit $status, $(cat err.txt)"
+"$honorar" --version | grep -qx 'vemro-honorar [0-9][0-9.]*' || fail "--version: $("$honorar" --version)"
 # Terms that cannot be are refused before the tables are looked for.
 set +e
 "$honorar" --pdf x.pdf 65 II Mindestsatz 50000 --anteil 5=120 2>err.txt

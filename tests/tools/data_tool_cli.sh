@@ -254,7 +254,7 @@ while IFS='|' read -r options message; do
     expect 2 "^vemro-data: $message" env LC_ALL=C "$tool" explain "$data" 16 3 0 325000 "${words[@]}"
     quiet out.txt
 done <<OPTIONS
---frei 5|explain: unbekannte Option "--frei"
+--frei 5|unbekannte Option "--frei"
 --leistungen|--leistungen: der Wert fehlt
 --leistungen ,|--leistungen: "," ist keine Liste von Leistungsphasen
 --leistungen 5-1|--leistungen: "5-1" ist keine Liste
@@ -263,7 +263,11 @@ done <<OPTIONS
 --leistungen 1-10|Leistungsphase 10 gibt es in dieser Tabelle nicht
 --leistungen 1,2,1|Leistungsphase 1 ist doppelt genannt
 --anteil 2=100.01|Der Anteil der Leistungsphase 2 muss zwischen 0 und 100 % liegen
---anteil 2=-1|--anteil: "-1" ist keine Zahl
+--anteil 2=-1|--anteil: "-1" darf nicht negativ sein
+--umbau 5 --ust 19 --umbau 6|--umbau: doppelt angegeben
+--ust 19 --ust 7|--ust: doppelt angegeben
+--leistungen 1 --leistungen 2|--leistungen: doppelt angegeben
+--nebenkosten 5% --nebenkosten 100|--nebenkosten: doppelt angegeben
 --anteil 2|--anteil: "2" statt PHASE=PROZENT
 --leistungen 1 --anteil 2=5|Anteil für Leistungsphase 2, die nicht beauftragt ist
 --umbau 20,5|--umbau: "20,5" ist keine Zahl

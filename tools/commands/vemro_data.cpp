@@ -10,6 +10,7 @@
 
 #include "cli/command_line.h"
 #include "io/output_file.h"
+#include "io/program_name.h"
 #include "io/quoted_text.h"
 #include "res/identity.h"
 #include "tools/commands/commands.h"
@@ -33,6 +34,7 @@ bool asksForHelp(const std::string& arg)
 
 int main(int argc, char** argv)
 {
+    io::nameProgram("vemro-data");
     const std::vector<std::string> all = cli::commandLineArguments(argc, argv);
     const std::string command = all.empty() ? "" : all.front();
     const std::vector<std::string> args(all.begin() + (all.empty() ? 0 : 1), all.end());

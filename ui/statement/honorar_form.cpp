@@ -483,6 +483,7 @@ void THonorarForm::chooseEdition()
     AusbautenCB->setText(interiors);
     AusbautenCB->setAccessibleName(QString(interiors).remove(QLatin1Char('&')));
     sampleTables_ = false;
+    tablesMissing_.clear();
     SampleNoticeL->hide();
     if (edition)
         StatusBar1->showMessage(QStringLiteral("Fassung %1: %2").arg(edition->year).arg(fromView(edition->contracts)));
@@ -495,10 +496,12 @@ void THonorarForm::chooseEdition()
 void THonorarForm::readDataFile()
 {
     // Read again each time the edition is chosen: a file put in place meanwhile is found.
+    tablesMissing_.clear();
     try {
         TabellenLesen();
     } catch (const InOutError& failure) {
-        StatusBar1->showMessage(forms::noTablesNotice(failure));
+        tablesMissing_ = forms::noTablesNotice(failure);
+        StatusBar1->showMessage(tablesMissing_);
         throw;
     }
     sampleTables_ = holdsSampleTables(Tabelle);
@@ -707,6 +710,11 @@ void THonorarForm::Recalculate()
     if (!refusedTerms)
         terms = std::get<StatementTerms>(terms_);
     const editions::Edition* edition = builtInEdition();
+    if (!edition && !tablesMissing_.isEmpty()) { // no fee from tables of zeros
+        HonorarL->clear();
+        RechenwegL->clear();
+        return noStatement(tablesMissing_);
+    }
     const int section = LeistungCB->currentIndex();
     const auto keepZone = [this](int zone) { HonorarzoneCB->setCurrentIndex(zone); };
     try {

@@ -126,6 +126,7 @@ private:
     QScrollArea* pathArea_ = nullptr;
     Separators separators_;
     bool sampleTables_ = false;                       // the data file's tables are the samples
+    QString tablesMissing_;                           // why the data file's could not be read
     std::variant<StatementTerms, std::string> terms_; // or why there are none
     QWidget* refusedTerm_ = nullptr;                  //   and the field that says so
     QString whyNoStatement_;                          // where the last recalculation made none
