@@ -563,6 +563,9 @@ private slots:
             QCOMPARE(form.StatusBar1->currentMessage(),
                      QStringLiteral("Keine Honorartafeln geladen: Vemro.dat fehlt in ") +
                          QDir::toNativeSeparators(QDir::currentPath()));
+            // No fee from tables of zeros: the totals say why, not a range from 0 to 0.
+            QCOMPARE(form.ErgebnisL->text(), form.StatusBar1->currentMessage());
+            QVERIFY(form.HonorarL->text().isEmpty());
         }
     }
 
