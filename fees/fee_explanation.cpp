@@ -85,14 +85,15 @@ std::pair<std::string, std::string> blendOperands(const FeeInterpolation& steps,
 // Both bracketing rows, both interpolations written out, the rate step and the fee.
 // `table` is the one the recalculation ran on, `costs` its costs.
 void writeSteps(TextOut& out, const Writer& w, const ExplainedTable& table, double costs, const FeeInterpolation& steps,
-                std::string_view zoneNumeral, const RatePosition& rate, std::string_view rateWords)
+                std::string_view zoneNumeral, const RatePosition& rate, std::string_view rateWords, PathWords words)
 {
     const TableRow& lower = table.rows[static_cast<std::size_t>(steps.lowerRow)];
     const TableRow& upper = table.rows[static_cast<std::size_t>(steps.upperRow)];
     out << "Die Kosten liegen zwischen diesen Zeilen der Honorartafel (Honorarzone " << zoneNumeral << "):\n";
     for (const auto& [index, row] : {std::pair{steps.lowerRow, &lower}, std::pair{steps.upperRow, &upper}})
-        out << "  Zeile " << index + 1 << ": " << w.euro((*row)[0]) << "   von " << w.euro((*row)[steps.minColumn])
-            << "   bis " << w.euro((*row)[steps.maxColumn]) << "\n";
+        out << "  " << (words == PathWords::DataTool ? "Zeile " + std::to_string(index + 1) + ": " : std::string())
+            << w.euro((*row)[0]) << "   von " << w.euro((*row)[steps.minColumn]) << "   bis "
+            << w.euro((*row)[steps.maxColumn]) << "\n";
     const double distance = costs - lower[0], spacing = upper[0] - lower[0];
     const auto line = [&](std::string_view what, int column, double result) {
         out << "\n"
@@ -119,14 +120,19 @@ std::string explainRecalculation(const Recalculation& r, int zoneIndex, int rate
 {
     if (!r.table)
         return std::string(kInvalidInputText) + "\n";
-    const Section& leistung = kSections.at(static_cast<std::size_t>(r.table->section));
-    const ExplainedTable table{
-        leistung.name + std::string(" (Tabelle ") + std::to_string(leistung.tabNr) + ")",
-        TableRows(Tabelle.at(static_cast<std::size_t>(leistung.tabNr - 1))),
-        leistung.zones(),
-        {kRateStepNames[0], kRateStepNames[1], kRateStepNames[2], kRateStepNames[3], kRateStepNames[4]},
-        "vom Mindest- zum Vollsatz"};
-    return explainOn(r, table, zoneIndex, RatePosition::quarter(rateIndex), separators);
+    return explainOn(r, sectionTable(r.table->section), zoneIndex, RatePosition::quarter(rateIndex), separators);
+}
+
+ExplainedTable sectionTable(int section)
+{
+    static constexpr std::array<std::string_view, 4> kSources = {"Tabelle 1", "Tabelle 2", "Tabelle 3", "Tabelle 4"};
+    const Section& leistung = kSections.at(static_cast<std::size_t>(section));
+    return {leistung.name,
+            kSources.at(static_cast<std::size_t>(leistung.tabNr - 1)),
+            TableRows(Tabelle.at(static_cast<std::size_t>(leistung.tabNr - 1))),
+            leistung.zones(),
+            {kRateStepNames[0], kRateStepNames[1], kRateStepNames[2], kRateStepNames[3], kRateStepNames[4]},
+            "vom Mindest- zum Vollsatz"};
 }
 
 std::string noFeeText(const Recalculation& r, std::string_view outsideNote, const Separators& separators)
@@ -150,7 +156,7 @@ std::string rateName(const ExplainedTable& table, const RatePosition& rate, cons
 }
 
 std::string explainOn(const Recalculation& r, const ExplainedTable& table, int zoneIndex, const RatePosition& rate,
-                      const Separators& separators)
+                      const Separators& separators, PathWords words)
 {
     if (!r.table)
         return std::string(kInvalidInputText) + "\n";
@@ -163,12 +169,14 @@ std::string explainOn(const Recalculation& r, const ExplainedTable& table, int z
                                      ? ""
                                      : std::string(" (statt ") + kZoneNumerals.at(static_cast<std::size_t>(zoneIndex)) +
                                            ": die Tabelle hat " + std::to_string(table.zones) + " Zonen)";
-    out << "Leistung:            " << table.name << ", Honorarzone " << zoneNumeral << keptZone << ", " << rateWords
-        << "\n";
+    const std::string source =
+        words == PathWords::DataTool && !table.source.empty() ? " (" + std::string(table.source) + ")" : std::string();
+    out << "Leistung:            " << table.name << source << ", Honorarzone " << zoneNumeral << keptZone << ", "
+        << rateWords << "\n";
     // A table is selected only for costs that were read.
     out << "Anrechenbare Kosten: " << w.euro(*r.costs) << "\n\n";
     if (r.kind() == OutcomeKind::Fee)
-        writeSteps(out, w, table, *r.costs, *r.steps, zoneNumeral, rate, rateWords);
+        writeSteps(out, w, table, *r.costs, *r.steps, zoneNumeral, rate, rateWords, words);
     else
         out << noFeeText(r, table.outsideNote, separators);
     return std::move(out).str();

@@ -15,24 +15,32 @@
 
 namespace vemro {
 
-// The path for a recalculation run for the zone `zoneIndex` asked for (from 0; a table of
-// fewer zones keeps it within them, which is said) and the rate `rateIndex`, on the table of
-// the store Tabelle it ran on; the window's message where it found no fee.
-std::string explainRecalculation(const Recalculation& r, int zoneIndex, int rateIndex, const Separators& separators);
-
 // A table as the path names it, and its words for the rates.
 struct ExplainedTable {
-    std::string name; // "§ 16 - Gebäude (Tabelle 4)"
+    std::string name;        // "§ 16 - Gebäude"
+    std::string_view source; // the data file's words for it, "Tabelle 4" (or none)
     TableRows rows;
-    int zones;
+    int zones = 0;
     std::array<std::string_view, 5> rateNames; // by rate index, the zone's lower fee first
     std::string_view rateSpan;                 // "vom Mindest- zum Vollsatz"
     std::string_view outsideNote{};            // what holds for costs outside the table, where the edition says
 };
 
+// The data tool's path names the data file's table and rows ("§ 16 - Gebäude (Tabelle 4)",
+// "Zeile 11: …"); a client's statement needs neither.
+enum class PathWords { DataTool, Client };
+
+// The data file's section at list index `section` as the path names it, on the store Tabelle.
+ExplainedTable sectionTable(int section);
+
+// The path for a recalculation run for the zone `zoneIndex` asked for (from 0; a table of
+// fewer zones keeps it within them, which is said) and the rate `rateIndex`, on the table of
+// the store Tabelle it ran on; the window's message where it found no fee.
+std::string explainRecalculation(const Recalculation& r, int zoneIndex, int rateIndex, const Separators& separators);
+
 // The same for a recalculation that ran on `table` (recalculateOn) at the rate position `rate`.
 std::string explainOn(const Recalculation& r, const ExplainedTable& table, int zoneIndex, const RatePosition& rate,
-                      const Separators& separators);
+                      const Separators& separators, PathWords words = PathWords::DataTool);
 
 // Why a recalculation found no fee: the window's message, and for costs outside the table
 // its range and `outsideNote`, what the edition says of them (may be empty); one line each.

@@ -37,6 +37,8 @@ StatementCalculation calculateStatement(const StatementRequest& request, const s
                                         const std::function<void(int zoneIndex)>& keepZone)
 {
     StatementCalculation c;
+    c.request = request;
+    c.table = sectionTable(request.section);
     c.terms = terms;
     // The data file's edition knows only the quarter steps.
     const std::optional<int> step = request.rate.quarterStep();
@@ -50,9 +52,15 @@ StatementCalculation calculateStatement(const StatementRequest& request, const s
     return c;
 }
 
+std::string clientPath(const StatementCalculation& c, const Separators& separators)
+{
+    return explainOn(c.recalculation, c.table, c.request.zoneIndex, c.request.rate, separators, PathWords::Client);
+}
+
 ExplainedTable explainedTable(const editions::Edition& edition, const editions::Service& service)
 {
     return {editions::serviceTitle(edition, service),
+            {},
             service.table.rows(),
             service.table.zones(),
             edition.rateNames,
@@ -82,9 +90,11 @@ StatementCalculation calculateEditionStatement(const editions::Edition& edition,
                                                const std::optional<StatementTerms>& terms, const Separators& separators)
 {
     StatementCalculation c;
+    c.request = request;
+    c.table = explainedTable(edition, service);
     c.terms = terms;
     c.recalculation = recalculateOn(service.table, request.costsText, separators, request.zoneIndex, request.rate);
-    c.path = explainOn(c.recalculation, explainedTable(edition, service), request.zoneIndex, request.rate, separators);
+    c.path = explainOn(c.recalculation, c.table, request.zoneIndex, request.rate, separators);
     addStatement(c, edition.outsideTable, edition.interiors, separators,
                  [&](double fee) { return feeStatement(fee, editionPhases(edition, service, *terms), *terms); });
     return c;

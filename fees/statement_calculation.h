@@ -26,6 +26,8 @@ struct StatementRequest {
 };
 
 struct StatementCalculation {
+    StatementRequest request;
+    ExplainedTable table; // the one it ran on
     Recalculation recalculation;
     std::optional<StatementTerms> terms;
     std::string path;                      // the calculation path, or the window's message
@@ -45,6 +47,9 @@ struct StatementCalculation {
 StatementCalculation calculateStatement(const StatementRequest& request, const std::optional<StatementTerms>& terms,
                                         const Separators& separators,
                                         const std::function<void(int zoneIndex)>& keepZone = {});
+
+// The path in a client's words (PathWords::Client), for the printed statement.
+std::string clientPath(const StatementCalculation& calculation, const Separators& separators);
 
 // A built-in edition's service as the path names it: "Fassung 2021, § 35 Gebäude und
 // Innenräume", with the edition's words for the rates.

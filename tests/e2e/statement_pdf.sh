@@ -33,6 +33,8 @@ for folder in samples fixture; do
         # Every amount explain names, as often as it names it (the path's and the statement's).
         bash "$same_amounts" explained.txt "$folder/out.pdf" >missing.txt || fail "$folder: $call: $(cat missing.txt)"
         grep -q '^ *Honorarermittlung' shown.txt || fail "$folder: $call: no title"
+        # The data file's words (which table, which row) are explain's, not a client's.
+        grep -qE 'Zeile [0-9]+:|\(Tabelle [0-9]\)' shown.txt && fail "$folder: $call: the data file's words on the page"
         pdfinfo "$folder/out.pdf" | grep -q '^Page size: *595\(\.[0-9]*\)\? x 842\(\.[0-9]*\)\? pts (A4)' ||
             fail "$folder: $call: not A4: $(pdfinfo "$folder/out.pdf" | grep 'Page size')"
         fonts=$(pdffonts "$folder/out.pdf" | tail -n +3)

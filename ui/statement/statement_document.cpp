@@ -125,7 +125,7 @@ QString statementHtml(const StatementHeading& heading, const StatementCalculatio
     field("Auftraggeber:", heading.client);
     html += QStringLiteral("</table><h2 style=\"font-size: 12pt\">Berechnung</h2>");
     html += QStringLiteral("<pre style=\"font-family: 'Liberation Mono', 'Courier New'; font-size: 7.5pt\">") +
-            escaped(c.path) + QStringLiteral("</pre>");
+            escaped(clientPath(c, separators)) + QStringLiteral("</pre>");
     if (c.statement) {
         const FeeStatement& s = *c.statement;
         html += QStringLiteral("<h2 style=\"font-size: 12pt\">") + escaped(c.statementTitle) +
