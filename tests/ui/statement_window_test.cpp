@@ -312,6 +312,10 @@ private slots:
         QVERIFY2(form.ErgebnisL->text().contains(
                      QStringLiteral("Hinweis: Die Anteile ergeben zusammen 125 % des vollen Honorars.\n")),
                  qPrintable(form.ErgebnisL->text()));
+        form.NebenkostenED->setText(QStringLiteral("10000000000000"));
+        QVERIFY2(
+            form.ErgebnisL->text().endsWith(QStringLiteral("Hinweis: Die Nebenkosten sind höher als das Honorar.\n")),
+            qPrintable(form.ErgebnisL->text()));
     }
 
     // Print, save and copy say why where there is no statement, and do nothing else.

@@ -762,12 +762,13 @@ void THonorarForm::Recalculate()
         amounts.at(static_cast<std::size_t>(line.phase.number - 1)) =
             QString::fromStdString(euroText(line.cents, separators_));
     showAmounts(amounts);
-    ErgebnisL->setText(QString::fromStdString(c.statementLines) + sharesNotes(*c.statement));
+    ErgebnisL->setText(QString::fromStdString(c.statementLines) + statementNotes(*c.statement));
 }
 
-QString THonorarForm::sharesNotes(const FeeStatement& statement) const
+QString THonorarForm::statementNotes(const FeeStatement& statement) const
 {
-    // Shares above the schedule's and above the whole fee may be agreed; they are said.
+    // Shares above the schedule's and above the whole fee may be agreed, and expenses above
+    // the fee: they are said.
     QString notes;
     std::int64_t paid = 0;
     for (const StatementLine& line : statement.lines) {
@@ -781,6 +782,8 @@ QString THonorarForm::sharesNotes(const FeeStatement& statement) const
     if (paid > Percentage::whole().hundredths())
         notes += QStringLiteral("Hinweis: Die Anteile ergeben zusammen %1 des vollen Honorars.\n")
                      .arg(QString::fromStdString(percentText(Percentage(paid), separators_)));
+    if (statement.expenses && statement.expenses->value() > statement.withSurcharge.value())
+        notes += QStringLiteral("Hinweis: Die Nebenkosten sind höher als das Honorar.\n");
     return notes.isEmpty() ? notes : QStringLiteral("\n") + notes;
 }
 

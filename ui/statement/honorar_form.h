@@ -107,8 +107,8 @@ private:
     void markAgreedShares();
     // The field a refusal names (none: no field) tinted and telling why; the others plain.
     void markRefused(QWidget* field, const QString& why);
-    // What the statement's shares have that is agreed and unusual, a line each.
-    QString sharesNotes(const FeeStatement& statement) const;
+    // What the statement has that is agreed and unusual, a line each.
+    QString statementNotes(const FeeStatement& statement) const;
     bool hasStatement() const;
     // Whether there is a statement to print, save or copy; where there is none, a box says why.
     bool statementToHandOut(const QString& action);
