@@ -33,7 +33,7 @@ windows_processes() { # "name parent id" of each Windows process
 grep -aq 'requestedExecutionLevel level="asInvoker"' "$installer" || fail "the installer asks for administrator rights"
 timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "the installer failed"
 wineserver -w
-for f in vemro.exe vemro-data.exe vemro-honorar.exe LIESMICH.txt Anleitung.md Anleitung.html "Honorartafeln 2002/Vemro.dat" Uninstall.exe; do
+for f in vemro.exe vemro-data.exe vemro-honorar.exe vemro-honorar.com LIESMICH.txt Anleitung.md Anleitung.html "Honorartafeln 2002/Vemro.dat" Uninstall.exe; do
     [ -f "$target/$f" ] || fail "not installed: $f"
 done
 [ -e "$target/Vemro.dat" ] && fail "the bundled tables were put where VEMRO would read them in the program's folder"
@@ -283,7 +283,7 @@ else
 fi
 
 listing=$(unzip -Z1 "$zip")
-for f in vemro.exe vemro-data.exe vemro-honorar.exe Vemro.dat LIESMICH.txt Anleitung.md Anleitung.html; do
+for f in vemro.exe vemro-data.exe vemro-honorar.exe vemro-honorar.com Vemro.dat LIESMICH.txt Anleitung.md Anleitung.html; do
     grep -q "/$f\$" <<<"$listing" || fail "the .zip lacks $f"
 done
 readme=$(unzip -p "$zip" '*/LIESMICH.txt' | tr -d '\r')
