@@ -22,6 +22,7 @@
 #include "ui/statement/german_dialogs.h"
 #include "ui/statement/honorar_form.h"
 #include "ui/statement/statement_document.h"
+#include "ui/statement/statement_file.h"
 #include "ui/toolkit/application.h"
 
 #include <QDate>
@@ -41,7 +42,9 @@ constexpr int kExitNoFee = 1;
 constexpr int kExitWrongCall = 2;
 std::string usage()
 {
-    return "Aufruf: vemro-honorar [--pdf DATEI PARAGRAPH ZONE SATZ KOSTEN [OPTIONEN]]\n"
+    return "Aufruf: vemro-honorar [DATEI.honorar]\n"
+           "       vemro-honorar --pdf DATEI PARAGRAPH ZONE SATZ KOSTEN [OPTIONEN]\n"
+           "       vemro-honorar --pdf DATEI GESPEICHERT.honorar\n"
            "       vemro-honorar --version\n"
            "       vemro-honorar --pdf DATEI --fassung JAHR LEISTUNG ZONE SATZ KOSTEN [OPTIONEN]\n"
            "  ohne Argumente das Fenster; mit --pdf die Honorarermittlung als PDF, ohne Fenster,\n"
@@ -67,9 +70,45 @@ int writeStatementPdf(const std::string& path, const StatementCalculation& calcu
     return 0;
 }
 
+// The data file's tables, refused with the folder where it was looked for.
+void readDataFile()
+{
+    try {
+        TabellenLesen();
+    } catch (const InOutError& failure) {
+        std::string why = failure.what();
+        if (why.ends_with('.'))
+            why.pop_back();
+        throw io::Refusal("Vemro.dat: " + why + " (gesucht in " +
+                          io::shownFileName(QDir::toNativeSeparators(QDir::currentPath()).toStdString()) + ")");
+    }
+}
+
+// The statement a saved file holds, as the window shows it, written to `pdfPath`.
+int writeSavedStatementPdf(const std::string& pdfPath, const std::string& statementPath)
+{
+    const ui::statement::StatementInputs inputs =
+        ui::statement::readStatementFile(QString::fromStdString(statementPath));
+    if (inputs.edition == 2002)
+        readDataFile(); // refused here, before the window would say so in a box
+    ui::statement::THonorarForm form;
+    form.showInputs(inputs);
+    const QString html = form.documentHtml();
+    if (html.isEmpty()) {
+        io::writeStandardError(form.ErgebnisL->text().toStdString() + "\n");
+        return kExitNoFee;
+    }
+    const QByteArray pdf = ui::statement::statementPdf(html, form.onSampleTables());
+    io::writeDocument(pdfPath, {pdf.constData(), static_cast<std::size_t>(pdf.size())}, io::kPdfDocument,
+                      {"Vemro.dat", statementPath});
+    return 0;
+}
+
 // The statement for the call's inputs, written to `args[0]`.
 int writePdf(const std::vector<std::string>& args)
 {
+    if (args.size() == 2)
+        return writeSavedStatementPdf(args[0], args[1]);
     const Separators separators = locale::localeSeparators(QLocale::system());
     if (args.size() > 1 && args[1] == "--fassung") {
         if (args.size() < 7)
@@ -89,15 +128,7 @@ int writePdf(const std::vector<std::string>& args)
     const StatementTerms terms =
         cli::statementOptions({args.begin() + 5, args.end()}, separators).value_or(StatementTerms{});
     commissionedPhases(request.section, terms);
-    try {
-        TabellenLesen();
-    } catch (const InOutError& failure) {
-        std::string why = failure.what();
-        if (why.ends_with('.'))
-            why.pop_back();
-        throw io::Refusal("Vemro.dat: " + why + " (gesucht in " +
-                          io::shownFileName(QDir::toNativeSeparators(QDir::currentPath()).toStdString()) + ")");
-    }
+    readDataFile();
     return writeStatementPdf(args[0], calculateStatement(request, terms, separators), separators,
                              holdsSampleTables(Tabelle));
 }
@@ -113,7 +144,8 @@ int main(int argc, char** argv)
         return 0;
     }
     const bool pdf = !args.empty() && args.front() == "--pdf";
-    if (!args.empty() && !pdf) {
+    const bool opens = args.size() == 1 && !args.front().starts_with("-");
+    if (!args.empty() && !pdf && !opens) {
         const bool help = args.front() == "--help" || args.front() == "-h";
         io::writeStandardError(help ? "" : "vemro-honorar: unbekanntes Argument \"" + args.front() + "\"\n");
         (help ? io::writeStandardOutput(usage()) : io::writeStandardError(usage()));
@@ -137,5 +169,8 @@ int main(int argc, char** argv)
     }
     ui::statement::installGermanDialogs();
     app.createForm(ui::statement::HonorarForm);
+    if (opens)
+        ui::toolkit::Application::runHandler(
+            [&] { ui::statement::HonorarForm->openFile(QString::fromStdString(args.front())); });
     return app.run();
 }

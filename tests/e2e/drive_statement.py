@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Drives the running VEMRO Honorarermittlung window with the keyboard and reads it back
-through AT-SPI: costs typed, phase 1 unticked, the totals as explain reckons them.
+through AT-SPI: costs typed, phase 1 unticked, the totals as explain reckons them; closed,
+it asks about the changes not saved.
 Usage: drive_statement.py ALL_PHASES.txt WITHOUT_PHASE_1.txt (explain's statements)"""
 import subprocess
 import sys
@@ -44,7 +45,13 @@ def main():
     xdotool("key", "--delay", "100", "alt+p", "space")
     wait_for("the statement without phase 1", lambda: result.name.strip() == without_first, seconds=10)
     print("phase 1 unticked: the statement explain gives for --leistungen 2-6")
+    # Closing asks about the changes not saved: they are thrown away.
     xdotool("key", "alt+F4")
+    discard = wait_for("the question before closing, its \"Verwerfen\"",
+                       lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                    and a.name.replace("&", "") == "Verwerfen"))
+    discard.queryAction().doAction(0)
+    print("closed after the question, the changes thrown away")
 
 
 if __name__ == "__main__":

@@ -4,9 +4,10 @@
 # `vemro-data explain` prints for it stands in the PDF, on A4 pages, with every font
 # embedded; the samples' notice only on the samples; no PDF where explain finds no fee
 # (exit 1, explain's message), and none for a bad call (exit 2).
-# Usage: statement_pdf.sh VEMRO_HONORAR VEMRO_DATA FIXTURE_DATA_FILE SAMPLES.dat
+# Usage: statement_pdf.sh VEMRO_HONORAR VEMRO_DATA FIXTURE_DATA_FILE SAMPLES.dat EXAMPLE.honorar
 set -euo pipefail
 honorar=$(realpath "$1") data=$(realpath "$2") fixture_data_file=$(realpath "$3") samples=$(realpath "$4")
+example=$(realpath "$5")
 same_amounts=$(cd "$(dirname "$0")/../support" && pwd)/same_amounts.sh
 work=${VEMRO_TEST_WORK:?}
 rm -rf "$work" && mkdir -p "$work/samples" "$work/fixture" && cd "$work"
@@ -149,5 +150,21 @@ set -e
 [ $status -eq 2 ] && grep -q 'Umbauzuschlag über dem Höchstwert der Fassung 2021 für Gebäude: 33 %' err.txt ||
     fail "--fassung, a surcharge over the maximum: exit $status, \"$(cat err.txt)\""
 [ -e x.pdf ] && fail "a refused call wrote a PDF"
+
+# A saved statement: the example's PDF shows what explain reckons for its inputs; a file that
+# is no statement is refused and no PDF written.
+"$honorar" --pdf beispiel.pdf "$example" 2>err.txt || fail "--pdf of the example: $(cat err.txt)"
+"$data" explain --fassung 2021 gebaeude 3 30% 1250000.00 --leistungen 1-7 --anteil 5=22.5 --umbau 20 \
+    --nebenkosten 4.5% --ust 19 >explained.txt
+bash "$same_amounts" explained.txt beispiel.pdf >missing.txt || fail "the example: $(cat missing.txt)"
+pdftotext -layout beispiel.pdf - | grep -q 'Neubau Kindertagesstätte Am Lindenhof' || fail "the example's project is not shown"
+printf '{"art": "VEMRO Honorarermittlung", "format": 2}' >neuer.honorar
+set +e
+"$honorar" --pdf neuer.pdf neuer.honorar 2>err.txt
+status=$?
+set -e
+[ $status -eq 2 ] && grep -qF "neuer.honorar: ist im neueren Dateiformat 2 gespeichert" err.txt ||
+    fail "a file of a newer format: exit $status, \"$(cat err.txt)\""
+[ -e neuer.pdf ] && fail "a PDF was written of a file that is no statement"
 
 [ $failures -eq 0 ] && echo "PASS" || exit 1

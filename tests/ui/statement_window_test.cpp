@@ -8,6 +8,7 @@
 #include "tests/support/gui_support.h"
 #include "ui/statement/german_dialogs.h"
 #include "ui/statement/honorar_form.h"
+#include "ui/statement/statement_file.h"
 #include "ui/statement/zone_points_dialog.h"
 
 #include <QAccessible>
@@ -459,6 +460,63 @@ private slots:
         const QString shown = QString::fromUtf8(reader.readAllStandardOutput());
         for (const char* name : {"Haus <Nord>", "Meyer & <Söhne>"})
             QVERIFY2(shown.contains(QString::fromUtf8(name)), qPrintable(shown));
+    }
+
+    // Saved and opened again, in a window of another locale, it is the same statement; a
+    // window with changes not saved asks before it closes.
+    void savesAndOpensTheSameStatement()
+    {
+        gui::DataFolder folder(false);
+        const QLocale before;
+        QString html, fee;
+        vemro::ui::statement::StatementInputs saved;
+        {
+            THonorarForm form;
+            form.LeistungCB->setCurrentIndex(0);
+            form.HonorarzoneCB->setCurrentIndex(2);
+            form.SatzCB->setCurrentIndex(form.SatzCB->count() - 1);
+            form.SatzED->setText(QStringLiteral("30.5"));
+            form.AnKostED->setText(QStringLiteral("300000.25"));
+            form.PhasenTW->item(0, 0)->setCheckState(Qt::Unchecked);
+            form.PhasenTW->item(1, 3)->setText(QStringLiteral("3.5"));
+            form.UmbauED->setText(QStringLiteral("20"));
+            form.NebenkostenED->setText(QStringLiteral("1,500.00 €"));
+            form.BauvorhabenED->setText(QStringLiteral("Haus Nord"));
+            form.AuftraggeberED->setText(QStringLiteral("Meyer & Söhne"));
+            QVERIFY(form.unsavedChanges());
+            saved = form.inputs();
+            vemro::ui::statement::writeStatementFile(QStringLiteral("haus.honorar"), saved);
+            html = form.documentHtml();
+            fee = form.HonorarL->text();
+            QVERIFY(html.contains(QStringLiteral("Haus Nord")) && fee.endsWith(QStringLiteral(" €")));
+        }
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        THonorarForm form;
+        form.showInputs(vemro::ui::statement::readStatementFile(QStringLiteral("haus.honorar")));
+        QCOMPARE(form.AnKostED->text(), QStringLiteral("300000,25"));
+        QCOMPARE(form.NebenkostenED->text(), QStringLiteral("1500,00"));
+        QVERIFY(form.inputs() == saved);
+        QCOMPARE(form.HonorarL->text().remove(u'.').remove(u','), fee.remove(u'.').remove(u','));
+        QLocale::setDefault(before);
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(&form, &change);
+        form.showInputs(vemro::ui::statement::readStatementFile(QStringLiteral("haus.honorar")));
+        QCOMPARE(form.documentHtml(), html);
+
+        // Not saved: closing asks; "Abbrechen" keeps the window, "Verwerfen" closes it.
+        form.show();
+        QVERIFY(form.unsavedChanges()); // opened without the window's own "Öffnen…"
+        for (const auto answer : {QMessageBox::Cancel, QMessageBox::Discard}) {
+            QString asked;
+            gui::onNextModal([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                asked = box ? box->text() : QString();
+                box->button(answer)->click();
+            });
+            form.close();
+            QCOMPARE(asked, QStringLiteral("Die Honorarermittlung ist nicht gespeichert. Vorher speichern?"));
+            QCOMPARE(form.isVisible(), answer == QMessageBox::Cancel);
+        }
     }
 
     // Qt's own dialogs and buttons speak German, as the program does.

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -32,6 +33,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -291,6 +293,13 @@ void THonorarForm::makeControls()
     PdfBtn =
         named(new QPushButton(QStringLiteral("Als PDF spe&ichern…")), "PdfBtn", QStringLiteral("Als PDF speichern"));
     KopierenBtn = named(new QPushButton(QStringLiteral("K&opieren")), "KopierenBtn", QStringLiteral("Kopieren"));
+    OeffnenBtn = named(new QPushButton(QStringLiteral("Öffnen…")), "OeffnenBtn", QStringLiteral("Öffnen"));
+    SpeichernBtn = named(new QPushButton(QStringLiteral("Speichern")), "SpeichernBtn", QStringLiteral("Speichern"));
+    SpeichernUnterBtn = named(new QPushButton(QStringLiteral("Speichern unter…")), "SpeichernUnterBtn",
+                              QStringLiteral("Speichern unter"));
+    OeffnenBtn->setToolTip(QStringLiteral("Eine gespeicherte Honorarermittlung öffnen (Strg+O)"));
+    SpeichernBtn->setToolTip(QStringLiteral("Die Honorarermittlung speichern (Strg+S)"));
+    SpeichernUnterBtn->setToolTip(QStringLiteral("Unter einem neuen Namen speichern (Strg+Umschalt+S)"));
 }
 
 void THonorarForm::layOutControls()
@@ -341,6 +350,12 @@ void THonorarForm::layOutControls()
     buttons->addWidget(KopierenBtn);
     buttons->addStretch();
     results->addLayout(buttons);
+    auto* fileButtons = new QHBoxLayout;
+    fileButtons->addWidget(OeffnenBtn);
+    fileButtons->addWidget(SpeichernBtn);
+    fileButtons->addWidget(SpeichernUnterBtn);
+    fileButtons->addStretch();
+    results->addLayout(fileButtons);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
@@ -454,7 +469,19 @@ void THonorarForm::connectControls()
             [this] { toolkit::Application::runHandler([this] { DruckenClick(); }); });
     connect(PdfBtn, &QPushButton::clicked, this, [this] { toolkit::Application::runHandler([this] { PdfClick(); }); });
     connect(KopierenBtn, &QPushButton::clicked, this, [this] { KopierenClick(); });
+    const auto handled = [this](void (THonorarForm::*click)()) {
+        return [this, click] { toolkit::Application::runHandler([this, click] { (this->*click)(); }); };
+    };
+    connect(OeffnenBtn, &QPushButton::clicked, this, handled(&THonorarForm::OeffnenClick));
+    connect(SpeichernBtn, &QPushButton::clicked, this, handled(&THonorarForm::SpeichernClick));
+    connect(SpeichernUnterBtn, &QPushButton::clicked, this, handled(&THonorarForm::SpeichernUnterClick));
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, handled(&THonorarForm::OeffnenClick));
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            handled(&THonorarForm::SpeichernClick));
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this), &QShortcut::activated, this,
+            handled(&THonorarForm::SpeichernUnterClick));
     termsChanged();
+    saved_ = inputs();
 }
 
 void THonorarForm::chooseEdition()

@@ -12,6 +12,7 @@
 #include "fees/number_text.h"
 #include "fees/statement_calculation.h"
 #include "ui/statement/statement_document.h"
+#include "ui/statement/statement_file.h"
 #include "ui/toolkit/fixed_size_window.h"
 
 #include <QCheckBox>
@@ -62,6 +63,9 @@ public:
     QPushButton* DruckenBtn;
     QPushButton* PdfBtn;
     QPushButton* KopierenBtn;
+    QPushButton* OeffnenBtn; // the statement kept as a file (Ctrl+O, Ctrl+S, Ctrl+Shift+S)
+    QPushButton* SpeichernBtn;
+    QPushButton* SpeichernUnterBtn;
     QStatusBar* StatusBar1;
 
     // The recalculation, bound to every input.
@@ -72,12 +76,33 @@ public:
     // The document as a PDF file at `path` (Refusal where it cannot be written there).
     void saveDocument(const QString& path);
     void PunkteClick();
+    void OeffnenClick();
+    void SpeichernClick();
+    void SpeichernUnterClick();
+    // Shows the statement saved at `path` (StatementFileError where it holds none).
+    void openFile(const QString& path);
+
+    // Every input of the window, as a file keeps it (FieldRefusal for a field that cannot be
+    // read), and the window showing `inputs`.
+    StatementInputs inputs() const;
+    void showInputs(const StatementInputs& inputs);
+    // Whether the inputs differ from those last saved or opened (or shown at the start).
+    bool unsavedChanges() const;
+    // Asks whether unsaved changes may go: saved first (true where that succeeded), thrown
+    // away (true), or kept (false).
+    bool agreeToLoseChanges();
+    // Whether the statement is reckoned on the samples' tables.
+    bool onSampleTables() const { return sampleTables_; }
+    // The file the statement was last saved to or opened from (none yet: empty).
+    const QString& filePath() const { return filePath_; }
 
     // The document as it stands (empty where there is no statement).
     QString documentHtml() const;
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Unsaved changes are asked for: saved, thrown away, or the window stays.
+    void closeEvent(QCloseEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
@@ -125,8 +150,10 @@ private:
     QScrollArea* resultArea_ = nullptr; // ErgebnisL's and RechenwegL's
     QScrollArea* pathArea_ = nullptr;
     Separators separators_;
-    bool sampleTables_ = false;                       // the data file's tables are the samples
-    QString tablesMissing_;                           // why the data file's could not be read
+    bool sampleTables_ = false; // the data file's tables are the samples
+    QString tablesMissing_;     // why the data file's could not be read
+    QString filePath_;
+    std::optional<StatementInputs> saved_;            // as last saved, opened or first shown
     std::variant<StatementTerms, std::string> terms_; // or why there are none
     QWidget* refusedTerm_ = nullptr;                  //   and the field that says so
     QString whyNoStatement_;                          // where the last recalculation made none

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+// The statement window's inputs kept as a file: saved, opened, and asked for on closing.
+#include "ui/statement/honorar_form.h"
+
+#include "fees/outcome_texts.h"
+#include "ui/statement/free_text.h"
+#include "ui/statement/term_fields.h"
+#include "ui/toolkit/application.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <array>
+
+namespace vemro::ui::statement {
+namespace {
+
+// The services' words in the file, in the order of the window's list.
+const std::array<QString, 4> kServiceKeys = {QStringLiteral("gebaeude"), QStringLiteral("tragwerk"),
+                                             QStringLiteral("waermeschutz"), QStringLiteral("bauakustik")};
+const Separators kPoint{U'.', std::nullopt};
+const QString kFileFilter = QStringLiteral("Honorarermittlungen (*.honorar)");
+
+} // namespace
+
+StatementInputs THonorarForm::inputs() const
+{
+    StatementInputs in;
+    const int edition = FassungCB->currentIndex();
+    in.edition = edition < static_cast<int>(editions::kYears.size())
+                     ? editions::kYears.at(static_cast<std::size_t>(edition))
+                     : 2002;
+    in.service = kServiceKeys.at(static_cast<std::size_t>(LeistungCB->currentIndex()));
+    in.interiors = AusbautenCB->isChecked();
+    in.zone = HonorarzoneCB->currentIndex() + 1;
+    const RatePosition rate = rateOfTheFields();
+    in.rate = rate.quarterStep() ? QString::number(*rate.quarterStep())
+                                 : QString::fromStdString(formatPercentage(rate.share(), kPoint)) + QLatin1Char('%');
+    // The costs as typed, with a point: the same number in any locale.
+    const QString costs = AnKostED->text().trimmed();
+    if (!costs.isEmpty()) {
+        try {
+            parseAmount(costs.toStdString(), separators_);
+        } catch (const InvalidNumber&) {
+            throw FieldRefusal(QStringLiteral("Anrechenbare Kosten: \"%1\" ist keine Zahl").arg(costs.left(40)),
+                               AnKostED);
+        }
+        in.costs = QString(costs).replace(QString::fromUcs4(&separators_.decimal, 1), QStringLiteral("."));
+    }
+    in.project = cleanedFreeText(BauvorhabenED->text());
+    in.client = cleanedFreeText(AuftraggeberED->text());
+    in.date = DatumED->date();
+    for (int i = 0; i < PhasenTW->rowCount(); ++i) {
+        const QTableWidgetItem* number = PhasenTW->item(i, 0);
+        if (!(number->flags() & Qt::ItemIsUserCheckable))
+            continue;
+        PhaseChoice choice{number->text().toInt(), number->checkState() == Qt::Checked, {}};
+        const QString agreed = PhasenTW->item(i, 3)->text();
+        if (!agreed.trimmed().isEmpty())
+            choice.agreed = percentField(
+                agreed, QStringLiteral("Leistungsphase ") + number->text() + QStringLiteral(", vereinbart"),
+                separators_);
+        in.phases.push_back(choice);
+    }
+    if (!UmbauED->text().trimmed().isEmpty())
+        in.surcharge = percentField(UmbauED->text(), QStringLiteral("Umbauzuschlag"), separators_);
+    if (isPercentage(NebenkostenED->text()))
+        in.expensesRate = percentField(NebenkostenED->text(), QStringLiteral("Nebenkosten"), separators_);
+    else if (!NebenkostenED->text().trimmed().isEmpty())
+        in.expenses = amountField(NebenkostenED->text(), QStringLiteral("Nebenkosten"), separators_);
+    if (!UstED->text().trimmed().isEmpty())
+        in.vat = percentField(UstED->text(), QStringLiteral("Umsatzsteuer"), separators_);
+    return in;
+}
+
+void THonorarForm::showInputs(const StatementInputs& in)
+{
+    const auto share = [this](Percentage p) { return QString::fromStdString(formatPercentage(p, separators_)); };
+    const int edition = static_cast<int>(std::find(editions::kYears.begin(), editions::kYears.end(), in.edition) -
+                                         editions::kYears.begin());
+    FassungCB->setCurrentIndex(edition); // the data file's, after the built-in ones, where it is none of them
+    LeistungCB->setCurrentIndex(
+        static_cast<int>(std::find(kServiceKeys.begin(), kServiceKeys.end(), in.service) - kServiceKeys.begin()));
+    AusbautenCB->setChecked(in.interiors);
+    HonorarzoneCB->setCurrentIndex(in.zone - 1);
+    if (in.rate.endsWith(QLatin1Char('%'))) {
+        SatzCB->setCurrentIndex(SatzCB->count() - 1);
+        SatzED->setText(share(Percentage(parseHundredths(in.rate.chopped(1).toStdString(), kPoint))));
+    } else {
+        SatzCB->setCurrentIndex(in.rate.toInt());
+        SatzED->clear();
+    }
+    AnKostED->setText(QString(in.costs).replace(QLatin1Char('.'), QString::fromUcs4(&separators_.decimal, 1)));
+    BauvorhabenED->setText(in.project);
+    AuftraggeberED->setText(in.client);
+    DatumED->setDate(in.date);
+    for (int i = 0; i < PhasenTW->rowCount(); ++i) {
+        QTableWidgetItem* number = PhasenTW->item(i, 0);
+        for (const PhaseChoice& choice : in.phases)
+            if (choice.number == number->text().toInt() && (number->flags() & Qt::ItemIsUserCheckable)) {
+                number->setCheckState(choice.commissioned ? Qt::Checked : Qt::Unchecked);
+                PhasenTW->item(i, 3)->setText(choice.agreed ? share(*choice.agreed) : QString());
+            }
+    }
+    UmbauED->setText(in.surcharge ? share(*in.surcharge) : QString());
+    NebenkostenED->setText(in.expensesRate ? share(*in.expensesRate) + QStringLiteral(" %")
+                           : in.expenses
+                               ? QString::fromStdString(formatCents(*in.expenses, {separators_.decimal, std::nullopt}))
+                               : QString());
+    UstED->setText(in.vat ? share(*in.vat) : QString());
+}
+
+bool THonorarForm::unsavedChanges() const
+{
+    try {
+        return !saved_ || inputs() != *saved_;
+    } catch (const FieldRefusal&) { // a field that cannot be read is no saved one
+        return true;
+    }
+}
+
+void THonorarForm::SpeichernClick()
+{
+    if (filePath_.isEmpty())
+        return SpeichernUnterClick();
+    const StatementInputs in = inputs();
+    writeStatementFile(filePath_, in);
+    saved_ = in;
+    StatusBar1->showMessage(QStringLiteral("Gespeichert: ") + QDir::toNativeSeparators(filePath_), 10000);
+}
+
+void THonorarForm::SpeichernUnterClick()
+{
+    inputs(); // a field that cannot be read is said before a name is asked for
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Honorarermittlung speichern"),
+        filePath_.isEmpty() ? QStringLiteral("Honorarermittlung.honorar") : filePath_, kFileFilter);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".honorar")))
+        path += QStringLiteral(".honorar");
+    const QString before = filePath_;
+    filePath_ = path;
+    try {
+        SpeichernClick();
+    } catch (...) {
+        filePath_ = before;
+        throw;
+    }
+}
+
+void THonorarForm::OeffnenClick()
+{
+    if (unsavedChanges() && !agreeToLoseChanges())
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Honorarermittlung öffnen"), filePath_,
+                                                      kFileFilter + QStringLiteral(";;Alle Dateien (*)"));
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void THonorarForm::openFile(const QString& path)
+{
+    const StatementInputs in = readStatementFile(path); // refused before the window changes
+    showInputs(in);
+    filePath_ = path;
+    saved_ = inputs();
+    StatusBar1->showMessage(QStringLiteral("Geöffnet: ") + QDir::toNativeSeparators(path), 10000);
+}
+
+bool THonorarForm::agreeToLoseChanges()
+{
+    const auto answer = QMessageBox::question(
+        this, windowTitle(), QStringLiteral("Die Honorarermittlung ist nicht gespeichert. Vorher speichern?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer != QMessageBox::Save)
+        return false;
+    toolkit::Application::runHandler([this] { SpeichernClick(); });
+    return !unsavedChanges(); // saved, not refused or cancelled
+}
+
+void THonorarForm::closeEvent(QCloseEvent* event)
+{
+    if (unsavedChanges() && !agreeToLoseChanges())
+        return event->ignore();
+    FixedSizeWindow::closeEvent(event);
+}
+
+} // namespace vemro::ui::statement

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A statement kept as a file: every input of the window, as JSON in UTF-8, its amounts and
+// shares as decimal text with a point (never binary floating point, never the locale's
+// separators), so that it opens as the same statement anywhere:
+//
+//   {
+//       "art": "VEMRO Honorarermittlung",
+//       "format": 1,
+//       "fassung": 2021,                 2021, 2013, 2009, or 2002 (the data file's)
+//       "leistung": "gebaeude",          gebaeude, tragwerk, waermeschutz, bauakustik
+//       "innenraeume": false,
+//       "honorarzone": 3,                1 to 5
+//       "satz": "1",                     a quarter step "0" to "4", or a percentage "30.5%"
+//       "kosten": "325000.50",           the chargeable costs as typed, with a point
+//       "bauvorhaben": "…", "auftraggeber": "…", "datum": "2027-01-04",
+//       "leistungsphasen": [{"nr": 1, "beauftragt": true, "vereinbart": "1.5"}, …],
+//       "umbauzuschlag": "20", "nebenkosten": "5%" or "1500.00", "umsatzsteuer": "19"
+//   }
+//
+// "vereinbart", "umbauzuschlag", "nebenkosten" and "umsatzsteuer" may be missing (none).
+
+#include "fees/money.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace vemro::ui::statement {
+
+struct PhaseChoice {
+    int number = 0;
+    bool commissioned = true;
+    std::optional<Percentage> agreed;
+    bool operator==(const PhaseChoice&) const = default;
+};
+
+struct StatementInputs {
+    int edition = 2021;
+    QString service = QStringLiteral("tragwerk");
+    bool interiors = false;
+    int zone = 2;                       // 1 to 5
+    QString rate = QStringLiteral("0"); // "0" to "4", or "30%"
+    QString costs;                      // digits, at most one point, an exponent: as typed, with a point
+    QString project;
+    QString client;
+    QDate date;
+    std::vector<PhaseChoice> phases;
+    std::optional<Percentage> surcharge;
+    std::optional<Percentage> expensesRate; // expenses as a share,
+    std::optional<Cents> expenses;          //   or as an amount
+    std::optional<Percentage> vat;
+    bool operator==(const StatementInputs&) const = default;
+};
+
+// A file that is not a statement of this format: broken, of a newer format, of another kind;
+// the text says which and why, in German.
+class StatementFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file's bytes, and the inputs they hold (StatementFileError where they hold none).
+QByteArray statementFileBytes(const StatementInputs& inputs);
+StatementInputs statementInputs(const QByteArray& bytes);
+
+// Read from and written to `path`: never more than a megabyte read; written safely, never
+// over the tables or a file of another kind (io::Refusal then).
+StatementInputs readStatementFile(const QString& path);
+void writeStatementFile(const QString& path, const StatementInputs& inputs);
+
+} // namespace vemro::ui::statement
