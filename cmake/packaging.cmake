@@ -49,6 +49,7 @@ add_custom_command(OUTPUT ${vemro_changelog}
 add_custom_target(debian_changelog ALL DEPENDS ${vemro_changelog})
 # The user's guide, in German, beside them.
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${vemro_changelog} ${PROJECT_SOURCE_DIR}/docs/Anleitung.md
+              ${PROJECT_SOURCE_DIR}/docs/beispiel.honorar
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vemro)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
