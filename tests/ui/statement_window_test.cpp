@@ -414,7 +414,7 @@ private slots:
         QTest::keyClicks(form.AnKostED, QStringLiteral("50000"));
         // Names as people write them, with characters that mean something in HTML.
         QTest::keyClicks(form.BauvorhabenED, QStringLiteral("Haus <Nord>"));
-        form.AuftraggeberED->setText(QStringLiteral("Meyer & <Söhne>"));
+        form.AuftraggeberED->setPlainText(QStringLiteral("Meyer & <Söhne>"));
         form.KopierenBtn->click();
         const QString copied = QApplication::clipboard()->text();
         QVERIFY2(copied.startsWith(QStringLiteral("Honorarermittlung vom ") + form.DatumED->text() +
@@ -482,7 +482,7 @@ private slots:
             form.UmbauED->setText(QStringLiteral("20"));
             form.NebenkostenED->setText(QStringLiteral("1,500.00 €"));
             form.BauvorhabenED->setText(QStringLiteral("Haus Nord"));
-            form.AuftraggeberED->setText(QStringLiteral("Meyer & Söhne"));
+            form.AuftraggeberED->setPlainText(QStringLiteral("Meyer & Söhne\nAm Markt 1\n12345 Musterstadt"));
             QVERIFY(form.unsavedChanges());
             saved = form.inputs();
             vemro::ui::statement::writeStatementFile(QStringLiteral("haus.honorar"), saved);
@@ -539,10 +539,17 @@ private slots:
         QCOMPARE(form.BauvorhabenED->text(), QStringLiteral("Haus dron[2J Nord"));
         QCOMPARE(form.StatusBar1->currentMessage(), QStringLiteral("Bauvorhaben: Steuerzeichen sind nicht übernommen"));
         QApplication::clipboard()->setText(QString(400, u'x'));
-        form.AuftraggeberED->paste();
-        QCOMPARE(form.AuftraggeberED->text(), QString(300, u'x'));
+        form.ProjektNrED->paste();
+        QCOMPARE(form.ProjektNrED->text(), QString(300, u'x'));
         QCOMPARE(form.StatusBar1->currentMessage(),
-                 QStringLiteral("Auftraggeber: höchstens 300 Zeichen, der Rest ist nicht übernommen"));
+                 QStringLiteral("Projekt-Nr.: höchstens 300 Zeichen, der Rest ist nicht übernommen"));
+        // An address keeps its lines, five of them, and no other control characters.
+        QApplication::clipboard()->setText(
+            QStringLiteral("Meyer\tGmbH\nAm Markt 1\n\n12345 Ort\nz. Hd.\nsechs\nsieben"));
+        form.AuftraggeberED->paste();
+        QCOMPARE(form.AuftraggeberED->toPlainText(), QStringLiteral("MeyerGmbH\nAm Markt 1\n\n12345 Ort\nz. Hd."));
+        QCOMPARE(form.StatusBar1->currentMessage(),
+                 QStringLiteral("Auftraggeber: höchstens 5 Zeilen, der Rest ist nicht übernommen"));
     }
 
     // New separators read the terms again and show the statement in them at once.
@@ -639,12 +646,12 @@ private slots:
         THonorarForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        const QList<QWidget*> expected = {form.FassungCB,     form.LeistungCB, form.AusbautenCB,   form.HonorarzoneCB,
-                                          form.PunkteBtn,     form.SatzCB,     form.SatzED,        form.AnKostED,
-                                          form.AnKost2L,      form.HonorarL,   form.BauvorhabenED, form.AuftraggeberED,
-                                          form.DatumED,       form.PhasenTW,   form.UmbauED,       form.UmbauVorgabeBtn,
-                                          form.NebenkostenED, form.UstED,      form.ErgebnisL,     form.RechenwegL,
-                                          form.DruckenBtn,    form.PdfBtn,     form.KopierenBtn};
+        const QList<QWidget*> expected = {
+            form.FassungCB,     form.LeistungCB,      form.AusbautenCB,    form.HonorarzoneCB, form.PunkteBtn,
+            form.SatzCB,        form.SatzED,          form.AnKostED,       form.AnKost2L,      form.HonorarL,
+            form.BauvorhabenED, form.ProjektNrED,     form.AuftraggeberED, form.DatumED,       form.PhasenTW,
+            form.UmbauED,       form.UmbauVorgabeBtn, form.NebenkostenED,  form.UstED,         form.ErgebnisL,
+            form.RechenwegL,    form.DruckenBtn,      form.PdfBtn,         form.KopierenBtn};
         form.LeistungCB->setCurrentIndex(0);                    // the interiors' box and the points take part
         form.SatzCB->setCurrentIndex(form.SatzCB->count() - 1); // and the rate in percent
         form.FassungCB->setFocus();

@@ -2,24 +2,29 @@
 #include "ui/statement/free_text.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStringList>
+#include <QTextCursor>
 
 namespace vemro::ui::statement {
 namespace {
 
-bool steersText(char32_t c)
+bool steersText(char32_t c, bool lines)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return (c < 0x20 && !(lines && c == U'\n')) || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
 }
 
 } // namespace
 
-QString cleanedFreeText(const QString& text)
+QString cleanedFreeText(const QString& text, bool lines)
 {
     QString cleaned;
     cleaned.reserve(text.size());
     for (const char32_t c : text.toUcs4())
-        if (!steersText(c))
+        if (!steersText(c, lines))
             cleaned += QString::fromUcs4(&c, 1);
     return cleaned;
 }
@@ -43,6 +48,30 @@ void keepFreeTextClean(QLineEdit* field, const QString& name, int maximum, QStat
             cut ? QStringLiteral("%1: höchstens %2 Zeichen, der Rest ist nicht übernommen").arg(name).arg(maximum)
                 : QStringLiteral("%1: Steuerzeichen sind nicht übernommen").arg(name),
             10000);
+    });
+}
+
+void keepAddressClean(QPlainTextEdit* field, const QString& name, int maximumLines, QStatusBar* statusBar)
+{
+    field->setTabChangesFocus(true); // Tab goes on, as from every other field
+    QObject::connect(field, &QPlainTextEdit::textChanged, field, [=] {
+        const QString text = field->toPlainText();
+        QString kept = cleanedFreeText(text, true);
+        const bool dropped = kept.size() != text.size();
+        QStringList lines = kept.split(QLatin1Char('\n'));
+        const bool cut = lines.size() > maximumLines;
+        if (cut)
+            kept = lines.mid(0, maximumLines).join(QLatin1Char('\n'));
+        if (!dropped && !cut)
+            return;
+        const QSignalBlocker quiet(field);
+        field->setPlainText(kept);
+        field->moveCursor(QTextCursor::End);
+        statusBar->showMessage(
+            cut ? QStringLiteral("%1: höchstens %2 Zeilen, der Rest ist nicht übernommen").arg(name).arg(maximumLines)
+                : QStringLiteral("%1: Steuerzeichen sind nicht übernommen").arg(name),
+            10000);
+        emit field->textChanged();
     });
 }
 

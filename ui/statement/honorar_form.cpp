@@ -49,7 +49,8 @@ namespace {
 
 constexpr char kNoPhaseCommissioned[] = "Keine Leistungsphase beauftragt";
 constexpr char kPercentRate[] = "Satz in Prozent";
-constexpr int kFreeTextLength = 300; // characters of the project's and the client's name
+constexpr int kFreeTextLength = 300; // characters of the project's name and number
+constexpr int kAddressLines = 5;     // of the client's address, as a window envelope shows them
 // A refused field's background, and an agreed share's that is above its phase's.
 const QColor kRefusedBackground(255, 214, 214);
 const QColor kNotedBackground(255, 236, 179);
@@ -249,7 +250,12 @@ void THonorarForm::makeControls()
                           QString::fromStdString(formatAmount(-999'999'999'999'999'872.0, separators_)));
     HonorarL = shownValue("HonorarL", QStringLiteral("Honorar (100%)"), QString::fromUtf8(kOutOfRangeText));
     BauvorhabenED = named(new QLineEdit, "BauvorhabenED", QStringLiteral("Bauvorhaben"));
-    AuftraggeberED = named(new QLineEdit, "AuftraggeberED", QStringLiteral("Auftraggeber"));
+    ProjektNrED = named(new QLineEdit, "ProjektNrED", QStringLiteral("Projektnummer"));
+    AuftraggeberED = named(new QPlainTextEdit, "AuftraggeberED", QStringLiteral("Auftraggeber und Anschrift"));
+    // Five lines of an address, as a window envelope shows them.
+    AuftraggeberED->setFixedHeight(AuftraggeberED->fontMetrics().lineSpacing() * kAddressLines +
+                                   2 * (AuftraggeberED->frameWidth() + 4));
+    AuftraggeberED->setLineWrapMode(QPlainTextEdit::NoWrap);
     DatumED = named(new QDateEdit(QDate::currentDate()), "DatumED", QStringLiteral("Datum"));
     DatumED->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DatumED->setCalendarPopup(true);
@@ -328,6 +334,7 @@ void THonorarForm::layOutControls()
     addRow(QStringLiteral("Gelesen:"), AnKost2L);
     addRow(QStringLiteral("Honorar (100%):"), HonorarL);
     addRow(QStringLiteral("&Bauvorhaben:"), BauvorhabenED);
+    addRow(QStringLiteral("Pro&jekt-Nr.:"), ProjektNrED);
     addRow(QStringLiteral("&Auftraggeber:"), AuftraggeberED);
     addRow(QStringLiteral("Da&tum:"), DatumED);
     inputs->addWidget(labelFor(QStringLiteral("Leistungs&phasen:"), PhasenTW), row++, 0, 1, 2);
@@ -464,7 +471,8 @@ void THonorarForm::connectControls()
         connect(edit, &QLineEdit::textChanged, this, termsChanged);
     connect(PhasenTW, &QTableWidget::itemChanged, this, termsChanged);
     keepFreeTextClean(BauvorhabenED, QStringLiteral("Bauvorhaben"), kFreeTextLength, StatusBar1);
-    keepFreeTextClean(AuftraggeberED, QStringLiteral("Auftraggeber"), kFreeTextLength, StatusBar1);
+    keepFreeTextClean(ProjektNrED, QStringLiteral("Projekt-Nr."), kFreeTextLength, StatusBar1);
+    keepAddressClean(AuftraggeberED, QStringLiteral("Auftraggeber"), kAddressLines, StatusBar1);
     connect(DruckenBtn, &QPushButton::clicked, this,
             [this] { toolkit::Application::runHandler([this] { DruckenClick(); }); });
     connect(PdfBtn, &QPushButton::clicked, this, [this] { toolkit::Application::runHandler([this] { PdfClick(); }); });
@@ -715,7 +723,8 @@ void THonorarForm::PunkteClick()
 
 StatementHeading THonorarForm::heading() const
 {
-    return {cleanedFreeText(BauvorhabenED->text()), cleanedFreeText(AuftraggeberED->text()), DatumED->text()};
+    return {cleanedFreeText(BauvorhabenED->text()), cleanedFreeText(AuftraggeberED->toPlainText(), true),
+            DatumED->text(), cleanedFreeText(ProjektNrED->text())};
 }
 
 void THonorarForm::Recalculate()
@@ -925,8 +934,12 @@ void THonorarForm::KopierenClick()
     QString text = QStringLiteral("Honorarermittlung vom ") + h.date + QLatin1Char('\n');
     if (!h.project.isEmpty())
         text += QStringLiteral("Bauvorhaben: ") + h.project + QLatin1Char('\n');
+    if (!h.projectNumber.isEmpty())
+        text += QStringLiteral("Projekt-Nr.: ") + h.projectNumber + QLatin1Char('\n');
+    // The address's later lines under its first.
     if (!h.client.isEmpty())
-        text += QStringLiteral("Auftraggeber: ") + h.client + QLatin1Char('\n');
+        text += QStringLiteral("Auftraggeber: ") +
+                QString(h.client).replace(u'\n', QStringLiteral("\n              ")) + QLatin1Char('\n');
     if (sampleTables_)
         text += QString::fromUtf8(kSampleTablesNotice) + QLatin1Char('\n');
     QApplication::clipboard()->setText(text + QLatin1Char('\n') + QString::fromStdString(calculation_->text));

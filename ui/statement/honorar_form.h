@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -49,7 +50,8 @@ public:
     QLabel* AnKost2L; // the costs as read
     QLabel* HonorarL; // the full fee, or the window's message
     QLineEdit* BauvorhabenED;
-    QLineEdit* AuftraggeberED;
+    QLineEdit* ProjektNrED;
+    QPlainTextEdit* AuftraggeberED; // the client's name and address, a line each
     QDateEdit* DatumED;
     QTableWidget* PhasenTW;
     QLineEdit* UmbauED;

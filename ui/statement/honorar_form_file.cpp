@@ -50,7 +50,8 @@ StatementInputs THonorarForm::inputs() const
         in.costs = QString(costs).replace(QString::fromUcs4(&separators_.decimal, 1), QStringLiteral("."));
     }
     in.project = cleanedFreeText(BauvorhabenED->text());
-    in.client = cleanedFreeText(AuftraggeberED->text());
+    in.projectNumber = cleanedFreeText(ProjektNrED->text());
+    in.client = cleanedFreeText(AuftraggeberED->toPlainText(), true);
     in.date = DatumED->date();
     for (int i = 0; i < PhasenTW->rowCount(); ++i) {
         const QTableWidgetItem* number = PhasenTW->item(i, 0);
@@ -94,7 +95,8 @@ void THonorarForm::showInputs(const StatementInputs& in)
     }
     AnKostED->setText(QString(in.costs).replace(QLatin1Char('.'), QString::fromUcs4(&separators_.decimal, 1)));
     BauvorhabenED->setText(in.project);
-    AuftraggeberED->setText(in.client);
+    ProjektNrED->setText(in.projectNumber);
+    AuftraggeberED->setPlainText(in.client);
     DatumED->setDate(in.date);
     for (int i = 0; i < PhasenTW->rowCount(); ++i) {
         QTableWidgetItem* number = PhasenTW->item(i, 0);

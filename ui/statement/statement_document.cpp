@@ -117,11 +117,15 @@ QString statementHtml(const StatementHeading& heading, const StatementCalculatio
                 QString::fromUtf8(kSampleTablesNotice).toHtmlEscaped() + QStringLiteral("</p>");
     html += QStringLiteral("<h1 style=\"font-size: 16pt\">Honorarermittlung</h1><table cellpadding=\"2\">");
     const auto field = [&](const char* name, const QString& value) {
-        html += QStringLiteral("<tr><td><b>") + QString::fromUtf8(name) + QStringLiteral("</b></td><td>") +
-                value.toHtmlEscaped() + QStringLiteral("</td></tr>");
+        // An address keeps its lines.
+        html += QStringLiteral("<tr><td valign=\"top\"><b>") + QString::fromUtf8(name) +
+                QStringLiteral("</b></td><td>") + value.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) +
+                QStringLiteral("</td></tr>");
     };
     field("Datum:", heading.date);
     field("Bauvorhaben:", heading.project);
+    if (!heading.projectNumber.isEmpty())
+        field("Projekt-Nr.:", heading.projectNumber);
     field("Auftraggeber:", heading.client);
     html += QStringLiteral("</table><h2 style=\"font-size: 12pt\">Berechnung</h2>");
     html += QStringLiteral("<pre style=\"font-family: 'Liberation Mono', 'Courier New'; font-size: 7.5pt\">") +

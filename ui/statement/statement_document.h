@@ -18,8 +18,9 @@ namespace vemro::ui::statement {
 
 struct StatementHeading {
     QString project; // "Bauvorhaben"
-    QString client;  // "Auftraggeber"
+    QString client;  // "Auftraggeber", name and address a line each
     QString date;    // as the user wrote or chose it
+    QString projectNumber{};
 };
 
 // The document's HTML (a QTextDocument's subset).

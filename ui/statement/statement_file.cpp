@@ -119,6 +119,7 @@ QByteArray statementFileBytes(const StatementInputs& in)
     o[QStringLiteral("satz")] = in.rate;
     o[QStringLiteral("kosten")] = in.costs;
     o[QStringLiteral("bauvorhaben")] = in.project;
+    o[QStringLiteral("projektnummer")] = in.projectNumber;
     o[QStringLiteral("auftraggeber")] = in.client;
     o[QStringLiteral("datum")] = in.date.toString(Qt::ISODate);
     QJsonArray phases;
@@ -180,6 +181,7 @@ StatementInputs statementInputs(const QByteArray& bytes)
     if (!kCosts.match(in.costs).hasMatch())
         m.fail(QStringLiteral("\"kosten\": \"%1\" ist keine Dezimalzahl wie 325000.50").arg(in.costs.left(40)));
     in.project = m.text(QStringLiteral("bauvorhaben"));
+    in.projectNumber = m.text(QStringLiteral("projektnummer"));
     in.client = m.text(QStringLiteral("auftraggeber"));
     in.date = QDate::fromString(m.text(QStringLiteral("datum")), Qt::ISODate);
     if (!in.date.isValid())

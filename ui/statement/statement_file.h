@@ -14,7 +14,8 @@
 //       "honorarzone": 3,                1 to 5
 //       "satz": "1",                     a quarter step "0" to "4", or a percentage "30.5%"
 //       "kosten": "325000.50",           the chargeable costs as typed, with a point
-//       "bauvorhaben": "…", "auftraggeber": "…", "datum": "2027-01-04",
+//       "bauvorhaben": "…", "projektnummer": "…", "auftraggeber": "Name\nStraße\nOrt",
+//       "datum": "2027-01-04",
 //       "leistungsphasen": [{"nr": 1, "beauftragt": true, "vereinbart": "1.5"}, …],
 //       "umbauzuschlag": "20", "nebenkosten": "5%" or "1500.00", "umsatzsteuer": "19"
 //   }
@@ -48,7 +49,8 @@ struct StatementInputs {
     QString rate = QStringLiteral("0"); // "0" to "4", or "30%"
     QString costs;                      // digits, at most one point, an exponent: as typed, with a point
     QString project;
-    QString client;
+    QString projectNumber;
+    QString client; // name and address, a line each
     QDate date;
     std::vector<PhaseChoice> phases;
     std::optional<Percentage> surcharge;
