@@ -8,6 +8,7 @@
 #include "tests/support/gui_support.h"
 #include "ui/statement/german_dialogs.h"
 #include "ui/statement/honorar_form.h"
+#include "ui/statement/office_dialog.h"
 #include "ui/statement/statement_file.h"
 #include "ui/statement/zone_points_dialog.h"
 
@@ -32,6 +33,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #ifdef Q_OS_WIN
@@ -517,6 +519,45 @@ private slots:
             QCOMPARE(asked, QStringLiteral("Die Honorarermittlung ist nicht gespeichert. Vorher speichern?"));
             QCOMPARE(form.isVisible(), answer == QMessageBox::Cancel);
         }
+    }
+
+    // The office, entered once in "Büro…", kept in the user's settings, heads every document
+    // and stands at the foot of every page.
+    void officeOnEveryDocument()
+    {
+        gui::DataFolder folder(false);
+        // The settings are the test's own, but outlive this test: the office goes at its end.
+        const std::unique_ptr<void, void (*)(void*)> forgetOffice(this,
+                                                                  [](void*) { vemro::ui::statement::saveOffice({}); });
+        {
+            THonorarForm form;
+            gui::onNextModal([](QWidget* modal) {
+                auto* dialog = qobject_cast<vemro::ui::statement::OfficeDialog*>(modal);
+                dialog->NameED->setText(QStringLiteral("Architekturbüro Muster"));
+                dialog->AnschriftED->setPlainText(QStringLiteral("Am Markt 1\n12345 Musterstadt"));
+                dialog->IbanED->setText(QStringLiteral("DE02 1203 0000 0000 2020 51"));
+                dialog->TelefonED->setText(QStringLiteral("0123 45678"));
+                dialog->accept();
+            });
+            form.BueroBtn->click();
+        }
+        THonorarForm form; // a window opened later finds it
+        QTest::keyClicks(form.AnKostED, QStringLiteral("300000"));
+        QVERIFY(
+            form.documentHtml().contains(QStringLiteral("Architekturbüro Muster · Am Markt 1 · 12345 Musterstadt")));
+        QCOMPARE(form.pageFoot().office, QStringLiteral("Tel. 0123 45678 · IBAN DE02 1203 0000 0000 2020 51"));
+        const QByteArray pdf = vemro::ui::statement::statementPdf(form.documentHtml(), form.pageFoot());
+        QFile file(QStringLiteral("brief.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+        file.close();
+        QProcess reader;
+        reader.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                     {QStringLiteral("-layout"), QStringLiteral("brief.pdf"), QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(30000));
+        const QString shown = QString::fromUtf8(reader.readAllStandardOutput());
+        QVERIFY2(shown.contains(QStringLiteral("Tel. 0123 45678 · IBAN DE02 1203 0000 0000 2020 51")),
+                 qPrintable(shown));
+        QVERIFY(shown.contains(QStringLiteral("Seite 1 von 1")));
     }
 
     // Qt's own dialogs and buttons speak German, as the program does.

@@ -13,6 +13,7 @@
 #include "platform/in_out_error.h"
 #include "ui/forms/tables_notice.h"
 #include "ui/statement/free_text.h"
+#include "ui/statement/office_dialog.h"
 #include "ui/statement/term_fields.h"
 #include "ui/statement/zone_points_dialog.h"
 #include "ui/toolkit/application.h"
@@ -303,6 +304,9 @@ void THonorarForm::makeControls()
     SpeichernBtn = named(new QPushButton(QStringLiteral("Speichern")), "SpeichernBtn", QStringLiteral("Speichern"));
     SpeichernUnterBtn = named(new QPushButton(QStringLiteral("Speichern unter…")), "SpeichernUnterBtn",
                               QStringLiteral("Speichern unter"));
+    BueroBtn = named(new QPushButton(QStringLiteral("Büro…")), "BueroBtn", QStringLiteral("Büro"));
+    BueroBtn->setToolTip(QStringLiteral("Name, Anschrift und Bankverbindung des Büros für Briefkopf und Fußzeile"));
+    office_ = loadOffice();
     OeffnenBtn->setToolTip(QStringLiteral("Eine gespeicherte Honorarermittlung öffnen (Strg+O)"));
     SpeichernBtn->setToolTip(QStringLiteral("Die Honorarermittlung speichern (Strg+S)"));
     SpeichernUnterBtn->setToolTip(QStringLiteral("Unter einem neuen Namen speichern (Strg+Umschalt+S)"));
@@ -361,6 +365,7 @@ void THonorarForm::layOutControls()
     fileButtons->addWidget(OeffnenBtn);
     fileButtons->addWidget(SpeichernBtn);
     fileButtons->addWidget(SpeichernUnterBtn);
+    fileButtons->addWidget(BueroBtn);
     fileButtons->addStretch();
     results->addLayout(fileButtons);
 
@@ -483,6 +488,7 @@ void THonorarForm::connectControls()
     connect(OeffnenBtn, &QPushButton::clicked, this, handled(&THonorarForm::OeffnenClick));
     connect(SpeichernBtn, &QPushButton::clicked, this, handled(&THonorarForm::SpeichernClick));
     connect(SpeichernUnterBtn, &QPushButton::clicked, this, handled(&THonorarForm::SpeichernUnterClick));
+    connect(BueroBtn, &QPushButton::clicked, this, handled(&THonorarForm::BueroClick));
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, handled(&THonorarForm::OeffnenClick));
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
             handled(&THonorarForm::SpeichernClick));
@@ -724,7 +730,7 @@ void THonorarForm::PunkteClick()
 StatementHeading THonorarForm::heading() const
 {
     return {cleanedFreeText(BauvorhabenED->text()), cleanedFreeText(AuftraggeberED->toPlainText(), true),
-            DatumED->text(), cleanedFreeText(ProjektNrED->text())};
+            DatumED->text(), cleanedFreeText(ProjektNrED->text()), officeLetterhead(office_)};
 }
 
 void THonorarForm::Recalculate()
@@ -865,6 +871,20 @@ QString THonorarForm::documentHtml() const
     return hasStatement() ? statementHtml(heading(), *calculation_, separators_, sampleTables_) : QString();
 }
 
+PageFoot THonorarForm::pageFoot() const
+{
+    return {officeFooter(office_), sampleTables_};
+}
+
+void THonorarForm::BueroClick()
+{
+    OfficeDialog dialog(office_, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    office_ = dialog.office();
+    saveOffice(office_);
+}
+
 bool THonorarForm::hasStatement() const
 {
     return calculation_ && calculation_->statement;
@@ -903,12 +923,12 @@ void THonorarForm::DruckenClick()
         return saveDocument(file);
     // The paper the dialog chose, the statement's margins.
     setStatementPage(printer, printer.pageLayout().pageSize());
-    printStatement(documentHtml(), printer, sampleTables_);
+    printStatement(documentHtml(), printer, pageFoot());
 }
 
 void THonorarForm::saveDocument(const QString& path)
 {
-    const QByteArray pdf = statementPdf(documentHtml(), sampleTables_);
+    const QByteArray pdf = statementPdf(documentHtml(), pageFoot());
     // The tables the window reads are never the document's file, whatever the user chose.
     io::writeDocument(QDir::toNativeSeparators(path).toStdString(),
                       {pdf.constData(), static_cast<std::size_t>(pdf.size())}, io::kPdfDocument, {"Vemro.dat"});

@@ -11,6 +11,7 @@
 #include "fees/editions.h"
 #include "fees/number_text.h"
 #include "fees/statement_calculation.h"
+#include "ui/statement/office.h"
 #include "ui/statement/statement_document.h"
 #include "ui/statement/statement_file.h"
 #include "ui/toolkit/fixed_size_window.h"
@@ -68,6 +69,7 @@ public:
     QPushButton* OeffnenBtn; // the statement kept as a file (Ctrl+O, Ctrl+S, Ctrl+Shift+S)
     QPushButton* SpeichernBtn;
     QPushButton* SpeichernUnterBtn;
+    QPushButton* BueroBtn; // the office for the letterhead and footer
     QStatusBar* StatusBar1;
 
     // The recalculation, bound to every input.
@@ -78,6 +80,9 @@ public:
     // The document as a PDF file at `path` (Refusal where it cannot be written there).
     void saveDocument(const QString& path);
     void PunkteClick();
+    void BueroClick();
+    // What every page of the document says at its foot.
+    PageFoot pageFoot() const;
     void OeffnenClick();
     void SpeichernClick();
     void SpeichernUnterClick();
@@ -155,6 +160,7 @@ private:
     bool sampleTables_ = false; // the data file's tables are the samples
     QString tablesMissing_;     // why the data file's could not be read
     QString filePath_;
+    Office office_;
     std::optional<StatementInputs> saved_;            // as last saved, opened or first shown
     std::variant<StatementTerms, std::string> terms_; // or why there are none
     QWidget* refusedTerm_ = nullptr;                  //   and the field that says so

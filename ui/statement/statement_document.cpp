@@ -115,6 +115,9 @@ QString statementHtml(const StatementHeading& heading, const StatementCalculatio
     if (sampleTables)
         html += QStringLiteral("<p style=\"color: #b00000; font-size: 13pt; font-weight: bold\">") +
                 QString::fromUtf8(kSampleTablesNotice).toHtmlEscaped() + QStringLiteral("</p>");
+    if (!heading.letterhead.isEmpty())
+        html += QStringLiteral("<p style=\"font-size: 10pt\"><b>") + heading.letterhead.toHtmlEscaped() +
+                QStringLiteral("</b></p>");
     html += QStringLiteral("<h1 style=\"font-size: 16pt\">Honorarermittlung</h1><table cellpadding=\"2\">");
     const auto field = [&](const char* name, const QString& value) {
         // An address keeps its lines.
@@ -168,7 +171,7 @@ QString statementHtml(const StatementHeading& heading, const StatementCalculatio
     return html + QStringLiteral("</body></html>");
 }
 
-void printStatement(const QString& html, QPagedPaintDevice& device, bool sampleTables)
+void printStatement(const QString& html, QPagedPaintDevice& device, const PageFoot& foot)
 {
     // Laid out in the device's resolution, not the screen's: the same document on every
     // machine. The device's own margins are the page's; the footer takes a line of them.
@@ -180,7 +183,7 @@ void printStatement(const QString& html, QPagedPaintDevice& device, bool sampleT
     QFont footerFont(QStringLiteral("Liberation Sans"));
     footerFont.setPointSizeF(7.5);
     const QFontMetricsF footerMetrics(footerFont, &device);
-    const qreal footerHeight = footerMetrics.lineSpacing() * 2;
+    const qreal footerHeight = footerMetrics.lineSpacing() * (foot.office.isEmpty() ? 2 : 3);
     const QSizeF page(device.width(), device.height() - footerHeight);
     document.setPageSize(page);
     keepTotalsTogether(document);
@@ -200,8 +203,11 @@ void printStatement(const QString& html, QPagedPaintDevice& device, bool sampleT
                             footerMetrics.lineSpacing());
         painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
                          QStringLiteral("Seite %1 von %2").arg(p + 1).arg(pages));
-        if (sampleTables)
+        if (foot.sampleTables)
             painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kSampleTablesNotice));
+        if (!foot.office.isEmpty())
+            painter.drawText(footer.translated(0, -footerMetrics.lineSpacing()), Qt::AlignHCenter | Qt::AlignVCenter,
+                             footerMetrics.elidedText(foot.office, Qt::ElideRight, device.width()));
     }
 }
 
@@ -210,7 +216,7 @@ void setStatementPage(QPagedPaintDevice& device, const QPageSize& paper)
     device.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
 }
 
-QByteArray statementPdf(const QString& html, bool sampleTables)
+QByteArray statementPdf(const QString& html, const PageFoot& foot)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -221,7 +227,7 @@ QByteArray statementPdf(const QString& html, bool sampleTables)
         writer.setCreator(QStringLiteral("VEMRO Honorarermittlung"));
         writer.setResolution(600);
         setStatementPage(writer, QPageSize(QPageSize::A4));
-        printStatement(html, writer, sampleTables);
+        printStatement(html, writer, foot);
     } // the writer finishes the file when it goes
     return bytes;
 }

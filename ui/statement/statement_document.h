@@ -21,6 +21,7 @@ struct StatementHeading {
     QString client;  // "Auftraggeber", name and address a line each
     QString date;    // as the user wrote or chose it
     QString projectNumber{};
+    QString letterhead{}; // the office's, above everything
 };
 
 // The document's HTML (a QTextDocument's subset).
@@ -31,12 +32,17 @@ QString statementHtml(const StatementHeading& heading, const StatementCalculatio
 // The statement's page on `device`: `paper`, upright, margins of 20 mm.
 void setStatementPage(QPagedPaintDevice& device, const QPageSize& paper);
 
+// What every page says at its foot, beside "Seite n von m".
+struct PageFoot {
+    QString office;            // the office's footer line (or none)
+    bool sampleTables = false; // the samples' notice
+};
+
 // Lays the document out on `device`'s pages within their margins, laid out in the device's
-// resolution whatever the screen's, the totals kept together, and on every page
-// "Seite n von m" and, on the samples, their notice.
-void printStatement(const QString& html, QPagedPaintDevice& device, bool sampleTables);
+// resolution whatever the screen's, the totals kept together, and `foot` on every page.
+void printStatement(const QString& html, QPagedPaintDevice& device, const PageFoot& foot);
 
 // The document as a PDF file's bytes, A4, its fonts embedded.
-QByteArray statementPdf(const QString& html, bool sampleTables);
+QByteArray statementPdf(const QString& html, const PageFoot& foot);
 
 } // namespace vemro::ui::statement

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#include "ui/statement/office_dialog.h"
+
+#include "ui/statement/free_text.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+namespace vemro::ui::statement {
+namespace {
+
+QLineEdit* field(const QString& text, const char* objectName, const QString& accessibleName)
+{
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(QString::fromLatin1(objectName));
+    edit->setAccessibleName(accessibleName);
+    edit->setMaxLength(200);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
+    return edit;
+}
+
+} // namespace
+
+OfficeDialog::OfficeDialog(const Office& o, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("OfficeDialog"));
+    setWindowTitle(QStringLiteral("Büro für Briefkopf und Fußzeile"));
+    NameED = field(o.name, "NameED", QStringLiteral("Name des Büros"));
+    AnschriftED = new QPlainTextEdit(o.address);
+    AnschriftED->setObjectName(QStringLiteral("AnschriftED"));
+    AnschriftED->setAccessibleName(QStringLiteral("Anschrift des Büros"));
+    AnschriftED->setTabChangesFocus(true);
+    AnschriftED->setFixedHeight(AnschriftED->fontMetrics().lineSpacing() * 3 + 2 * (AnschriftED->frameWidth() + 4));
+    TelefonED = field(o.phone, "TelefonED", QStringLiteral("Telefon"));
+    EMailED = field(o.email, "EMailED", QStringLiteral("E-Mail"));
+    SteuernummerED = field(o.taxNumber, "SteuernummerED", QStringLiteral("Steuernummer oder USt-IdNr."));
+    BankED = field(o.bank, "BankED", QStringLiteral("Bank"));
+    IbanED = field(o.iban, "IbanED", QStringLiteral("IBAN"));
+    BicED = field(o.bic, "BicED", QStringLiteral("BIC"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Name:"), NameED);
+    form->addRow(QStringLiteral("&Anschrift:"), AnschriftED);
+    form->addRow(QStringLiteral("&Telefon:"), TelefonED);
+    form->addRow(QStringLiteral("&E-Mail:"), EMailED);
+    form->addRow(QStringLiteral("&Steuernummer / USt-IdNr.:"), SteuernummerED);
+    form->addRow(QStringLiteral("&Bank:"), BankED);
+    form->addRow(QStringLiteral("&IBAN:"), IbanED);
+    form->addRow(QStringLiteral("BI&C:"), BicED);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(form);
+    whole->addWidget(buttons);
+}
+
+Office OfficeDialog::office() const
+{
+    return {cleanedFreeText(NameED->text()),         cleanedFreeText(AnschriftED->toPlainText(), true),
+            cleanedFreeText(TelefonED->text()),      cleanedFreeText(EMailED->text()),
+            cleanedFreeText(SteuernummerED->text()), cleanedFreeText(IbanED->text()),
+            cleanedFreeText(BicED->text()),          cleanedFreeText(BankED->text())};
+}
+
+} // namespace vemro::ui::statement
