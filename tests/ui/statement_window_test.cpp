@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -519,6 +520,31 @@ private slots:
             QCOMPARE(asked, QStringLiteral("Die Honorarermittlung ist nicht gespeichert. Vorher speichern?"));
             QCOMPARE(form.isVisible(), answer == QMessageBox::Cancel);
         }
+    }
+
+    // A statement opened is remembered: the newest first in "Zuletzt", and opened, it is
+    // saved as it stands.
+    void remembersWhatWasOpened()
+    {
+        gui::DataFolder folder(false);
+        THonorarForm form;
+        form.AnKostED->setText(QStringLiteral("300000"));
+        vemro::ui::statement::writeStatementFile(QStringLiteral("a.honorar"), form.inputs());
+        form.AnKostED->setText(QStringLiteral("400000"));
+        vemro::ui::statement::writeStatementFile(QStringLiteral("b.honorar"), form.inputs());
+        form.openFile(QStringLiteral("b.honorar"));
+        form.openFile(QStringLiteral("a.honorar"));
+        QCOMPARE(form.AnKostED->text(), QStringLiteral("300000"));
+        QVERIFY(!form.unsavedChanges());
+        emit form.ZuletztBtn->menu()->aboutToShow();
+        const QList<QAction*> recent = form.ZuletztBtn->menu()->actions();
+        QVERIFY(recent.size() >= 2);
+        QCOMPARE(recent.at(0)->text(),
+                 QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("a.honorar"))));
+        QCOMPARE(recent.at(1)->text(),
+                 QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("b.honorar"))));
+        recent.at(1)->trigger();
+        QCOMPARE(form.AnKostED->text(), QStringLiteral("400000"));
     }
 
     // The office, entered once in "Büro…", kept in the user's settings, heads every document

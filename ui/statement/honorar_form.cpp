@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -304,6 +305,8 @@ void THonorarForm::makeControls()
     SpeichernBtn = named(new QPushButton(QStringLiteral("Speichern")), "SpeichernBtn", QStringLiteral("Speichern"));
     SpeichernUnterBtn = named(new QPushButton(QStringLiteral("Speichern unter…")), "SpeichernUnterBtn",
                               QStringLiteral("Speichern unter"));
+    ZuletztBtn = named(new QPushButton(QStringLiteral("Zuletzt")), "ZuletztBtn", QStringLiteral("Zuletzt geöffnet"));
+    ZuletztBtn->setMenu(new QMenu(ZuletztBtn));
     BueroBtn = named(new QPushButton(QStringLiteral("Büro…")), "BueroBtn", QStringLiteral("Büro"));
     BueroBtn->setToolTip(QStringLiteral("Name, Anschrift und Bankverbindung des Büros für Briefkopf und Fußzeile"));
     office_ = loadOffice();
@@ -365,6 +368,7 @@ void THonorarForm::layOutControls()
     fileButtons->addWidget(OeffnenBtn);
     fileButtons->addWidget(SpeichernBtn);
     fileButtons->addWidget(SpeichernUnterBtn);
+    fileButtons->addWidget(ZuletztBtn);
     fileButtons->addWidget(BueroBtn);
     fileButtons->addStretch();
     results->addLayout(fileButtons);
@@ -489,6 +493,7 @@ void THonorarForm::connectControls()
     connect(SpeichernBtn, &QPushButton::clicked, this, handled(&THonorarForm::SpeichernClick));
     connect(SpeichernUnterBtn, &QPushButton::clicked, this, handled(&THonorarForm::SpeichernUnterClick));
     connect(BueroBtn, &QPushButton::clicked, this, handled(&THonorarForm::BueroClick));
+    connect(ZuletztBtn->menu(), &QMenu::aboutToShow, this, &THonorarForm::showRecentFiles);
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, handled(&THonorarForm::OeffnenClick));
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
             handled(&THonorarForm::SpeichernClick));

@@ -69,7 +69,8 @@ public:
     QPushButton* OeffnenBtn; // the statement kept as a file (Ctrl+O, Ctrl+S, Ctrl+Shift+S)
     QPushButton* SpeichernBtn;
     QPushButton* SpeichernUnterBtn;
-    QPushButton* BueroBtn; // the office for the letterhead and footer
+    QPushButton* ZuletztBtn; // the statements last saved or opened
+    QPushButton* BueroBtn;   // the office for the letterhead and footer
     QStatusBar* StatusBar1;
 
     // The recalculation, bound to every input.
@@ -88,6 +89,8 @@ public:
     void SpeichernUnterClick();
     // Shows the statement saved at `path` (StatementFileError where it holds none).
     void openFile(const QString& path);
+    // The menu of the statements last saved or opened, filled as it opens.
+    void showRecentFiles();
 
     // Every input of the window, as a file keeps it (FieldRefusal for a field that cannot be
     // read), and the window showing `inputs`.

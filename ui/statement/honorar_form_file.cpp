@@ -4,12 +4,14 @@
 
 #include "fees/outcome_texts.h"
 #include "ui/statement/free_text.h"
+#include "ui/statement/recent_files.h"
 #include "ui/statement/term_fields.h"
 #include "ui/toolkit/application.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 
 #include <array>
@@ -130,6 +132,7 @@ void THonorarForm::SpeichernClick()
     const StatementInputs in = inputs();
     writeStatementFile(filePath_, in);
     saved_ = in;
+    rememberRecentFile(filePath_);
     StatusBar1->showMessage(QStringLiteral("Gespeichert: ") + QDir::toNativeSeparators(filePath_), 10000);
 }
 
@@ -163,12 +166,29 @@ void THonorarForm::OeffnenClick()
         openFile(path);
 }
 
+void THonorarForm::showRecentFiles()
+{
+    QMenu* menu = ZuletztBtn->menu();
+    menu->clear();
+    const QStringList files = recentFiles();
+    for (const QString& file : files)
+        menu->addAction(QDir::toNativeSeparators(file), this, [this, file] {
+            toolkit::Application::runHandler([this, &file] {
+                if (!unsavedChanges() || agreeToLoseChanges())
+                    openFile(file);
+            });
+        });
+    if (files.isEmpty())
+        menu->addAction(QStringLiteral("(noch keine)"))->setEnabled(false);
+}
+
 void THonorarForm::openFile(const QString& path)
 {
     const StatementInputs in = readStatementFile(path); // refused before the window changes
     showInputs(in);
     filePath_ = path;
     saved_ = inputs();
+    rememberRecentFile(path);
     StatusBar1->showMessage(QStringLiteral("Geöffnet: ") + QDir::toNativeSeparators(path), 10000);
 }
 
