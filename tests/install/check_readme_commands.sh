@@ -15,12 +15,13 @@ mkdir -p "$work/bin" && ln -s "$tool" "$work/bin/vemro-data" && ln -s "$honorar"
 export XDG_RUNTIME_DIR=$work
 export PATH="$work/bin:$PATH"
 
-# The files the commands name: the four sample tables, and table 4 as a printed page (whole,
-# and as two pages: its first ten rows and the rest).
+# The files the commands name: the four sample tables, the example statement, and table 4 as
+# a printed page (whole, and as two pages: its first ten rows and the rest).
 prepare() {
     rm -rf "$work/here" && mkdir "$work/here" && cd "$work/here"
     for n in 1 2 3 4; do cp "$source"/data/tabelle$n-*.csv tabelle$n.csv; done
     vemro-data build tabelle1.csv tabelle2.csv tabelle3.csv tabelle4.csv -o Vemro.dat
+    cp "$source/docs/beispiel.honorar" .
     {
         echo "Honorartafel zu § 16 Abs. 1"
         echo "Anrechenbare Kosten in Euro   Honorarzone I … V"

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/statement/office_dialog.h"
 
+#include "ui/statement/form_dialog.h"
 #include "ui/statement/free_text.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QVBoxLayout>
 
 namespace vemro::ui::statement {
 namespace {
@@ -47,12 +46,7 @@ OfficeDialog::OfficeDialog(const Office& o, QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("&Bank:"), BankED);
     form->addRow(QStringLiteral("&IBAN:"), IbanED);
     form->addRow(QStringLiteral("BI&C:"), BicED);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* whole = new QVBoxLayout(this);
-    whole->addLayout(form);
-    whole->addWidget(buttons);
+    layOutWithOkAndCancel(this, form);
 }
 
 Office OfficeDialog::office() const

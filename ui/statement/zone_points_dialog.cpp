@@ -3,10 +3,9 @@
 
 #include "fees/outcome_texts.h"
 #include "fees/zone_points.h"
+#include "ui/statement/form_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QVBoxLayout>
 
 namespace vemro::ui::statement {
 
@@ -31,12 +30,7 @@ ZonePointsDialog::ZonePointsDialog(bool interiors, QWidget* parent) : QDialog(pa
     sumLabel = new QLabel;
     sumLabel->setObjectName(QStringLiteral("sumLabel"));
     form->addRow(QStringLiteral("Summe:"), sumLabel);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* whole = new QVBoxLayout(this);
-    whole->addLayout(form);
-    whole->addWidget(buttons);
+    layOutWithOkAndCancel(this, form);
     showSum();
 }
 
