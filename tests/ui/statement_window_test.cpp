@@ -572,6 +572,9 @@ private slots:
         QVERIFY(
             form.documentHtml().contains(QStringLiteral("Architekturbüro Muster · Am Markt 1 · 12345 Musterstadt")));
         QCOMPARE(form.pageFoot().office, QStringLiteral("Tel. 0123 45678 · IBAN DE02 1203 0000 0000 2020 51"));
+#ifdef Q_OS_WIN
+        QSKIP("The PDF is read back where poppler's pdftotext runs (Linux)");
+#endif
         const QByteArray pdf = vemro::ui::statement::statementPdf(form.documentHtml(), form.pageFoot());
         QFile file(QStringLiteral("brief.pdf"));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
