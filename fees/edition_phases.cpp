@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "fees/edition_phases.h"
+#include "fees/editions.h"
 
 #include <array>
 #include <stdexcept>
@@ -27,9 +28,8 @@ constexpr auto kBuildingPhysics =
 // The main window's list index of the 2002 section whose shares 2009 kept.
 int sectionOf2002(std::string_view service)
 {
-    constexpr std::array<std::string_view, 4> order = {"gebaeude", "tragwerk", "waermeschutz", "bauakustik"};
-    for (std::size_t i = 0; i < order.size(); ++i)
-        if (order[i] == service)
+    for (std::size_t i = 0; i < kServiceKeys.size(); ++i)
+        if (kServiceKeys[i] == service)
             return static_cast<int>(i);
     throw std::out_of_range("keine Leistung " + std::string(service));
 }

@@ -50,6 +50,10 @@ SurchargeRule surchargeRule(const Edition& edition, const Service& service, bool
 // Innenräume".
 std::string serviceTitle(const Edition& edition, const Service& service);
 
+// The services' words, in the order of the data file's sections and of every edition's
+// services: buildings, structural design, thermal insulation, acoustics.
+inline constexpr std::array<std::string_view, 4> kServiceKeys = {"gebaeude", "tragwerk", "waermeschutz", "bauakustik"};
+
 // The built-in editions' years, the newest first.
 inline constexpr std::array<int, 3> kYears = {2021, 2013, 2009};
 

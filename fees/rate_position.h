@@ -26,6 +26,8 @@ public:
     // exact (0.25 × step), as the main window's fee has always taken it.
     double fraction() const { return fraction_; }
 
+    bool operator==(const RatePosition&) const = default;
+
 private:
     RatePosition(Percentage share, bool quarter, double fraction);
 

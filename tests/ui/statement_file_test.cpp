@@ -21,7 +21,7 @@ StatementInputs everyInput()
     in.service = QStringLiteral("gebaeude");
     in.interiors = true;
     in.zone = 4;
-    in.rate = QStringLiteral("30.5%");
+    in.rate = RatePosition::percent(Percentage(3050));
     in.costs = QStringLiteral("325000.50");
     in.project = QStringLiteral("Haus \"Nord\" – 2. BA");
     in.client = QStringLiteral("Meyer & Söhne");

@@ -17,6 +17,16 @@ bool steersText(char32_t c, bool lines)
            (c >= 0x2066 && c <= 0x2069);
 }
 
+// Says in the status bar what of a field's text was not taken: beyond `limit` ("300 Zeichen"),
+// or without one, control characters.
+void sayWhatWasLeftOut(QStatusBar* statusBar, const QString& name, const QString& limit)
+{
+    statusBar->showMessage(limit.isEmpty()
+                               ? QStringLiteral("%1: Steuerzeichen sind nicht übernommen").arg(name)
+                               : QStringLiteral("%1: höchstens %2, der Rest ist nicht übernommen").arg(name, limit),
+                           10000);
+}
+
 } // namespace
 
 QString cleanedFreeText(const QString& text, bool lines)
@@ -44,10 +54,7 @@ void keepFreeTextClean(QLineEdit* field, const QString& name, int maximum, QStat
         const int cursor = field->cursorPosition() - static_cast<int>(text.size() - kept.size());
         field->setText(kept);
         field->setCursorPosition(std::max(0, cursor));
-        statusBar->showMessage(
-            cut ? QStringLiteral("%1: höchstens %2 Zeichen, der Rest ist nicht übernommen").arg(name).arg(maximum)
-                : QStringLiteral("%1: Steuerzeichen sind nicht übernommen").arg(name),
-            10000);
+        sayWhatWasLeftOut(statusBar, name, cut ? QStringLiteral("%1 Zeichen").arg(maximum) : QString());
     });
 }
 
@@ -64,14 +71,10 @@ void keepAddressClean(QPlainTextEdit* field, const QString& name, int maximumLin
             kept = lines.mid(0, maximumLines).join(QLatin1Char('\n'));
         if (!dropped && !cut)
             return;
-        const QSignalBlocker quiet(field);
+        const QSignalBlocker quiet(field); // the text set is the one kept: nothing to clean again
         field->setPlainText(kept);
         field->moveCursor(QTextCursor::End);
-        statusBar->showMessage(
-            cut ? QStringLiteral("%1: höchstens %2 Zeilen, der Rest ist nicht übernommen").arg(name).arg(maximumLines)
-                : QStringLiteral("%1: Steuerzeichen sind nicht übernommen").arg(name),
-            10000);
-        emit field->textChanged();
+        sayWhatWasLeftOut(statusBar, name, cut ? QStringLiteral("%1 Zeilen").arg(maximumLines) : QString());
     });
 }
 

@@ -649,16 +649,17 @@ void THonorarForm::markAgreedShares()
     }
 }
 
-StatementTerms THonorarForm::termsOfTheFields() const
+StatementTerms THonorarForm::typedTerms(bool everyPhase) const
 {
     StatementTerms terms;
-    const int section = LeistungCB->currentIndex();
-    terms.interiors = section == 0 && AusbautenCB->isChecked();
+    terms.interiors = LeistungCB->currentIndex() == 0 && AusbautenCB->isChecked();
     for (int i = 0; i < PhasenTW->rowCount(); ++i) {
-        if (PhasenTW->item(i, kNumberColumn)->checkState() != Qt::Checked)
+        const bool ticked = PhasenTW->item(i, kNumberColumn)->checkState() == Qt::Checked;
+        if (!ticked && !everyPhase)
             continue;
         const QString number = PhasenTW->item(i, kNumberColumn)->text();
-        terms.phases.push_back(number.toInt());
+        if (ticked)
+            terms.phases.push_back(number.toInt());
         const QString agreed = PhasenTW->item(i, kAgreedColumn)->text();
         if (!agreed.trimmed().isEmpty())
             terms.agreedShares[number.toInt()] = readField(PhasenTW, [&] {
@@ -666,8 +667,6 @@ StatementTerms THonorarForm::termsOfTheFields() const
                                     separators_);
             });
     }
-    if (terms.phases.empty())
-        throw StatementError(kNoPhaseCommissioned);
     if (!UmbauED->text().trimmed().isEmpty())
         terms.surcharge = readField(
             UmbauED, [&] { return percentField(UmbauED->text(), QStringLiteral("Umbauzuschlag"), separators_); });
@@ -681,10 +680,18 @@ StatementTerms THonorarForm::termsOfTheFields() const
     if (!UstED->text().trimmed().isEmpty())
         terms.vat =
             readField(UstED, [&] { return percentField(UstED->text(), QStringLiteral("Umsatzsteuer"), separators_); });
+    return terms;
+}
+
+StatementTerms THonorarForm::termsOfTheFields() const
+{
+    const StatementTerms terms = typedTerms(false);
+    if (terms.phases.empty())
+        throw StatementError(kNoPhaseCommissioned);
     if (const editions::Edition* edition = builtInEdition())
         commissionedPhases(editionPhases(*edition, builtInService(), terms), terms);
     else
-        commissionedPhases(section, terms);
+        commissionedPhases(LeistungCB->currentIndex(), terms);
     return terms;
 }
 

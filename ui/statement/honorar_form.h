@@ -136,7 +136,11 @@ private:
     // The terms the phases and the terms' fields give (or why they cannot be), read where
     // they change and used by every recalculation until they change again.
     void readTerms();
-    // Raises FieldRefusal or StatementError where they cannot be read or cannot be.
+    // The terms as the fields hold them, a field that cannot be read refused (FieldRefusal,
+    // marked at it): the shares agreed for the phases ticked, or with `everyPhase` for every
+    // phase; not yet judged whether they can be.
+    StatementTerms typedTerms(bool everyPhase) const;
+    // Those of the phases ticked, refused with StatementError where they cannot be.
     StatementTerms termsOfTheFields() const;
     // The agreed shares' cells marked: one that cannot be read, one above its phase's share.
     void markAgreedShares();

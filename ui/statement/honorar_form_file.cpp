@@ -19,10 +19,6 @@
 namespace vemro::ui::statement {
 namespace {
 
-// The services' words in the file, in the order of the window's list.
-const std::array<QString, 4> kServiceKeys = {QStringLiteral("gebaeude"), QStringLiteral("tragwerk"),
-                                             QStringLiteral("waermeschutz"), QStringLiteral("bauakustik")};
-const Separators kPoint{U'.', std::nullopt};
 const QString kFileFilter = QStringLiteral("Honorarermittlungen (*.honorar)");
 
 } // namespace
@@ -34,12 +30,11 @@ StatementInputs THonorarForm::inputs() const
     in.edition = edition < static_cast<int>(editions::kYears.size())
                      ? editions::kYears.at(static_cast<std::size_t>(edition))
                      : 2002;
-    in.service = kServiceKeys.at(static_cast<std::size_t>(LeistungCB->currentIndex()));
+    const std::string_view service = editions::kServiceKeys.at(static_cast<std::size_t>(LeistungCB->currentIndex()));
+    in.service = QString::fromUtf8(service.data(), static_cast<qsizetype>(service.size()));
     in.interiors = AusbautenCB->isChecked();
     in.zone = HonorarzoneCB->currentIndex() + 1;
-    const RatePosition rate = rateOfTheFields();
-    in.rate = rate.quarterStep() ? QString::number(*rate.quarterStep())
-                                 : QString::fromStdString(formatPercentage(rate.share(), kPoint)) + QLatin1Char('%');
+    in.rate = rateOfTheFields();
     // The costs as typed, with a point: the same number in any locale.
     const QString costs = AnKostED->text().trimmed();
     if (!costs.isEmpty()) {
@@ -55,26 +50,21 @@ StatementInputs THonorarForm::inputs() const
     in.projectNumber = cleanedFreeText(ProjektNrED->text());
     in.client = cleanedFreeText(AuftraggeberED->toPlainText(), true);
     in.date = DatumED->date();
+    // The terms as the fields hold them, a share agreed for a phase not ticked too.
+    const StatementTerms terms = typedTerms(true);
     for (int i = 0; i < PhasenTW->rowCount(); ++i) {
         const QTableWidgetItem* number = PhasenTW->item(i, 0);
         if (!(number->flags() & Qt::ItemIsUserCheckable))
             continue;
-        PhaseChoice choice{number->text().toInt(), number->checkState() == Qt::Checked, {}};
-        const QString agreed = PhasenTW->item(i, 3)->text();
-        if (!agreed.trimmed().isEmpty())
-            choice.agreed = percentField(
-                agreed, QStringLiteral("Leistungsphase ") + number->text() + QStringLiteral(", vereinbart"),
-                separators_);
-        in.phases.push_back(choice);
+        const int phase = number->text().toInt();
+        const auto agreed = terms.agreedShares.find(phase);
+        in.phases.push_back({phase, number->checkState() == Qt::Checked,
+                             agreed == terms.agreedShares.end() ? std::nullopt : std::optional(agreed->second)});
     }
-    if (!UmbauED->text().trimmed().isEmpty())
-        in.surcharge = percentField(UmbauED->text(), QStringLiteral("Umbauzuschlag"), separators_);
-    if (isPercentage(NebenkostenED->text()))
-        in.expensesRate = percentField(NebenkostenED->text(), QStringLiteral("Nebenkosten"), separators_);
-    else if (!NebenkostenED->text().trimmed().isEmpty())
-        in.expenses = amountField(NebenkostenED->text(), QStringLiteral("Nebenkosten"), separators_);
-    if (!UstED->text().trimmed().isEmpty())
-        in.vat = percentField(UstED->text(), QStringLiteral("Umsatzsteuer"), separators_);
+    in.surcharge = terms.surcharge;
+    in.expensesRate = terms.expensesRate;
+    in.expenses = terms.expenses;
+    in.vat = terms.vat;
     return in;
 }
 
@@ -84,16 +74,17 @@ void THonorarForm::showInputs(const StatementInputs& in)
     const int edition = static_cast<int>(std::find(editions::kYears.begin(), editions::kYears.end(), in.edition) -
                                          editions::kYears.begin());
     FassungCB->setCurrentIndex(edition); // the data file's, after the built-in ones, where it is none of them
-    LeistungCB->setCurrentIndex(
-        static_cast<int>(std::find(kServiceKeys.begin(), kServiceKeys.end(), in.service) - kServiceKeys.begin()));
+    LeistungCB->setCurrentIndex(static_cast<int>(
+        std::find(editions::kServiceKeys.begin(), editions::kServiceKeys.end(), in.service.toStdString()) -
+        editions::kServiceKeys.begin()));
     AusbautenCB->setChecked(in.interiors);
     HonorarzoneCB->setCurrentIndex(in.zone - 1);
-    if (in.rate.endsWith(QLatin1Char('%'))) {
-        SatzCB->setCurrentIndex(SatzCB->count() - 1);
-        SatzED->setText(share(Percentage(parseHundredths(in.rate.chopped(1).toStdString(), kPoint))));
-    } else {
-        SatzCB->setCurrentIndex(in.rate.toInt());
+    if (const std::optional<int> step = in.rate.quarterStep()) {
+        SatzCB->setCurrentIndex(*step);
         SatzED->clear();
+    } else {
+        SatzCB->setCurrentIndex(SatzCB->count() - 1);
+        SatzED->setText(share(in.rate.share()));
     }
     AnKostED->setText(QString(in.costs).replace(QLatin1Char('.'), QString::fromUcs4(&separators_.decimal, 1)));
     BauvorhabenED->setText(in.project);

@@ -2,6 +2,7 @@
 #include "ui/statement/office.h"
 
 #include "ui/statement/free_text.h"
+#include "ui/statement/program_settings.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -11,16 +12,7 @@
 namespace vemro::ui::statement {
 namespace {
 
-// The program's part of the user's settings, the office's group in it.
-class OfficeSettings : public QSettings {
-public:
-    OfficeSettings()
-        : QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VEMRO"),
-                    QStringLiteral("VEMRO Honorarermittlung"))
-    {
-        beginGroup(QStringLiteral("Buero"));
-    }
-};
+const QString kGroup = QStringLiteral("Buero");
 
 // The settings' keys, each with its member.
 const std::pair<const char*, QString Office::*> kFields[] = {
@@ -47,7 +39,8 @@ QString joined(const QStringList& parts)
 
 Office loadOffice()
 {
-    const OfficeSettings s;
+    QSettings s = programSettings();
+    s.beginGroup(kGroup);
     Office office;
     for (const auto& [key, member] : kFields)
         office.*member = cleanedFreeText(s.value(QString::fromLatin1(key)).toString(), member == &Office::address);
@@ -56,7 +49,8 @@ Office loadOffice()
 
 void saveOffice(const Office& office)
 {
-    OfficeSettings s;
+    QSettings s = programSettings();
+    s.beginGroup(kGroup);
     for (const auto& [key, member] : kFields)
         s.setValue(QString::fromLatin1(key), office.*member);
 }

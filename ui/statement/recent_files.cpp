@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/statement/recent_files.h"
 
+#include "ui/statement/program_settings.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -8,12 +10,6 @@ namespace vemro::ui::statement {
 namespace {
 
 const QString kKey = QStringLiteral("Zuletzt/Dateien");
-
-QSettings programSettings()
-{
-    return {QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VEMRO"),
-            QStringLiteral("VEMRO Honorarermittlung")};
-}
 
 } // namespace
 

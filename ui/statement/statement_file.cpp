@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/statement/statement_file.h"
 
+#include "fees/editions.h"
 #include "fees/number_text.h"
 #include "io/document_output.h"
 #include "io/quoted_text.h"
@@ -25,8 +26,6 @@ constexpr qint64 kMostBytes = 1 << 20;
 // their names); a file that does not is of another kind and is never written over.
 constexpr io::DocumentKind kStatementFile{"Honorarermittlung von VEMRO", "{\n    \"art\": \"VEMRO Honorarermittlung\""};
 constexpr std::array<int, 4> kEditions = {2021, 2013, 2009, 2002};
-const std::array<QString, 4> kServices = {QStringLiteral("gebaeude"), QStringLiteral("tragwerk"),
-                                          QStringLiteral("waermeschutz"), QStringLiteral("bauakustik")};
 
 // Decimal text with a point: the file's way of writing amounts and shares.
 const Separators kPoint{U'.', std::nullopt};
@@ -116,7 +115,8 @@ QByteArray statementFileBytes(const StatementInputs& in)
     o[QStringLiteral("leistung")] = in.service;
     o[QStringLiteral("innenraeume")] = in.interiors;
     o[QStringLiteral("honorarzone")] = in.zone;
-    o[QStringLiteral("satz")] = in.rate;
+    o[QStringLiteral("satz")] =
+        in.rate.quarterStep() ? QString::number(*in.rate.quarterStep()) : share(in.rate.share()) + QLatin1Char('%');
     o[QStringLiteral("kosten")] = in.costs;
     o[QStringLiteral("bauvorhaben")] = in.project;
     o[QStringLiteral("projektnummer")] = in.projectNumber;
@@ -166,16 +166,19 @@ StatementInputs statementInputs(const QByteArray& bytes)
     if (std::find(kEditions.begin(), kEditions.end(), in.edition) == kEditions.end())
         m.fail(QStringLiteral("\"fassung\": %1 ist keine der Fassungen 2021, 2013, 2009, 2002").arg(in.edition));
     in.service = m.text(QStringLiteral("leistung"));
-    if (std::find(kServices.begin(), kServices.end(), in.service) == kServices.end())
+    if (std::find(editions::kServiceKeys.begin(), editions::kServiceKeys.end(), in.service.toStdString()) ==
+        editions::kServiceKeys.end())
         m.fail(QStringLiteral("\"leistung\": \"%1\" ist keine der Leistungen").arg(in.service.left(40)));
     in.interiors = m.flag(QStringLiteral("innenraeume"));
     in.zone = m.whole(QStringLiteral("honorarzone"), 1, 5);
-    in.rate = m.text(QStringLiteral("satz"));
+    const QString rate = m.text(QStringLiteral("satz"));
     static const QRegularExpression kRate(QStringLiteral("^([0-4]|[0-9]{1,3}(\\.[0-9]{1,2})?%)$"));
-    if (!kRate.match(in.rate).hasMatch() ||
-        (in.rate.endsWith(u'%') && m.hundredthsOf(QStringLiteral("satz"), in.rate.chopped(1)) > 10000))
-        m.fail(
-            QStringLiteral("\"satz\": \"%1\" ist weder 0 bis 4 noch ein Prozentsatz bis 100%").arg(in.rate.left(40)));
+    const bool matches = kRate.match(rate).hasMatch();
+    const std::int64_t percent =
+        matches && rate.endsWith(u'%') ? m.hundredthsOf(QStringLiteral("satz"), rate.chopped(1)) : -1;
+    if (!matches || percent > Percentage::whole().hundredths())
+        m.fail(QStringLiteral("\"satz\": \"%1\" ist weder 0 bis 4 noch ein Prozentsatz bis 100%").arg(rate.left(40)));
+    in.rate = percent >= 0 ? RatePosition::percent(Percentage(percent)) : RatePosition::quarter(rate.toInt());
     in.costs = m.text(QStringLiteral("kosten"));
     static const QRegularExpression kCosts(QStringLiteral("^([+-]?[0-9]*(\\.[0-9]*)?([eE][+-]?[0-9]+)?)?$"));
     if (!kCosts.match(in.costs).hasMatch())

@@ -23,6 +23,7 @@
 // "vereinbart", "umbauzuschlag", "nebenkosten" and "umsatzsteuer" may be missing (none).
 
 #include "fees/money.h"
+#include "fees/rate_position.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -45,9 +46,9 @@ struct StatementInputs {
     int edition = 2021;
     QString service = QStringLiteral("tragwerk");
     bool interiors = false;
-    int zone = 2;                       // 1 to 5
-    QString rate = QStringLiteral("0"); // "0" to "4", or "30%"
-    QString costs;                      // digits, at most one point, an exponent: as typed, with a point
+    int zone = 2; // 1 to 5
+    RatePosition rate = RatePosition::quarter(0);
+    QString costs; // digits, at most one point, an exponent: as typed, with a point
     QString project;
     QString projectNumber;
     QString client; // name and address, a line each
