@@ -124,12 +124,12 @@ int writePdf(const std::vector<std::string>& args)
     }
     if (args.size() < 5)
         throw io::Refusal(std::string("--pdf: zu wenige Argumente\n") + usage());
-    const StatementRequest request{cli::sectionArgument(args[1]), cli::zoneArgument(args[2]),
-                                   RatePosition::quarter(cli::rateArgument(args[3])), args[4]};
+    const cli::StatementOptions options = cli::statementOptions({args.begin() + 5, args.end()}, separators);
+    const StatementRequest request = options.request({cli::sectionArgument(args[1]), cli::zoneArgument(args[2]),
+                                                      RatePosition::quarter(cli::rateArgument(args[3])), args[4]});
     // Without options, every phase with a share; terms that cannot be are refused before the
     // tables are read.
-    const StatementTerms terms =
-        cli::statementOptions({args.begin() + 5, args.end()}, separators).value_or(StatementTerms{});
+    const StatementTerms terms = options.terms.value_or(StatementTerms{});
     commissionedPhases(request.section, terms);
     readDataFile();
     return writeStatementPdf(args[0], calculateStatement(request, terms, separators), separators,

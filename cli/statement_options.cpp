@@ -20,6 +20,10 @@ constexpr Option kAgreedShare{"--anteil", "N=PROZENT"};
 constexpr Option kSurcharge{"--umbau", "PROZENT"};
 constexpr Option kExpenses{"--nebenkosten", "PROZENT%|BETRAG"};
 constexpr Option kVat{"--ust", "PROZENT"};
+constexpr Option kTenderingCosts{"--kostenanschlag", "BETRAG"};
+constexpr Option kCompletionCosts{"--kostenfeststellung", "BETRAG"};
+// No table has a phase beyond the ninth: a list is refused by its number before it is built.
+constexpr int kLastPhase = 9;
 
 std::string shown(const Option& option)
 {
@@ -44,8 +48,11 @@ std::vector<int> phaseList(const std::string& list)
         const std::size_t dash = item.find('-');
         const std::optional<int> first = wholeNumber(item.substr(0, dash));
         const std::optional<int> last = dash == std::string::npos ? first : wholeNumber(item.substr(dash + 1));
-        if (!first || !last || *last < *first || *last - *first > 100)
+        if (!first || !last || *last < *first)
             throw refuse();
+        if (*last > kLastPhase)
+            throw io::Refusal(std::string(kPhases.name) + ": Leistungsphase " + std::to_string(*last) +
+                              " gibt es nicht (1 bis " + std::to_string(kLastPhase) + ")");
         for (int n = *first; n <= *last; ++n)
             phases.push_back(n);
         at = comma + 1;
@@ -77,14 +84,16 @@ std::string statementOptionsUsage(std::string_view indent)
     std::string text(indent);
     text += shown(kPhases) + " " + shown(kInteriors) + " " + shown(kAgreedShare) + "…\n";
     text += indent;
-    return text + shown(kSurcharge) + " " + shown(kExpenses) + " " + shown(kVat) + "\n";
+    text += shown(kSurcharge) + " " + shown(kExpenses) + " " + shown(kVat) + "\n";
+    text += indent;
+    return text + shown(kTenderingCosts) + " " + shown(kCompletionCosts) + "\n";
 }
 
-std::optional<StatementTerms> statementOptions(const std::vector<std::string>& args, const Separators& separators)
+StatementOptions statementOptions(const std::vector<std::string>& args, const Separators& separators)
 {
-    if (args.empty())
-        return std::nullopt;
+    StatementOptions options;
     StatementTerms terms;
+    bool anyTerm = false;
     std::vector<std::string_view> given; // each option once, as --anteil each phase once
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
@@ -98,6 +107,15 @@ std::optional<StatementTerms> statementOptions(const std::vector<std::string>& a
                 throw io::Refusal(option + ": der Wert fehlt");
             return args[++i];
         };
+        if (option == kTenderingCosts.name) {
+            options.tenderingCosts = value();
+            continue;
+        }
+        if (option == kCompletionCosts.name) {
+            options.completionCosts = value();
+            continue;
+        }
+        anyTerm = true;
         if (option == kInteriors.name) {
             terms.interiors = true;
         } else if (option == kPhases.name) {
@@ -124,7 +142,9 @@ std::optional<StatementTerms> statementOptions(const std::vector<std::string>& a
             throw io::Refusal("unbekannte Option " + io::quotedInput(option));
         }
     }
-    return terms;
+    if (anyTerm)
+        options.terms = terms;
+    return options;
 }
 
 } // namespace vemro::cli

@@ -23,38 +23,101 @@ void requireRate(const std::optional<Percentage>& rate, const char* what)
         throw StatementError(what + std::string(kWithinWhole));
 }
 
-// The statement of the phases `commissioned`, their terms checked.
-FeeStatement statementFor(double fee, const std::vector<WorkPhase>& commissioned, const StatementTerms& terms)
+Cents centsOf(double fee)
 {
-    FeeStatement s;
-    s.lines.reserve(commissioned.size());
     try {
-        s.fullFee = amountInCents(fee);
+        return amountInCents(fee);
     } catch (const std::out_of_range&) {
         throw StatementError("Das Honorar ist für eine Aufstellung zu groß");
     }
+}
+
+} // namespace
+
+Cents feeOfPhase(const FeeStatement& s, int number)
+{
+    if (number >= 8 && s.completionFee)
+        return *s.completionFee;
+    if (number >= 5 && s.tenderingFee)
+        return *s.tenderingFee;
+    return s.fullFee;
+}
+
+namespace {
+
+// The statement of the phases `commissioned`, their terms checked.
+FeeStatement statementFor(const FullFees& fees, const std::vector<WorkPhase>& commissioned, const StatementTerms& terms)
+{
+    FeeStatement s;
+    s.lines.reserve(commissioned.size());
+    s.fullFee = centsOf(fees.planning);
+    if (fees.tendering)
+        s.tenderingFee = centsOf(*fees.tendering);
+    if (fees.completion)
+        s.completionFee = centsOf(*fees.completion);
+    if (s.completionFee && !s.tenderingFee) // the Kostenfeststellung's fee follows the one before
+        s.tenderingFee = s.fullFee;
     try {
         for (const WorkPhase& phase : commissioned) {
             const auto agreed = terms.agreedShares.find(phase.number);
             const Percentage share = agreed == terms.agreedShares.end() ? phase.share : agreed->second;
-            s.lines.push_back({phase, share, s.fullFee * share});
-            s.sum += s.lines.back().cents;
+            StatementLine line{phase, share, feeOfPhase(s, phase.number) * share};
+            line.earned = line.cents;
+            if (terms.invoice) {
+                const auto performed = terms.performed.find(phase.number);
+                line.performed = performed == terms.performed.end() ? Percentage(0) : performed->second;
+                line.earned = line.cents * *line.performed;
+            }
+            s.sum += line.earned;
+            s.lines.push_back(line);
         }
         if (terms.surcharge)
             s.surcharge = s.sum * *terms.surcharge;
         s.withSurcharge = s.sum + s.surcharge.value_or(Cents());
+        s.fee = s.withSurcharge;
+        for (const AgreedItem& item : terms.items)
+            s.fee += item.amount;
+        for (const TimeItem& item : terms.timeItems) {
+            s.timeAmounts.push_back(item.hourlyRate * item.hours);
+            s.fee += s.timeAmounts.back();
+        }
         if (terms.expensesRate)
-            s.expenses = s.withSurcharge * *terms.expensesRate;
+            s.expenses = s.fee * *terms.expensesRate;
         else if (terms.expenses)
             s.expenses = *terms.expenses;
-        s.net = s.withSurcharge + s.expenses.value_or(Cents());
+        else if (!terms.expenseItems.empty()) {
+            s.expenses = Cents();
+            for (const AgreedItem& item : terms.expenseItems)
+                *s.expenses += item.amount;
+        }
+        s.net = s.fee + s.expenses.value_or(Cents());
         if (terms.vat)
             s.vat = s.net * *terms.vat;
         s.gross = s.net + s.vat.value_or(Cents());
-    } catch (const MoneyOverflow&) { // expenses given as an amount can be any
+        s.due = s.gross;
+        s.dueNet = s.net;
+        s.dueVat = s.vat;
+        for (const Payment& payment : terms.payments) {
+            PaymentLine line{payment, payment.amount, std::nullopt};
+            if (terms.vat) {
+                line.vat = containedShare(payment.amount, *terms.vat);
+                line.net -= *line.vat;
+                *s.dueVat -= *line.vat;
+            }
+            s.due -= payment.amount;
+            s.dueNet -= line.net;
+            s.payments.push_back(line);
+        }
+    } catch (const MoneyOverflow&) { // amounts given can be any
         throw StatementError("Die Beträge sind für eine Aufstellung zu groß");
     }
     return s;
+}
+
+void requireAmount(Cents amount, const std::string& what)
+{
+    if (amount.value() < 0)
+        throw StatementError(what + " darf nicht negativ sein");
 }
 
 } // namespace
@@ -102,21 +165,54 @@ std::vector<WorkPhase> commissionedPhases(std::span<const WorkPhase> phases, con
     requireRate(terms.surcharge, "Der Umbauzuschlag");
     requireRate(terms.expensesRate, "Der Satz der Nebenkosten");
     requireRate(terms.vat, "Die Umsatzsteuer");
-    if (terms.expensesRate && terms.expenses)
-        throw StatementError("Nebenkosten als Prozentsatz oder als Betrag, nicht beides");
+    if ((terms.expensesRate ? 1 : 0) + (terms.expenses ? 1 : 0) + (terms.expenseItems.empty() ? 0 : 1) > 1)
+        throw StatementError("Nebenkosten als Prozentsatz, als Betrag oder einzeln, nur eines davon");
     if (terms.expenses && terms.expenses->value() < 0)
         throw StatementError("Die Nebenkosten dürfen nicht negativ sein");
+    for (const auto& performed : terms.performed) {
+        const int number = performed.first;
+        if (!terms.invoice)
+            throw StatementError("Erbrachte Anteile gibt es nur in einer Rechnung");
+        if (std::none_of(commissioned.begin(), commissioned.end(),
+                         [number](const WorkPhase& p) { return p.number == number; }))
+            throw StatementError("Erbrachter Anteil für " + phaseName(number) + ", die nicht beauftragt ist");
+        if (!performed.second.withinWhole())
+            throw StatementError("Der erbrachte Anteil der " + phaseName(number) + kWithinWhole);
+    }
+    if (!terms.invoice && !terms.payments.empty())
+        throw StatementError("Abschlagszahlungen gibt es nur in einer Rechnung");
+    for (const AgreedItem& item : terms.items)
+        requireAmount(item.amount, "Der Betrag von „" + item.text + "“");
+    for (const TimeItem& item : terms.timeItems) {
+        if (item.hours.hundredths() < 0)
+            throw StatementError("Die Stunden von „" + item.text + "“ dürfen nicht negativ sein");
+        requireAmount(item.hourlyRate, "Der Stundensatz von „" + item.text + "“");
+    }
+    for (const AgreedItem& item : terms.expenseItems)
+        requireAmount(item.amount, "Der Betrag von „" + item.text + "“");
+    for (const Payment& payment : terms.payments)
+        requireAmount(payment.amount, "Die Abschlagszahlung vom " + payment.date);
     return commissioned;
 }
 
 FeeStatement feeStatement(double fee, int section, const StatementTerms& terms)
 {
-    return statementFor(fee, commissionedPhases(section, terms), terms);
+    return statementFor({fee}, commissionedPhases(section, terms), terms);
+}
+
+FeeStatement feeStatement(const FullFees& fees, int section, const StatementTerms& terms)
+{
+    return statementFor(fees, commissionedPhases(section, terms), terms);
 }
 
 FeeStatement feeStatement(double fee, std::span<const WorkPhase> phases, const StatementTerms& terms)
 {
-    return statementFor(fee, commissionedPhases(phases, terms), terms);
+    return statementFor({fee}, commissionedPhases(phases, terms), terms);
+}
+
+FeeStatement feeStatement(const FullFees& fees, std::span<const WorkPhase> phases, const StatementTerms& terms)
+{
+    return statementFor(fees, commissionedPhases(phases, terms), terms);
 }
 
 } // namespace vemro

@@ -18,6 +18,36 @@ Cents& Cents::operator+=(Cents other)
     return *this;
 }
 
+Cents& Cents::operator-=(Cents other)
+{
+    if (__builtin_sub_overflow(cents_, other.cents_, &cents_))
+        throw MoneyOverflow(kBeyondRange);
+    return *this;
+}
+
+namespace {
+
+// round(a × b ÷ divisor) in 128 bits, MoneyOverflow where it leaves 64.
+Cents wideProduct(std::int64_t a, std::int64_t b, std::int64_t divisor)
+{
+    const Wide rounded = roundedQuotient(static_cast<Wide>(a) * b, static_cast<Wide>(divisor));
+    if (rounded > INT64_MAX || rounded < INT64_MIN)
+        throw MoneyOverflow(kBeyondRange);
+    return Cents(static_cast<std::int64_t>(rounded));
+}
+
+} // namespace
+
+Cents operator*(Cents hourlyRate, Hours hours)
+{
+    return wideProduct(hourlyRate.value(), hours.hundredths(), 100);
+}
+
+Cents containedShare(Cents amount, Percentage rate)
+{
+    return wideProduct(amount.value(), rate.hundredths(), Percentage::whole().hundredths() + rate.hundredths());
+}
+
 Cents operator*(Cents amount, Percentage share)
 {
     constexpr std::int64_t kWhole = Percentage::whole().hundredths();
@@ -27,10 +57,7 @@ Cents operator*(Cents amount, Percentage share)
     const std::int64_t cents = amount.value(), hundredths = share.hundredths();
     if (cents > -kFits && cents < kFits && hundredths >= -kWhole && hundredths <= kWhole)
         return Cents(roundedQuotient(cents * hundredths, kWhole));
-    const Wide rounded = roundedQuotient(static_cast<Wide>(cents) * hundredths, static_cast<Wide>(kWhole));
-    if (rounded > INT64_MAX || rounded < INT64_MIN)
-        throw MoneyOverflow(kBeyondRange);
-    return Cents(static_cast<std::int64_t>(rounded));
+    return wideProduct(cents, hundredths, kWhole);
 }
 
 } // namespace vemro

@@ -49,15 +49,34 @@ public:
     constexpr std::int64_t value() const { return cents_; }
     constexpr bool operator==(const Cents&) const = default;
 
-    // Raise MoneyOverflow where the sum leaves 64 bits.
+    // Raise MoneyOverflow where the sum or difference leaves 64 bits.
     Cents& operator+=(Cents other);
+    Cents& operator-=(Cents other);
     friend Cents operator+(Cents a, Cents b) { return a += b; }
+    friend Cents operator-(Cents a, Cents b) { return a -= b; }
 
 private:
     std::int64_t cents_ = 0;
 };
 
+// Time in hundredths of an hour (1,5 h is 150).
+class Hours {
+public:
+    constexpr Hours() = default;
+    constexpr explicit Hours(std::int64_t hundredths) : hundredths_(hundredths) {}
+    constexpr std::int64_t hundredths() const { return hundredths_; }
+    constexpr bool operator==(const Hours&) const = default;
+
+private:
+    std::int64_t hundredths_ = 0;
+};
+
 // round(amount × share ÷ 100 %), halves away from zero, exactly; MoneyOverflow beyond 64 bits.
 Cents operator*(Cents amount, Percentage share);
+// round(hourly rate × hours), the same way.
+Cents operator*(Cents hourlyRate, Hours hours);
+// The share `rate` contained in an amount that includes it (the VAT in a gross amount):
+// round(amount × rate ÷ (100 % + rate)); `rate` is not negative.
+Cents containedShare(Cents amount, Percentage rate);
 
 } // namespace vemro

@@ -10,6 +10,9 @@
 namespace vemro {
 namespace {
 
+constexpr const char* kTenderingPhases = "Leistungsphasen 5 bis 7";
+constexpr const char* kCompletionPhases = "Leistungsphasen 8 und 9";
+
 // The path, and where there is a fee and there are terms, the statement `statementOf` makes
 // of the fee after it.
 template <typename StatementOf>
@@ -17,10 +20,17 @@ void addStatement(StatementCalculation& c, std::string_view outsideNote, std::st
                   const Separators& separators, StatementOf statementOf)
 {
     c.text = c.path;
-    if (!c.feeFound())
+    if (!c.feeFound()) {
         c.noFee = noFeeText(c.recalculation, outsideNote, separators);
+        for (const LaterCosts& later : c.laterCosts)
+            if (c.noFee.empty() && later.recalculation.kind() != OutcomeKind::Fee)
+                c.noFee = later.name + ": " + noFeeText(later.recalculation, outsideNote, separators);
+    }
     if (c.feeFound() && c.terms) {
-        c.statement = statementOf(c.recalculation.steps->fee);
+        FullFees fees{c.recalculation.steps->fee};
+        for (const LaterCosts& later : c.laterCosts)
+            (later.phases == kTenderingPhases ? fees.tendering : fees.completion) = later.recalculation.steps->fee;
+        c.statement = statementOf(fees);
         c.statementLines = statementText(*c.statement, *c.terms, separators);
         // The buildings' table is the interiors' too: whose shares the statement takes is said.
         c.statementTitle = "Honorar nach Leistungen";
@@ -47,8 +57,21 @@ StatementCalculation calculateStatement(const StatementRequest& request, const s
     c.recalculation = recalculate(request.costsText, separators, request.section, request.zoneIndex, *step, keepZone);
     // Explained for the zone asked for: a zone kept within the table is said there.
     c.path = explainRecalculation(c.recalculation, request.zoneIndex, *step, separators);
+    const auto later = [&](const std::optional<std::string>& costs, const char* name, const char* from,
+                           const char* phases) {
+        if (!costs)
+            return;
+        c.laterCosts.push_back(
+            {name, phases, recalculate(*costs, separators, request.section, request.zoneIndex, *step)});
+        c.path += "\n" + std::string(phases) + " " + from + ":\n" +
+                  explainRecalculation(c.laterCosts.back().recalculation, request.zoneIndex, *step, separators);
+    };
+    if (request.tenderingCostsText || request.completionCostsText)
+        c.path = "Leistungsphasen 1 bis 4 aus der Kostenberechnung:\n" + c.path;
+    later(request.tenderingCostsText, "Kostenanschlag", "aus dem Kostenanschlag", kTenderingPhases);
+    later(request.completionCostsText, "Kostenfeststellung", "aus der Kostenfeststellung", kCompletionPhases);
     addStatement(c, {}, "raumbildende Ausbauten", separators,
-                 [&](double fee) { return feeStatement(fee, request.section, *terms); });
+                 [&](const FullFees& fees) { return feeStatement(fees, request.section, *terms); });
     return c;
 }
 
@@ -90,13 +113,17 @@ StatementCalculation calculateEditionStatement(const editions::Edition& edition,
                                                const std::optional<StatementTerms>& terms, const Separators& separators)
 {
     StatementCalculation c;
+    if (request.tenderingCostsText || request.completionCostsText)
+        throw StatementError("Kostenanschlag und Kostenfeststellung gibt es nur in der Fassung 2002; die Fassung " +
+                             std::to_string(edition.year) + " rechnet alle Leistungsphasen aus einer Kostenberechnung");
     c.request = request;
     c.table = explainedTable(edition, service);
     c.terms = terms;
     c.recalculation = recalculateOn(service.table, request.costsText, separators, request.zoneIndex, request.rate);
     c.path = explainOn(c.recalculation, c.table, request.zoneIndex, request.rate, separators);
-    addStatement(c, edition.outsideTable, edition.interiors, separators,
-                 [&](double fee) { return feeStatement(fee, editionPhases(edition, service, *terms), *terms); });
+    addStatement(c, edition.outsideTable, edition.interiors, separators, [&](const FullFees& fees) {
+        return feeStatement(fees, editionPhases(edition, service, *terms), *terms);
+    });
     return c;
 }
 

@@ -12,9 +12,11 @@
 #include "fees/number_text.h"
 #include "fees/recalculation.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vemro {
 
@@ -23,12 +25,24 @@ struct StatementRequest {
     int zoneIndex = 0;
     RatePosition rate = RatePosition::quarter(0);
     std::string costsText;
+    // The data file's edition reckons phases 5–7 on the Kostenanschlag and 8–9 on the
+    // Kostenfeststellung where they are given (costsText is then the Kostenberechnung).
+    std::optional<std::string> tenderingCostsText{};
+    std::optional<std::string> completionCostsText{};
+};
+
+// The fee of a later cost figure: which it is, its phases, its recalculation.
+struct LaterCosts {
+    std::string name;   // "Kostenanschlag"
+    std::string phases; // "Leistungsphasen 5 bis 7"
+    Recalculation recalculation;
 };
 
 struct StatementCalculation {
     StatementRequest request;
     ExplainedTable table; // the one it ran on
     Recalculation recalculation;
+    std::vector<LaterCosts> laterCosts; // where the request gives them
     std::optional<StatementTerms> terms;
     std::string path;                      // the calculation path, or the window's message
     std::string noFee;                     // where there is no fee, why (noFeeText)
@@ -37,11 +51,17 @@ struct StatementCalculation {
     std::string statementLines;            // its lines, as explain prints them
     std::string text;                      // the path and the statement, as explain prints them
 
-    bool feeFound() const { return recalculation.kind() == OutcomeKind::Fee; }
+    bool feeFound() const
+    {
+        return recalculation.kind() == OutcomeKind::Fee &&
+               std::all_of(laterCosts.begin(), laterCosts.end(),
+                           [](const LaterCosts& l) { return l.recalculation.kind() == OutcomeKind::Fee; });
+    }
 };
 
 // Runs the calculation on the store Tabelle, with the statement for `terms` where there is a
-// fee (none: the path alone). Raises StatementError for terms that cannot be for the
+// fee (none: the path alone); with later cost figures, the path of each, and their phases
+// reckoned on their fees. Raises StatementError for terms that cannot be for the
 // request's section, for a rate in percent (the data file's edition has quarter steps only) and for a fee too large for
 // a statement. A table of fewer zones keeps the zone within them: `keepZone` is told the zone used.
 StatementCalculation calculateStatement(const StatementRequest& request, const std::optional<StatementTerms>& terms,
@@ -62,7 +82,7 @@ std::span<const WorkPhase> editionPhases(const editions::Edition& edition, const
                                          const StatementTerms& terms);
 
 // The same calculation on a built-in edition's service, with its phases; the request's
-// section is not read.
+// section is not read, later cost figures are refused (StatementError): the edition has one.
 StatementCalculation calculateEditionStatement(const editions::Edition& edition, const editions::Service& service,
                                                const StatementRequest& request,
                                                const std::optional<StatementTerms>& terms,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "fees/statement_text.h"
 
+#include <algorithm>
+
 namespace vemro {
 
 std::vector<StatementTotal> statementTotals(const FeeStatement& s, const StatementTerms& terms,
@@ -12,15 +14,41 @@ std::vector<StatementTotal> statementTotals(const FeeStatement& s, const Stateme
         totals.push_back({"Umbauzuschlag " + percent(*terms.surcharge), *s.surcharge});
         totals.push_back({"Honorar mit Zuschlag", s.withSurcharge});
     }
-    if (s.expenses)
+    for (const AgreedItem& item : terms.items)
+        totals.push_back({item.text, item.amount});
+    for (std::size_t i = 0; i < terms.timeItems.size(); ++i) {
+        const TimeItem& item = terms.timeItems[i];
+        totals.push_back({item.text + " (" + formatCents(Cents(item.hours.hundredths()), separators) + " h × " +
+                              euroText(item.hourlyRate, separators) + ")",
+                          s.timeAmounts[i]});
+    }
+    if (!terms.items.empty() || !terms.timeItems.empty())
+        totals.push_back({"Honorar", s.fee});
+    if (!terms.expenseItems.empty()) {
+        for (const AgreedItem& item : terms.expenseItems)
+            totals.push_back({"Nebenkosten: " + item.text, item.amount});
+        if (terms.expenseItems.size() > 1)
+            totals.push_back({"Nebenkosten", *s.expenses});
+    } else if (s.expenses)
         totals.push_back(
             {terms.expensesRate ? "Nebenkosten " + percent(*terms.expensesRate) : "Nebenkosten", *s.expenses});
-    if (s.surcharge || s.expenses || s.vat)
+    if (s.surcharge || s.expenses || s.vat || s.fee != s.sum || !s.payments.empty())
         totals.push_back({"Netto", s.net});
     if (s.vat) {
         totals.push_back({"Umsatzsteuer " + percent(*terms.vat), *s.vat});
         totals.push_back({"Brutto", s.gross});
     }
+    // What was paid on account, each with its VAT, and what is left to pay.
+    const auto withVat = [&](const char* words, Cents net, const std::optional<Cents>& vat) {
+        return vat ? std::string(words) + " (netto " + euroText(net, separators) + ", Umsatzsteuer " +
+                         euroText(*vat, separators) + ")"
+                   : std::string(words);
+    };
+    for (const PaymentLine& p : s.payments)
+        totals.push_back({withVat(("abzüglich Abschlagszahlung vom " + p.payment.date).c_str(), p.net, p.vat),
+                          Cents() - p.payment.amount});
+    if (!s.payments.empty())
+        totals.push_back({withVat("Zahlbetrag", s.dueNet, s.dueVat), s.due});
     return totals;
 }
 
@@ -29,7 +57,11 @@ std::string roundingNote(const FeeStatement& s, const Separators& separators)
     std::int64_t shares = 0;
     for (const StatementLine& l : s.lines)
         shares += l.share.hundredths();
-    if (shares != Percentage::whole().hundredths() || s.sum == s.fullFee)
+    // Only where one fee is shared out, and in full.
+    const bool performedInFull = std::all_of(s.lines.begin(), s.lines.end(), [](const StatementLine& l) {
+        return !l.performed || *l.performed == Percentage::whole();
+    });
+    if (shares != Percentage::whole().hundredths() || s.sum == s.fullFee || s.tenderingFee || !performedInFull)
         return {};
     const std::int64_t difference = s.sum.value() - s.fullFee.value();
     return "(die Beträge der Leistungsphasen sind einzeln auf den Cent gerundet: " +
@@ -49,8 +81,15 @@ std::string statementText(const FeeStatement& s, const StatementTerms& terms, co
         text.append(" (").append(percent(l.phase.share));
         if (l.share != l.phase.share)
             text.append(", vereinbart ").append(percent(l.share));
+        if (s.tenderingFee) // three fees: which this phase is of
+            text.append(" von ").append(euroText(feeOfPhase(s, l.phase.number), separators));
+        if (l.performed)
+            text.append(", davon erbracht ")
+                .append(percent(*l.performed))
+                .append(" von ")
+                .append(euroText(l.cents, separators));
         text += ')';
-        amount(l.cents);
+        amount(l.earned);
     }
     const std::vector<StatementTotal> totals = statementTotals(s, terms, separators);
     for (std::size_t i = 0; i < totals.size(); ++i) {

@@ -131,6 +131,142 @@ TEST(FeeStatement, ReckonsEachLineInWholeCents)
     }
 }
 
+// An invoice bills what was earned of each phase, the items beside the phases, expenses and
+// VAT, less what was paid on account with the VAT it held; its amounts worked by hand.
+TEST(FeeStatement, InvoicesWhatWasEarnedLessThePayments)
+{
+    const struct {
+        const char* what;
+        StatementTerms terms;
+        std::int64_t sum, fee, expenses, net, vat, gross, due, dueNet, dueVat; // -1: no such line
+    } cases[] = {
+        // 1–4 in full (97,817 + 228,239 + 358,661 + 195,633), half of 5 (815,138 → 407,569);
+        // 10,000 € paid hold 1,900/11,900 of it as VAT: 159,663.87 → 159,664 cents.
+        {"parts performed, VAT, a payment",
+         {.phases = {1, 2, 3, 4, 5},
+          .vat = hundredths(1900),
+          .invoice = true,
+          .performed = {{1, hundredths(10000)},
+                        {2, hundredths(10000)},
+                        {3, hundredths(10000)},
+                        {4, hundredths(10000)},
+                        {5, hundredths(5000)}},
+          .payments = {{"15.10.2026", Cents(1000000)}}},
+         1287919,
+         1287919,
+         -1,
+         1287919,
+         244705,
+         1532624,
+         532624,
+         447583,
+         85041},
+        // Nothing performed is nothing earned; two payments more than the invoice: a credit
+        // (7,000 and 7 cents of VAT paid, 6,847 owed).
+        {"nothing performed, payments above it",
+         {.phases = {1, 2},
+          .vat = hundredths(700),
+          .invoice = true,
+          .performed = {{1, hundredths(10000)}},
+          .payments = {{"01.09.2026", Cents(107000)}, {"01.10.2026", Cents(100)}}},
+         97817,
+         97817,
+         -1,
+         97817,
+         6847,
+         104664,
+         -2436,
+         -2276,
+         -160},
+        // 12,5 h × 95,00 € = 1,187.50 €; the items and the itemised expenses in the sums.
+        {"a special service, hours, itemised expenses",
+         {.phases = {1},
+          .items = {{"Bestandsaufnahme", Cents(150000)}},
+          .timeItems = {{"Besprechungen", Hours(1250), Cents(9500)}},
+          .expenseItems = {{"Fahrtkosten", Cents(23450)}, {"Plotkosten", Cents(8990)}}},
+         97817,
+         366567,
+         32440,
+         399007,
+         -1,
+         399007,
+         399007,
+         399007,
+         -1},
+        // Expenses as a rate are of the fee with its items: 5 % of 2,478.17 €.
+        {"expenses as a rate of the fee with its items",
+         {.phases = {1}, .expensesRate = hundredths(500), .items = {{"Wettbewerb", Cents(150000)}}},
+         97817,
+         247817,
+         12391,
+         260208,
+         -1,
+         260208,
+         260208,
+         260208,
+         -1},
+    };
+    for (const auto& c : cases) {
+        const FeeStatement s = feeStatement(32605.50, 0, c.terms);
+        EXPECT_EQ(s.sum.value(), c.sum) << c.what;
+        EXPECT_EQ(s.fee.value(), c.fee) << c.what;
+        EXPECT_EQ(centsOf(s.expenses), c.expenses) << c.what;
+        EXPECT_EQ(s.net.value(), c.net) << c.what;
+        EXPECT_EQ(centsOf(s.vat), c.vat) << c.what;
+        EXPECT_EQ(s.gross.value(), c.gross) << c.what;
+        EXPECT_EQ(s.due.value(), c.due) << c.what;
+        EXPECT_EQ(s.dueNet.value(), c.dueNet) << c.what;
+        EXPECT_EQ(centsOf(s.dueVat), c.dueVat) << c.what;
+        EXPECT_EQ(s.due, s.dueNet + s.dueVat.value_or(Cents())) << c.what; // what is due adds up
+    }
+    const Separators german = Separators::fromLocaleStrings(",", ".");
+    const StatementTerms& invoice = cases[0].terms;
+    const std::string text = statementText(feeStatement(32605.50, 0, invoice), invoice, german);
+    EXPECT_NE(text.find("  5 Ausführungsplanung (25 %, davon erbracht 50 % von 8.151,38 €): 4.075,69 €\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("abzüglich Abschlagszahlung vom 15.10.2026 (netto 8.403,36 €, Umsatzsteuer 1.596,64 €): "
+                        "-10.000,00 €\nZahlbetrag (netto 4.475,83 €, Umsatzsteuer 850,41 €): 5.326,24 €\n"),
+              std::string::npos)
+        << text;
+    const StatementTerms& items = cases[2].terms;
+    EXPECT_NE(
+        statementText(feeStatement(32605.50, 0, items), items, german)
+            .find("Besprechungen (12,50 h × 95,00 €): 1.187,50 €\nHonorar: 3.665,67 €\n"
+                  "Nebenkosten: Fahrtkosten: 234,50 €\nNebenkosten: Plotkosten: 89,90 €\nNebenkosten: 324,40 €\n"),
+        std::string::npos);
+}
+
+// The 2002 edition's three cost figures: phases 1–4 on the Kostenberechnung's fee, 5–7 on the
+// Kostenanschlag's, 8 and 9 on the Kostenfeststellung's, each falling back to the one before.
+TEST(FeeStatement, ReckonsEachPhaseOnItsCostFigure)
+{
+    const std::span<const WorkPhase> phases = workPhases(0);
+    const struct {
+        const char* what;
+        FullFees fees;
+        std::vector<std::int64_t> cents; // phases 1 to 9
+    } cases[] = {
+        {"all three",
+         {32605.50, 38127.00, 36700.60},
+         {97817, 228239, 358661, 195633, 953175, 381270, 152508, 1137719, 110102}},
+        {"no Kostenfeststellung: 8 and 9 on the Kostenanschlag",
+         {32605.50, 38127.00, std::nullopt},
+         {97817, 228239, 358661, 195633, 953175, 381270, 152508, 1181937, 114381}},
+        {"no Kostenanschlag: 5–7 on the Kostenberechnung",
+         {32605.50, std::nullopt, 36700.60},
+         {97817, 228239, 358661, 195633, 815138, 326055, 130422, 1137719, 110102}},
+    };
+    for (const auto& c : cases) {
+        const FeeStatement s = feeStatement(c.fees, phases, {});
+        std::vector<std::int64_t> cents;
+        for (const StatementLine& line : s.lines)
+            cents.push_back(line.cents.value());
+        EXPECT_EQ(cents, c.cents) << c.what;
+        EXPECT_EQ(roundingNote(s, Separators{}), "") << c.what; // three fees: no one fee to compare with
+    }
+}
+
 // An amount's share, to the cent: halves away from zero, also below zero; exact beyond 64 bits
 // of the product, refused beyond 64 bits of the result.
 TEST(Money, RoundsHalfACentAwayFromZeroAndBelowItDown)
@@ -152,6 +288,15 @@ TEST(Money, RoundsHalfACentAwayFromZeroAndBelowItDown)
     EXPECT_THROW(Cents(std::numeric_limits<std::int64_t>::max()) * hundredths(20000), MoneyOverflow);
     EXPECT_THROW(Cents(std::numeric_limits<std::int64_t>::max()) + Cents(1), MoneyOverflow);
     EXPECT_THROW(Cents(std::numeric_limits<std::int64_t>::min()) + Cents(-1), MoneyOverflow);
+    EXPECT_THROW(Cents(std::numeric_limits<std::int64_t>::min()) - Cents(1), MoneyOverflow);
+    // Hours × rate and the VAT a gross amount holds, the same rounding.
+    EXPECT_EQ((Cents(9555) * Hours(33)).value(), 3153); // 0,33 h × 95,55 € = 31,5315 €
+    EXPECT_EQ((Cents(1) * Hours(50)).value(), 1);       // half a cent
+    EXPECT_EQ(containedShare(Cents(11900), hundredths(1900)).value(), 1900);
+    EXPECT_EQ(containedShare(Cents(100), hundredths(1900)).value(), 16); // 15,97
+    EXPECT_EQ(containedShare(Cents(10700), hundredths(700)).value(), 700);
+    EXPECT_EQ(containedShare(Cents(12345), hundredths(0)).value(), 0);
+    EXPECT_THROW(Cents(std::numeric_limits<std::int64_t>::max()) * Hours(200), MoneyOverflow);
 }
 
 // Near 10^14 euro a double holds no odd cent: the reckoning stays in whole numbers.
@@ -213,6 +358,18 @@ TEST(FeeStatement, RefusesTermsThatCannotBe)
         {"interiors outside § 16", 1, {.interiors = true}},
         {"a VAT rate above 100 %", 0, {.vat = hundredths(10001)}},
         {"expenses both ways", 0, {.expensesRate = hundredths(500), .expenses = Cents(100)}},
+        {"expenses as a rate and itemised",
+         0,
+         {.expensesRate = hundredths(500), .expenseItems = {{"Porto", Cents(1)}}}},
+        {"a part performed outside an invoice", 0, {.performed = {{1, hundredths(5000)}}}},
+        {"a part performed of a phase not commissioned",
+         0,
+         {.phases = {1}, .invoice = true, .performed = {{2, hundredths(5000)}}}},
+        {"a part performed above 100 %", 0, {.invoice = true, .performed = {{2, hundredths(10001)}}}},
+        {"a payment outside an invoice", 0, {.payments = {{"01.12.2026", Cents(100)}}}},
+        {"a negative payment", 0, {.invoice = true, .payments = {{"01.12.2026", Cents(-100)}}}},
+        {"a negative item", 0, {.items = {{"Gutschrift", Cents(-100)}}}},
+        {"negative hours", 0, {.timeItems = {{"Besprechungen", Hours(-50), Cents(9500)}}}},
     };
     for (const auto& c : cases)
         EXPECT_THROW(feeStatement(32605.50, c.section, c.terms), StatementError) << c.what;

@@ -260,7 +260,11 @@ done <<OPTIONS
 --leistungen 5-1|--leistungen: "5-1" ist keine Liste
 --leistungen 1-5,|--leistungen: "1-5," ist keine Liste
 --leistungen 0|Leistungsphase 0 gibt es in dieser Tabelle nicht \(1 bis 9\)
---leistungen 1-10|Leistungsphase 10 gibt es in dieser Tabelle nicht
+--leistungen 1-10|--leistungen: Leistungsphase 10 gibt es nicht \(1 bis 9\)
+--leistungen 2147483647|--leistungen: Leistungsphase 2147483647 gibt es nicht \(1 bis 9\)
+--leistungen 2147483600-2147483647|--leistungen: Leistungsphase 2147483647 gibt es nicht
+--leistungen 1-99999999999|--leistungen: "1-99999999999" ist keine Liste
+--kostenanschlag|--kostenanschlag: der Wert fehlt
 --leistungen 1,2,1|Leistungsphase 1 ist doppelt genannt
 --anteil 2=100.01|Der Anteil der Leistungsphase 2 muss zwischen 0 und 100 % liegen
 --anteil 2=-1|--anteil: "-1" darf nicht negativ sein
@@ -274,6 +278,22 @@ done <<OPTIONS
 --ust 19.125|--ust: "19.125" ist keine Zahl
 --nebenkosten x%|--nebenkosten: "x" ist keine Zahl
 OPTIONS
+row="explain: the 2002 edition's three cost figures, each phase on its own"
+expect 0 "" env LC_ALL=C "$tool" explain "$data" 16 3 0 325000 --kostenanschlag 400000 --kostenfeststellung 380000 \
+    --ust 19
+grep -q '^Leistungsphasen 5 bis 7 aus dem Kostenanschlag:$' out.txt &&
+    grep -q '^Leistungsphasen 8 und 9 aus der Kostenfeststellung:$' out.txt &&
+    grep -q '^  4 Genehmigungsplanung (6 % von 29,402.95 €): 1,764.18 €$' out.txt &&
+    grep -q '^  5 Ausführungsplanung (25 % von 35,449.64 €): 8,862.41 €$' out.txt &&
+    grep -q '^  9 Objektbetreuung und Dokumentation (3 % von 33,864.74 €): 1,015.94 €$' out.txt ||
+    fail "$(cat out.txt)"
+expect 1 "" env LC_ALL=C "$tool" explain "$data" 16 3 0 325000 --kostenanschlag 10 --ust 19
+{ grep -q '^Leistungsphasen 5 bis 7 aus dem Kostenanschlag:$' out.txt && ! grep -q "Summe der Leistungen" out.txt; } ||
+    fail "a Kostenanschlag outside the table: $(tail -n 3 out.txt)"
+expect 2 "^vemro-data: --kostenanschlag und --kostenfeststellung gibt es nur in der Fassung 2002" \
+    "$tool" explain --fassung 2021 gebaeude 3 0 325000 --kostenfeststellung 400000
+quiet out.txt
+
 row="explain: impossible terms refused before the tables are read"
 expect 2 "^vemro-data: Der Anteil der Leistungsphase 5 muss zwischen 0 und 100 % liegen" \
     "$tool" explain missing.dat 16 3 0 325000 --anteil 5=120

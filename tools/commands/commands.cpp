@@ -153,12 +153,12 @@ int explain(const std::vector<std::string>& args)
     const int section = cli::sectionArgument(args[1]);
     const int zone = cli::zoneArgument(args[2]);
     const int rate = cli::rateArgument(args[3]);
-    const std::optional<StatementTerms> terms = cli::statementOptions({args.begin() + 5, args.end()}, separators);
-    if (terms)
-        commissionedPhases(section, *terms); // terms that cannot be: refused before anything is read
+    const cli::StatementOptions options = cli::statementOptions({args.begin() + 5, args.end()}, separators);
+    if (options.terms)
+        commissionedPhases(section, *options.terms); // terms that cannot be: refused before anything is read
     Tabelle = loadDataFile(args[0]);
-    const StatementCalculation c =
-        calculateStatement({section, zone, RatePosition::quarter(rate), args[4]}, terms, separators);
+    const StatementCalculation c = calculateStatement(
+        options.request({section, zone, RatePosition::quarter(rate), args[4]}), options.terms, separators);
     io::writeStandardOutput((holdsSampleTables(Tabelle) ? std::string(kSampleTablesNotice) + "\n\n" : "") + c.text,
                             {args[0]});
     return c.feeFound() ? 0 : kExitFindings;
