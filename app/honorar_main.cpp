@@ -65,10 +65,11 @@ int writeStatementPdf(const std::string& path, const StatementCalculation& calcu
     }
     const QString date = QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("dd.MM.yyyy"));
     const ui::statement::Office office = ui::statement::loadOffice();
-    const QByteArray pdf = ui::statement::statementPdf(
-        ui::statement::statementHtml({{}, {}, date, {}, ui::statement::officeLetterhead(office)}, calculation,
-                                     separators, samples),
-        {ui::statement::officeFooter(office), samples});
+    const ui::statement::StatementHeading heading{{}, {}, date, {}, office};
+    const QByteArray pdf =
+        ui::statement::statementPdf(ui::statement::statementHtml(heading, calculation, separators, samples),
+                                    {ui::statement::letterHead(heading), ui::statement::officeFooter(office), samples},
+                                    QStringLiteral("Honorarermittlung"));
     io::writeDocument(path, {pdf.constData(), static_cast<std::size_t>(pdf.size())}, io::kPdfDocument, {"Vemro.dat"});
     return 0;
 }
@@ -101,7 +102,7 @@ int writeSavedStatementPdf(const std::string& pdfPath, const std::string& statem
         io::writeStandardError(form.ErgebnisL->text().toStdString() + "\n");
         return kExitNoFee;
     }
-    const QByteArray pdf = ui::statement::statementPdf(html, form.pageFoot());
+    const QByteArray pdf = ui::statement::statementPdf(html, form.pageParts(), form.documentName());
     io::writeDocument(pdfPath, {pdf.constData(), static_cast<std::size_t>(pdf.size())}, io::kPdfDocument,
                       {"Vemro.dat", statementPath});
     return 0;

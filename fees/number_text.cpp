@@ -426,9 +426,11 @@ std::string euroText(Cents cents, const Separators& separators)
     return formatCents(cents, separators) + " €";
 }
 
-std::string formatPercentage(Percentage share, const Separators& separators)
+namespace {
+
+// Hundredths as a number with the decimals it needs: "19", "7,5", "0,25".
+std::string formatHundredths(std::int64_t hundredths, const Separators& separators)
 {
-    const std::int64_t hundredths = share.hundredths();
     std::string out = std::to_string(hundredths / 100);
     std::string decimals = std::to_string(100 + hundredths % 100).substr(1);
     while (!decimals.empty() && decimals.back() == '0')
@@ -438,6 +440,18 @@ std::string formatPercentage(Percentage share, const Separators& separators)
         out += decimals;
     }
     return out;
+}
+
+} // namespace
+
+std::string formatPercentage(Percentage share, const Separators& separators)
+{
+    return formatHundredths(share.hundredths(), separators);
+}
+
+std::string formatHours(Hours hours, const Separators& separators)
+{
+    return formatHundredths(hours.hundredths(), separators);
 }
 
 std::string percentText(Percentage share, const Separators& separators)

@@ -77,6 +77,8 @@ std::int64_t parseHundredths(std::string_view text, const Separators& separators
 // dropped); percentText with " %" after it.
 std::string formatPercentage(Percentage share, const Separators& separators);
 std::string percentText(Percentage share, const Separators& separators);
+// Hours the same way: "12,5".
+std::string formatHours(Hours hours, const Separators& separators);
 
 // A share of the whole (0 to 100 %) as a decimal fraction with at least two decimals: "0.25",
 // "0.1234", "1.00".

@@ -18,7 +18,7 @@ std::vector<StatementTotal> statementTotals(const FeeStatement& s, const Stateme
         totals.push_back({item.text, item.amount});
     for (std::size_t i = 0; i < terms.timeItems.size(); ++i) {
         const TimeItem& item = terms.timeItems[i];
-        totals.push_back({item.text + " (" + formatCents(Cents(item.hours.hundredths()), separators) + " h × " +
+        totals.push_back({item.text + " (" + formatHours(item.hours, separators) + " h × " +
                               euroText(item.hourlyRate, separators) + ")",
                           s.timeAmounts[i]});
     }
@@ -38,15 +38,20 @@ std::vector<StatementTotal> statementTotals(const FeeStatement& s, const Stateme
         totals.push_back({"Umsatzsteuer " + percent(*terms.vat), *s.vat});
         totals.push_back({"Brutto", s.gross});
     }
-    // What was paid on account, each with its VAT, and what is left to pay.
-    const auto withVat = [&](const char* words, Cents net, const std::optional<Cents>& vat) {
-        return vat ? std::string(words) + " (netto " + euroText(net, separators) + ", Umsatzsteuer " +
-                         euroText(*vat, separators) + ")"
-                   : std::string(words);
+    return totals;
+}
+
+std::vector<StatementTotal> paymentTotals(const FeeStatement& s, const Separators& separators)
+{
+    const auto withVat = [&](std::string words, Cents net, const std::optional<Cents>& vat) {
+        return vat ? words + " (netto " + euroText(net, separators) + ", Umsatzsteuer " + euroText(*vat, separators) +
+                         ")"
+                   : words;
     };
+    std::vector<StatementTotal> totals;
     for (const PaymentLine& p : s.payments)
-        totals.push_back({withVat(("abzüglich Abschlagszahlung vom " + p.payment.date).c_str(), p.net, p.vat),
-                          Cents() - p.payment.amount});
+        totals.push_back(
+            {withVat("abzüglich Abschlagszahlung vom " + p.payment.date, p.net, p.vat), Cents() - p.payment.amount});
     if (!s.payments.empty())
         totals.push_back({withVat("Zahlbetrag", s.dueNet, s.dueVat), s.due});
     return totals;
@@ -98,6 +103,10 @@ std::string statementText(const FeeStatement& s, const StatementTerms& terms, co
         // The first is the sum of the phases, which the note explains.
         if (const std::string note = i == 0 ? roundingNote(s, separators) : std::string(); !note.empty())
             text.append("  ").append(note).append("\n");
+    }
+    for (const StatementTotal& total : paymentTotals(s, separators)) {
+        text.append(total.words);
+        amount(total.cents);
     }
     return text;
 }

@@ -121,12 +121,13 @@ set -e
 [ $status -eq 2 ] && grep -q 'Der Anteil der Leistungsphase 5 muss zwischen 0 und 100 % liegen' err.txt ||
     fail "no Vemro.dat, a share of 120 %: exit $status, \"$(cat err.txt)\""
 
-# The page: margins of 20 mm (57 pt), "Seite n von m", the same layout whatever the screen.
+# The page: a letter's, the text from 25 mm on the left (71 pt) and below the address field
+# (99 mm, 280 pt), "Seite n von m", the same layout whatever the screen.
 "$honorar" --pdf page.pdf --fassung 2021 gebaeude III 30% 300000 --ust 19 --umbau 20
 pdftotext -bbox page.pdf - | grep -v '<meta\|<title' >page96.txt
-grep -q '<word xMin="5[67]\.[0-9]*" yMin="5[67]\.[0-9]*" [^>]*>Honorarermittlung</word>' page96.txt ||
-    fail "the title is not 20 mm from the page's edges: $(grep -m1 Honorarermittlung page96.txt)"
-pdftotext -layout page.pdf - | grep -q 'Seite 1 von 1$' || fail "no \"Seite 1 von 1\" at the page's foot"
+grep -q '<word xMin="7[01]\.[0-9]*" yMin="2[78][0-9]\.[0-9]*" [^>]*>Honorarermittlung</word>' page96.txt ||
+    fail "the title is not where a letter's text begins: $(grep -m1 Honorarermittlung page96.txt)"
+pdftotext -layout page.pdf - | grep -q 'Seite 1 von 2$' || fail "no \"Seite 1 von 2\" at the page's foot"
 QT_FONT_DPI=192 "$honorar" --pdf page192.pdf --fassung 2021 gebaeude III 30% 300000 --ust 19 --umbau 20
 pdftotext -bbox page192.pdf - | grep -v '<meta\|<title' >page192.txt
 cmp -s page96.txt page192.txt || fail "the page is laid out otherwise at 192 dpi: $(diff page96.txt page192.txt | head -n 3)"
@@ -151,13 +152,33 @@ set -e
     fail "--fassung, a surcharge over the maximum: exit $status, \"$(cat err.txt)\""
 [ -e x.pdf ] && fail "a refused call wrote a PDF"
 
-# A saved statement: the example's PDF shows what explain reckons for its inputs; a file that
-# is no statement is refused and no PDF written.
-"$honorar" --pdf beispiel.pdf "$example" 2>err.txt || fail "--pdf of the example: $(cat err.txt)"
-"$data" explain --fassung 2021 gebaeude 3 30% 1250000.00 --leistungen 1-7 --anteil 5=22.5 --umbau 20 \
-    --nebenkosten 4.5% --ust 19 >explained.txt
+# A saved statement: the example, an Abschlagsrechnung, is a letter with the office (from the
+# user's settings), the client's address, the invoice's numbers, the phases with what was
+# performed, the payments on account and what is due; its calculation path is explain's, and
+# its sums are those worked by hand: phases 1–4 in full, 60 % of 5 (agreed 22.5 %), 25 % of 6:
+# 65,030.51 €, 20 % surcharge 13,006.10 €, a special service 4,800.00 € and 6.5 h × 95.00 €,
+# expenses 412.60 + 238.40 €: net 84,105.11 €, VAT 15,979.97 €; paid 23,800 € and 17,850 €
+# (VAT 3,800 € and 2,850 €): due 58,435.08 €, of it net 49,105.11 € and VAT 9,329.97 €.
+mkdir -p config/VEMRO
+printf '[Buero]\nName=Architekturbüro Muster\nAnschrift=Am Markt 1\\n12345 Musterstadt\nIBAN=DE02 1203 0000 0000 2020 51\n' \
+    >"config/VEMRO/VEMRO Honorarermittlung.conf"
+XDG_CONFIG_HOME=$PWD/config "$honorar" --pdf beispiel.pdf "$example" 2>err.txt ||
+    fail "--pdf of the example: $(cat err.txt)"
+"$data" explain --fassung 2021 gebaeude 3 30% 1250000.00 >explained.txt
 bash "$same_amounts" explained.txt beispiel.pdf >missing.txt || fail "the example: $(cat missing.txt)"
-pdftotext -layout beispiel.pdf - | grep -q 'Neubau Kindertagesstätte Am Lindenhof' || fail "the example's project is not shown"
+pdftotext -layout beispiel.pdf shown.txt
+for line in 'Architekturbüro Muster' 'Architekturbüro Muster · Am Markt 1 · 12345 Musterstadt' 'Gemeinde Musterstadt' \
+    'Rathausplatz 1' 'Rechnung Nr.: +2026-014-03' 'Rechnungsdatum: +04.01.2027' 'Leistungszeitraum: +01.10.2026 bis' \
+    'Abschlagsrechnung Nr. 2026-014-03' 'Bauvorhaben: Neubau Kindertagesstätte Am Lindenhof' \
+    ' 5 +Ausführungsplanung +25 % +22.5 % +34,027.59 € +60 % +20,416.55 €' \
+    'Summe der Leistungen +65,030.51 €' 'Bestandsaufnahme des Altbaus \(besondere Leistung\) +4,800.00 €' \
+    'Abstimmung mit dem Jugendamt \(6.5 h × 95.00 €\) +617.50 €' 'Nebenkosten: Fahrtkosten +238.40 €' \
+    'Netto +84,105.11 €' 'Umsatzsteuer 19 % +15,979.97 €' 'Abschlagszahlungen' \
+    'abzüglich Abschlagszahlung vom 15.10.2026 +-20,000.00 € +-3,800.00 € +-23,800.00 €' \
+    'Zahlbetrag +49,105.11 € +9,329.97 € +58,435.08 €' 'Zahlbar innerhalb von 30 Tagen ohne Abzug.' \
+    'IBAN DE02 1203 0000 0000 2020 51' 'Seite 1 von 2'; do
+    grep -Eq "$line" shown.txt || fail "the example's PDF has no line like \"$line\""
+done
 printf '{"art": "VEMRO Honorarermittlung", "format": 2}' >neuer.honorar
 set +e
 "$honorar" --pdf neuer.pdf neuer.honorar 2>err.txt

@@ -232,7 +232,7 @@ TEST(FeeStatement, InvoicesWhatWasEarnedLessThePayments)
     const StatementTerms& items = cases[2].terms;
     EXPECT_NE(
         statementText(feeStatement(32605.50, 0, items), items, german)
-            .find("Besprechungen (12,50 h × 95,00 €): 1.187,50 €\nHonorar: 3.665,67 €\n"
+            .find("Besprechungen (12,5 h × 95,00 €): 1.187,50 €\nHonorar: 3.665,67 €\n"
                   "Nebenkosten: Fahrtkosten: 234,50 €\nNebenkosten: Plotkosten: 89,90 €\nNebenkosten: 324,40 €\n"),
         std::string::npos);
 }

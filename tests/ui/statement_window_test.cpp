@@ -453,8 +453,8 @@ private slots:
         // Printed and saved whole: the printer gets the document the PDF is made from.
         QTextDocument printed;
         printed.setHtml(form.documentHtml());
-        for (const char* name : {"Haus <Nord>", "Meyer & <Söhne>"})
-            QVERIFY2(printed.toPlainText().contains(QString::fromUtf8(name)), qPrintable(printed.toPlainText()));
+        QVERIFY2(printed.toPlainText().contains(QStringLiteral("Haus <Nord>")), qPrintable(printed.toPlainText()));
+        QCOMPARE(form.pageParts().head.address, QStringLiteral("Meyer & <Söhne>")); // in the envelope's window
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) reads the PDF back");
         QProcess reader;
@@ -569,13 +569,14 @@ private slots:
         }
         THonorarForm form; // a window opened later finds it
         QTest::keyClicks(form.AnKostED, QStringLiteral("300000"));
-        QVERIFY(
-            form.documentHtml().contains(QStringLiteral("Architekturbüro Muster · Am Markt 1 · 12345 Musterstadt")));
-        QCOMPARE(form.pageFoot().office, QStringLiteral("Tel. 0123 45678 · IBAN DE02 1203 0000 0000 2020 51"));
+        QCOMPARE(form.pageParts().head.senderLine,
+                 QStringLiteral("Architekturbüro Muster · Am Markt 1 · 12345 Musterstadt"));
+        QCOMPARE(form.pageParts().office, QStringLiteral("Tel. 0123 45678 · IBAN DE02 1203 0000 0000 2020 51"));
 #ifdef Q_OS_WIN
         QSKIP("The PDF is read back where poppler's pdftotext runs (Linux)");
 #endif
-        const QByteArray pdf = vemro::ui::statement::statementPdf(form.documentHtml(), form.pageFoot());
+        const QByteArray pdf =
+            vemro::ui::statement::statementPdf(form.documentHtml(), form.pageParts(), form.documentName());
         QFile file(QStringLiteral("brief.pdf"));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
         file.close();
@@ -584,9 +585,9 @@ private slots:
                      {QStringLiteral("-layout"), QStringLiteral("brief.pdf"), QStringLiteral("-")});
         QVERIFY(reader.waitForFinished(30000));
         const QString shown = QString::fromUtf8(reader.readAllStandardOutput());
-        QVERIFY2(shown.contains(QStringLiteral("Tel. 0123 45678 · IBAN DE02 1203 0000 0000 2020 51")),
-                 qPrintable(shown));
-        QVERIFY(shown.contains(QStringLiteral("Seite 1 von 1")));
+        for (const char* text : {"Architekturbüro Muster", "Am Markt 1 · 12345 Musterstadt · Tel. 0123 45678",
+                                 "Tel. 0123 45678 · IBAN DE02 1203 0000 0000 2020 51", "Seite 1 von 1"})
+            QVERIFY2(shown.contains(QString::fromUtf8(text)), qPrintable(shown));
     }
 
     // Qt's own dialogs and buttons speak German, as the program does.
@@ -720,8 +721,9 @@ private slots:
             form.FassungCB,     form.LeistungCB,      form.AusbautenCB,    form.HonorarzoneCB, form.PunkteBtn,
             form.SatzCB,        form.SatzED,          form.AnKostED,       form.AnKost2L,      form.HonorarL,
             form.BauvorhabenED, form.ProjektNrED,     form.AuftraggeberED, form.DatumED,       form.PhasenTW,
-            form.UmbauED,       form.UmbauVorgabeBtn, form.NebenkostenED,  form.UstED,         form.ErgebnisL,
-            form.RechenwegL,    form.DruckenBtn,      form.PdfBtn,         form.KopierenBtn};
+            form.UmbauED,       form.UmbauVorgabeBtn, form.NebenkostenED,  form.UstED,         form.DokumentCB,
+            form.AngabenBtn,    form.ErgebnisL,       form.RechenwegL,     form.DruckenBtn,    form.PdfBtn,
+            form.KopierenBtn};
         form.LeistungCB->setCurrentIndex(0);                    // the interiors' box and the points take part
         form.SatzCB->setCurrentIndex(form.SatzCB->count() - 1); // and the rate in percent
         form.FassungCB->setFocus();

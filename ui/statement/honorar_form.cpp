@@ -13,6 +13,7 @@
 #include "platform/in_out_error.h"
 #include "ui/forms/tables_notice.h"
 #include "ui/statement/free_text.h"
+#include "ui/statement/letter_dialog.h"
 #include "ui/statement/office_dialog.h"
 #include "ui/statement/term_fields.h"
 #include "ui/statement/zone_points_dialog.h"
@@ -79,8 +80,6 @@ QString interiorsText(std::string_view word)
     // The access key is the same letter in either word (the box has one at a time).
     return text.insert(text.indexOf(QLatin1Char('r'), 0, Qt::CaseInsensitive), QLatin1Char('&'));
 }
-
-enum PhaseColumn { kNumberColumn, kNameColumn, kShareColumn, kAgreedColumn, kAmountColumn, kPhaseColumns };
 
 // A label whose access key leads to `buddy`.
 QLabel* labelFor(const QString& text, QWidget* buddy)
@@ -247,6 +246,14 @@ void THonorarForm::makeControls()
         SatzCB->addItem(QString());
     SatzED = named(new QLineEdit, "SatzED", QStringLiteral("Satz in Prozent des Abstands"));
     AnKostED = named(new QLineEdit, "AnKostED", QStringLiteral("Anrechenbare Kosten"));
+    KostenanschlagED = named(new QLineEdit, "KostenanschlagED", QStringLiteral("Kostenanschlag"));
+    KostenfeststellungED = named(new QLineEdit, "KostenfeststellungED", QStringLiteral("Kostenfeststellung"));
+    for (QLineEdit* later : {KostenanschlagED, KostenfeststellungED}) {
+        later->setPlaceholderText(QStringLiteral("wie zuvor"));
+        later->setToolTip(QStringLiteral("Fassung 2002: Leistungsphasen 1 bis 4 aus der Kostenberechnung (oben), "
+                                         "5 bis 7 aus dem Kostenanschlag, 8 und 9 aus der Kostenfeststellung; "
+                                         "leer: aus den Kosten davor"));
+    }
     // The widest echo: the greatest costs written without an exponent, negative.
     AnKost2L = shownValue("AnKost2L", QStringLiteral("Gelesene Kosten"),
                           QString::fromStdString(formatAmount(-999'999'999'999'999'872.0, separators_)));
@@ -265,7 +272,10 @@ void THonorarForm::makeControls()
     PhasenTW = named(new QTableWidget(0, kPhaseColumns), "PhasenTW", QStringLiteral("Leistungsphasen"));
     PhasenTW->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Leistungsphase"),
                                          QStringLiteral("Anteil"), QStringLiteral("vereinbart"),
-                                         QStringLiteral("Betrag")});
+                                         QStringLiteral("Betrag"), QStringLiteral("erbracht")});
+    PhasenTW->horizontalHeaderItem(kPerformedColumn)
+        ->setToolTip(QStringLiteral("In einer Rechnung: der erbrachte Teil der Leistungsphase in Prozent "
+                                    "(leer: noch nichts)"));
     PhasenTW->horizontalHeaderItem(kAgreedColumn)
         ->setToolTip(QStringLiteral("Ein vereinbarter Anteil statt dem der Honorarordnung, in Prozent des vollen "
                                     "Honorars (100 %), nicht der Leistungsphase"));
@@ -309,6 +319,14 @@ void THonorarForm::makeControls()
     ZuletztBtn->setMenu(new QMenu(ZuletztBtn));
     BueroBtn = named(new QPushButton(QStringLiteral("Büro…")), "BueroBtn", QStringLiteral("Büro"));
     BueroBtn->setToolTip(QStringLiteral("Name, Anschrift und Bankverbindung des Büros für Briefkopf und Fußzeile"));
+    DokumentCB = named(new QComboBox, "DokumentCB", QStringLiteral("Dokument"));
+    for (const DocumentKind kind :
+         {DocumentKind::Calculation, DocumentKind::Offer, DocumentKind::PartInvoice, DocumentKind::FinalInvoice})
+        DokumentCB->addItem(documentTitle(kind));
+    AngabenBtn = named(new QPushButton(QStringLiteral("Angebot und Rechnung…")), "AngabenBtn",
+                       QStringLiteral("Angebot und Rechnung"));
+    AngabenBtn->setToolTip(QStringLiteral("Rechnungsnummer, Leistungszeitraum, Zahlungsbedingungen, besondere "
+                                          "Leistungen, Zeithonorar, Nebenkosten einzeln und Abschlagszahlungen"));
     office_ = loadOffice();
     OeffnenBtn->setToolTip(QStringLiteral("Eine gespeicherte Honorarermittlung öffnen (Strg+O)"));
     SpeichernBtn->setToolTip(QStringLiteral("Die Honorarermittlung speichern (Strg+S)"));
@@ -338,6 +356,13 @@ void THonorarForm::layOutControls()
     addRow(QStringLiteral("&Satz:"), SatzCB);
     addRow(QStringLiteral("Satz, &vereinbart (%):"), SatzED);
     addRow(QStringLiteral("Anrechenbare &Kosten:"), AnKostED);
+    {
+        auto* later = new QHBoxLayout;
+        later->addWidget(KostenanschlagED);
+        later->addWidget(KostenfeststellungED);
+        inputs->addWidget(labelFor(QStringLiteral("Kostenans&chlag, -feststellung:"), KostenanschlagED), row, 0);
+        inputs->addLayout(later, row++, 1);
+    }
     addRow(QStringLiteral("Gelesen:"), AnKost2L);
     addRow(QStringLiteral("Honorar (100%):"), HonorarL);
     addRow(QStringLiteral("&Bauvorhaben:"), BauvorhabenED);
@@ -353,6 +378,14 @@ void THonorarForm::layOutControls()
     addRow(QStringLiteral("Umsatzsteu&er (%):"), UstED);
 
     auto* results = new QVBoxLayout;
+    {
+        auto* kind = new QHBoxLayout;
+        kind->addWidget(labelFor(QStringLiteral("Dokumentt&yp:"), DokumentCB));
+        kind->addWidget(DokumentCB);
+        kind->addWidget(AngabenBtn);
+        kind->addStretch();
+        results->addLayout(kind);
+    }
     results->addWidget(GrundlageL);
     results->addWidget(labelFor(QStringLiteral("Er&gebnis:"), ErgebnisL));
     results->addWidget(resultArea_);
@@ -418,6 +451,7 @@ void THonorarForm::fitThePhaseTable()
     PhasenTW->setColumnWidth(kNameColumn, nameWidth);
     PhasenTW->setColumnWidth(kAgreedColumn, metrics.horizontalAdvance(QStringLiteral("vereinbart")) + 16);
     PhasenTW->setColumnWidth(kAmountColumn, metrics.horizontalAdvance(QStringLiteral("9.999.999,99 €")) + 16);
+    PhasenTW->setColumnWidth(kPerformedColumn, metrics.horizontalAdvance(QStringLiteral("erbracht")) + 16);
     PhasenTW->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PhasenTW->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int rowHeight = PhasenTW->verticalHeader()->defaultSectionSize();
@@ -457,6 +491,15 @@ void THonorarForm::connectControls()
         termsChanged();
     };
     connect(AnKostED, &QLineEdit::textChanged, this, &THonorarForm::Recalculate);
+    connect(KostenanschlagED, &QLineEdit::textChanged, this, &THonorarForm::Recalculate);
+    connect(KostenfeststellungED, &QLineEdit::textChanged, this, &THonorarForm::Recalculate);
+    connect(DokumentCB, &QComboBox::currentIndexChanged, this, [this, termsChanged] {
+        letter_.kind = static_cast<DocumentKind>(DokumentCB->currentIndex());
+        fillPhases(); // the parts performed are an invoice's
+        termsChanged();
+    });
+    connect(AngabenBtn, &QPushButton::clicked, this,
+            [this] { toolkit::Application::runHandler([this] { AngabenClick(); }); });
     connect(FassungCB, &QComboBox::currentIndexChanged, this, [this, termsChanged] {
         chooseEdition();
         termsChanged();
@@ -525,6 +568,8 @@ void THonorarForm::chooseEdition()
         items->item(percent)->setEnabled(edition != nullptr);
         SatzED->setEnabled(SatzCB->currentIndex() == percent);
     }
+    KostenanschlagED->setEnabled(!edition); // the built-in editions take one cost figure
+    KostenfeststellungED->setEnabled(!edition);
     const QString interiors = interiorsText(edition ? edition->interiors : "raumbildende Ausbauten");
     AusbautenCB->setText(interiors);
     AusbautenCB->setAccessibleName(QString(interiors).remove(QLatin1Char('&')));
@@ -571,12 +616,18 @@ void THonorarForm::fillPhases()
         edition ? editions::phasesOf(edition->year, builtInService().key, interiors) : workPhases(section, interiors);
     // What the user chose of the phases stays where the phase is in the new table too: a tick
     // taken off, a share agreed.
-    std::map<int, std::pair<Qt::CheckState, QString>> chosen;
+    struct Chosen {
+        Qt::CheckState tick;
+        QString agreed, performed;
+    };
+    std::map<int, Chosen> chosen;
     for (int i = 0; i < PhasenTW->rowCount(); ++i) {
         const QTableWidgetItem* number = PhasenTW->item(i, kNumberColumn);
         if (number->flags() & Qt::ItemIsUserCheckable)
-            chosen[number->text().toInt()] = {number->checkState(), PhasenTW->item(i, kAgreedColumn)->text()};
+            chosen[number->text().toInt()] = {number->checkState(), PhasenTW->item(i, kAgreedColumn)->text(),
+                                              PhasenTW->item(i, kPerformedColumn)->text()};
     }
+    const bool invoice = isInvoice(static_cast<DocumentKind>(DokumentCB->currentIndex()));
     PhasenTW->setRowCount(static_cast<int>(phases.size()));
     for (int i = 0; i < static_cast<int>(phases.size()); ++i) {
         const WorkPhase& phase = phases[static_cast<std::size_t>(i)];
@@ -586,7 +637,7 @@ void THonorarForm::fillPhases()
                              ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable
                              : Qt::ItemIsSelectable);
         const auto before = phase.share.hundredths() > 0 ? chosen.find(phase.number) : chosen.end();
-        number->setCheckState(before != chosen.end()         ? before->second.first
+        number->setCheckState(before != chosen.end()         ? before->second.tick
                               : phase.share.hundredths() > 0 ? Qt::Checked
                                                              : Qt::Unchecked);
         auto* name = new QTableWidgetItem(QString::fromUtf8(phase.name));
@@ -596,7 +647,7 @@ void THonorarForm::fillPhases()
         share->setData(Qt::UserRole, static_cast<qlonglong>(phase.share.hundredths()));
         share->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         share->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* agreed = new QTableWidgetItem(before != chosen.end() ? before->second.second : QString());
+        auto* agreed = new QTableWidgetItem(before != chosen.end() ? before->second.agreed : QString());
         agreed->setFlags(phase.share.hundredths() > 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
                                                       : Qt::ItemIsSelectable);
         agreed->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -608,6 +659,13 @@ void THonorarForm::fillPhases()
         PhasenTW->setItem(i, kShareColumn, share);
         PhasenTW->setItem(i, kAgreedColumn, agreed);
         PhasenTW->setItem(i, kAmountColumn, amount);
+        // Kept while the document is no invoice, but only an invoice's to change.
+        auto* performed = new QTableWidgetItem(before != chosen.end() ? before->second.performed : QString());
+        performed->setFlags(phase.share.hundredths() > 0 && invoice
+                                ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                                : Qt::ItemIsSelectable);
+        performed->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        PhasenTW->setItem(i, kPerformedColumn, performed);
     }
 }
 
@@ -666,7 +724,27 @@ StatementTerms THonorarForm::typedTerms(bool everyPhase) const
                 return percentField(agreed, QStringLiteral("Leistungsphase ") + number + QStringLiteral(", vereinbart"),
                                     separators_);
             });
+        const QString performed = PhasenTW->item(i, kPerformedColumn)->text();
+        if (!performed.trimmed().isEmpty())
+            terms.performed[number.toInt()] = readField(PhasenTW, [&] {
+                return percentField(
+                    performed, QStringLiteral("Leistungsphase ") + number + QStringLiteral(", erbracht"), separators_);
+            });
     }
+    // The parts performed and the payments are an invoice's: kept, but not reckoned, in others.
+    terms.invoice = isInvoice(letter_.kind);
+    if (!terms.invoice)
+        terms.performed.clear();
+    for (const ItemInput& item : letter_.items)
+        terms.items.push_back({item.text.toStdString(), item.amount});
+    for (const TimeInput& item : letter_.timeItems)
+        terms.timeItems.push_back({item.text.toStdString(), item.hours, item.hourlyRate});
+    for (const ItemInput& item : letter_.expenseItems)
+        terms.expenseItems.push_back({item.text.toStdString(), item.amount});
+    if (terms.invoice)
+        for (const PaymentInput& payment : letter_.payments)
+            terms.payments.push_back(
+                {payment.date.toString(QStringLiteral("dd.MM.yyyy")).toStdString(), payment.amount});
     if (!UmbauED->text().trimmed().isEmpty())
         terms.surcharge = readField(
             UmbauED, [&] { return percentField(UmbauED->text(), QStringLiteral("Umbauzuschlag"), separators_); });
@@ -741,8 +819,22 @@ void THonorarForm::PunkteClick()
 
 StatementHeading THonorarForm::heading() const
 {
-    return {cleanedFreeText(BauvorhabenED->text()), cleanedFreeText(AuftraggeberED->toPlainText(), true),
-            DatumED->text(), cleanedFreeText(ProjektNrED->text()), officeLetterhead(office_)};
+    return {cleanedFreeText(BauvorhabenED->text()),
+            cleanedFreeText(AuftraggeberED->toPlainText(), true),
+            DatumED->text(),
+            cleanedFreeText(ProjektNrED->text()),
+            office_,
+            letter_};
+}
+
+void THonorarForm::AngabenClick()
+{
+    LetterDialog dialog(letter_, separators_, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    letter_ = dialog.letter(letter_.kind);
+    readTerms();
+    Recalculate();
 }
 
 void THonorarForm::Recalculate()
@@ -772,8 +864,14 @@ void THonorarForm::Recalculate()
     const int section = LeistungCB->currentIndex();
     const auto keepZone = [this](int zone) { HonorarzoneCB->setCurrentIndex(zone); };
     try {
-        const StatementRequest request{section, HonorarzoneCB->currentIndex(), rateOfTheFields(),
-                                       AnKostED->text().toStdString()};
+        StatementRequest request{section, HonorarzoneCB->currentIndex(), rateOfTheFields(),
+                                 AnKostED->text().toStdString()};
+        if (!edition) { // the 2002 edition's later cost figures, where given
+            if (const QString later = KostenanschlagED->text().trimmed(); !later.isEmpty())
+                request.tenderingCostsText = later.toStdString();
+            if (const QString later = KostenfeststellungED->text().trimmed(); !later.isEmpty())
+                request.completionCostsText = later.toStdString();
+        }
         const int zones =
             edition ? builtInService().table.zones() : kSections.at(static_cast<std::size_t>(section)).zones();
         GrundlageL->setText(
@@ -883,9 +981,14 @@ QString THonorarForm::documentHtml() const
     return hasStatement() ? statementHtml(heading(), *calculation_, separators_, sampleTables_) : QString();
 }
 
-PageFoot THonorarForm::pageFoot() const
+PageParts THonorarForm::pageParts() const
 {
-    return {officeFooter(office_), sampleTables_};
+    return {letterHead(heading()), officeFooter(office_), sampleTables_};
+}
+
+QString THonorarForm::documentName() const
+{
+    return documentTitle(letter_.kind);
 }
 
 void THonorarForm::BueroClick()
@@ -925,7 +1028,7 @@ void THonorarForm::DruckenClick()
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Honorarermittlung"));
+    printer.setDocName(documentName());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -935,12 +1038,12 @@ void THonorarForm::DruckenClick()
         return saveDocument(file);
     // The paper the dialog chose, the statement's margins.
     setStatementPage(printer, printer.pageLayout().pageSize());
-    printStatement(documentHtml(), printer, pageFoot());
+    printStatement(documentHtml(), printer, pageParts());
 }
 
 void THonorarForm::saveDocument(const QString& path)
 {
-    const QByteArray pdf = statementPdf(documentHtml(), pageFoot());
+    const QByteArray pdf = statementPdf(documentHtml(), pageParts(), documentName());
     // The tables the window reads are never the document's file, whatever the user chose.
     io::writeDocument(QDir::toNativeSeparators(path).toStdString(),
                       {pdf.constData(), static_cast<std::size_t>(pdf.size())}, io::kPdfDocument, {"Vemro.dat"});
@@ -952,7 +1055,7 @@ void THonorarForm::PdfClick()
         return;
     // The dialog asks before it names a file that exists.
     const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), QStringLiteral("Honorarermittlung.pdf"),
+        QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), documentName() + QStringLiteral(".pdf"),
                                      QStringLiteral("PDF-Dateien (*.pdf)"));
     if (!path.isEmpty())
         saveDocument(path);
@@ -963,7 +1066,7 @@ void THonorarForm::KopierenClick()
     if (!statementToHandOut(QStringLiteral("Kopieren")))
         return;
     const StatementHeading h = heading();
-    QString text = QStringLiteral("Honorarermittlung vom ") + h.date + QLatin1Char('\n');
+    QString text = documentName() + QStringLiteral(" vom ") + h.date + QLatin1Char('\n');
     if (!h.project.isEmpty())
         text += QStringLiteral("Bauvorhaben: ") + h.project + QLatin1Char('\n');
     if (!h.projectNumber.isEmpty())

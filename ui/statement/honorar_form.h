@@ -39,6 +39,17 @@ class THonorarForm : public toolkit::FixedSizeWindow {
 public:
     THonorarForm();
 
+    // The phases' table's columns.
+    enum PhaseColumn {
+        kNumberColumn,
+        kNameColumn,
+        kShareColumn,
+        kAgreedColumn,
+        kAmountColumn,
+        kPerformedColumn, // an invoice's
+        kPhaseColumns
+    };
+
     QLabel* SampleNoticeL;
     QComboBox* FassungCB; // the built-in editions, the newest first, then the data file's
     QComboBox* LeistungCB;
@@ -48,8 +59,10 @@ public:
     QComboBox* SatzCB;      // the quarter steps; in a built-in edition also a position in percent
     QLineEdit* SatzED;      //   which this holds
     QLineEdit* AnKostED;
-    QLabel* AnKost2L; // the costs as read
-    QLabel* HonorarL; // the full fee, or the window's message
+    QLineEdit* KostenanschlagED;     // the 2002 edition's costs of phases 5–7
+    QLineEdit* KostenfeststellungED; //   and of 8–9 (empty: those before)
+    QLabel* AnKost2L;                // the costs as read
+    QLabel* HonorarL;                // the full fee, or the window's message
     QLineEdit* BauvorhabenED;
     QLineEdit* ProjektNrED;
     QPlainTextEdit* AuftraggeberED; // the client's name and address, a line each
@@ -71,6 +84,8 @@ public:
     QPushButton* SpeichernUnterBtn;
     QPushButton* ZuletztBtn; // the statements last saved or opened
     QPushButton* BueroBtn;   // the office for the letterhead and footer
+    QComboBox* DokumentCB;   // what the document is: Honorarermittlung, Honorarangebot, …
+    QPushButton* AngabenBtn; //   its numbers, terms and the lines beside the phases
     QStatusBar* StatusBar1;
 
     // The recalculation, bound to every input.
@@ -82,8 +97,11 @@ public:
     void saveDocument(const QString& path);
     void PunkteClick();
     void BueroClick();
-    // What every page of the document says at its foot.
-    PageFoot pageFoot() const;
+    void AngabenClick();
+    // What the document's pages show beside its flow: the letter's head, every page's foot.
+    PageParts pageParts() const;
+    // The document's title: "Abschlagsrechnung".
+    QString documentName() const;
     void OeffnenClick();
     void SpeichernClick();
     void SpeichernUnterClick();
@@ -168,6 +186,7 @@ private:
     QString tablesMissing_;     // why the data file's could not be read
     QString filePath_;
     Office office_;
+    LetterInputs letter_;                             // the kind is DokumentCB's
     std::optional<StatementInputs> saved_;            // as last saved, opened or first shown
     std::variant<StatementTerms, std::string> terms_; // or why there are none
     QWidget* refusedTerm_ = nullptr;                  //   and the field that says so

@@ -50,17 +50,43 @@ StatementInputs THonorarForm::inputs() const
     in.projectNumber = cleanedFreeText(ProjektNrED->text());
     in.client = cleanedFreeText(AuftraggeberED->toPlainText(), true);
     in.date = DatumED->date();
-    // The terms as the fields hold them, a share agreed for a phase not ticked too.
-    const StatementTerms terms = typedTerms(true);
+    // The 2002 edition's later costs the same way.
+    const auto laterCosts = [this](const QLineEdit* field, const QString& name) -> std::optional<QString> {
+        const QString text = field->text().trimmed();
+        if (text.isEmpty())
+            return std::nullopt;
+        try {
+            parseAmount(text.toStdString(), separators_);
+        } catch (const InvalidNumber&) {
+            throw FieldRefusal(name + QStringLiteral(": \"%1\" ist keine Zahl").arg(text.left(40)),
+                               const_cast<QLineEdit*>(field));
+        }
+        return QString(text).replace(QString::fromUcs4(&separators_.decimal, 1), QStringLiteral("."));
+    };
+    in.tenderingCosts = laterCosts(KostenanschlagED, QStringLiteral("Kostenanschlag"));
+    in.completionCosts = laterCosts(KostenfeststellungED, QStringLiteral("Kostenfeststellung"));
+    // The terms as the fields hold them, a share agreed for a phase not ticked too, and a
+    // part performed while the document is no invoice.
+    StatementTerms terms = typedTerms(true);
+    std::map<int, Percentage> performed;
+    for (int i = 0; i < PhasenTW->rowCount(); ++i) {
+        const QString text = PhasenTW->item(i, kPerformedColumn)->text();
+        if (!text.trimmed().isEmpty())
+            performed[PhasenTW->item(i, 0)->text().toInt()] =
+                percentField(text, QStringLiteral("erbracht"), separators_);
+    }
     for (int i = 0; i < PhasenTW->rowCount(); ++i) {
         const QTableWidgetItem* number = PhasenTW->item(i, 0);
         if (!(number->flags() & Qt::ItemIsUserCheckable))
             continue;
         const int phase = number->text().toInt();
         const auto agreed = terms.agreedShares.find(phase);
+        const auto done = performed.find(phase);
         in.phases.push_back({phase, number->checkState() == Qt::Checked,
-                             agreed == terms.agreedShares.end() ? std::nullopt : std::optional(agreed->second)});
+                             agreed == terms.agreedShares.end() ? std::nullopt : std::optional(agreed->second),
+                             done == performed.end() ? std::nullopt : std::optional(done->second)});
     }
+    in.letter = letter_;
     in.surcharge = terms.surcharge;
     in.expensesRate = terms.expensesRate;
     in.expenses = terms.expenses;
@@ -96,7 +122,8 @@ void THonorarForm::showInputs(const StatementInputs& in)
         for (const PhaseChoice& choice : in.phases)
             if (choice.number == number->text().toInt() && (number->flags() & Qt::ItemIsUserCheckable)) {
                 number->setCheckState(choice.commissioned ? Qt::Checked : Qt::Unchecked);
-                PhasenTW->item(i, 3)->setText(choice.agreed ? share(*choice.agreed) : QString());
+                PhasenTW->item(i, kAgreedColumn)->setText(choice.agreed ? share(*choice.agreed) : QString());
+                PhasenTW->item(i, kPerformedColumn)->setText(choice.performed ? share(*choice.performed) : QString());
             }
     }
     UmbauED->setText(in.surcharge ? share(*in.surcharge) : QString());
@@ -105,6 +132,15 @@ void THonorarForm::showInputs(const StatementInputs& in)
                                ? QString::fromStdString(formatCents(*in.expenses, {separators_.decimal, std::nullopt}))
                                : QString());
     UstED->setText(in.vat ? share(*in.vat) : QString());
+    const auto costs = [this](const std::optional<QString>& text) {
+        return text ? QString(*text).replace(QLatin1Char('.'), QString::fromUcs4(&separators_.decimal, 1)) : QString();
+    };
+    KostenanschlagED->setText(costs(in.tenderingCosts));
+    KostenfeststellungED->setText(costs(in.completionCosts));
+    letter_ = in.letter;
+    DokumentCB->setCurrentIndex(static_cast<int>(in.letter.kind)); // the phases made again where it changes
+    readTerms();
+    Recalculate();
 }
 
 bool THonorarForm::unsavedChanges() const

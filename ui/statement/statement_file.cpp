@@ -26,6 +26,10 @@ constexpr qint64 kMostBytes = 1 << 20;
 // their names); a file that does not is of another kind and is never written over.
 constexpr io::DocumentKind kStatementFile{"Honorarermittlung von VEMRO", "{\n    \"art\": \"VEMRO Honorarermittlung\""};
 constexpr std::array<int, 4> kEditions = {2021, 2013, 2009, 2002};
+// The kinds of document by their names in the file, in the order of DocumentKind.
+const std::array<QString, 4> kKindNames = {QStringLiteral("honorarermittlung"), QStringLiteral("honorarangebot"),
+                                           QStringLiteral("abschlagsrechnung"), QStringLiteral("schlussrechnung")};
+const QRegularExpression kCosts(QStringLiteral("^([+-]?[0-9]*(\\.[0-9]*)?([eE][+-]?[0-9]+)?)?$"));
 
 // Decimal text with a point: the file's way of writing amounts and shares.
 const Separators kPoint{U'.', std::nullopt};
@@ -58,6 +62,49 @@ public:
         return v;
     }
     QString text(const QString& name) const { return value(name, QJsonValue::String).toString(); }
+    QString optionalText(const QString& name) const { return value(name, QJsonValue::String, true).toString(); }
+    // An ISO date; none where the member is missing.
+    QDate date(const QString& name, bool optional = false) const
+    {
+        const QJsonValue v = value(name, QJsonValue::String, optional);
+        if (v.isUndefined())
+            return {};
+        const QDate date = QDate::fromString(v.toString(), Qt::ISODate);
+        if (!date.isValid())
+            fail(QStringLiteral("\"%1\" ist kein Datum wie 2027-01-04").arg(name));
+        return date;
+    }
+    // Costs as typed, with a point.
+    std::optional<QString> costs(const QString& name, bool optional) const
+    {
+        const QJsonValue v = value(name, QJsonValue::String, optional);
+        if (v.isUndefined())
+            return std::nullopt;
+        if (!kCosts.match(v.toString()).hasMatch())
+            fail(QStringLiteral("\"%1\": \"%2\" ist keine Dezimalzahl wie 325000.50").arg(name, v.toString().left(40)));
+        return v.toString();
+    }
+    // The objects of a list, each read by `read` (its members checked against `names`).
+    template <typename Read> void objects(const QString& name, const QStringList& names, Read read) const
+    {
+        const QJsonValue v = value(name, QJsonValue::Array, true);
+        const QJsonArray list = v.toArray();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (!list[i].isObject())
+                fail(QStringLiteral("\"%1\": Eintrag %2 ist kein Objekt").arg(name).arg(i + 1));
+            const QJsonObject object = list[i].toObject();
+            const Members m(object, where_ + QStringLiteral("\"%1\", Eintrag %2: ").arg(name).arg(i + 1));
+            m.onlyMembers(names);
+            read(m);
+        }
+    }
+    // A member the format has not is refused: never dropped unread.
+    void onlyMembers(const QStringList& names) const
+    {
+        for (auto at = object_.begin(); at != object_.end(); ++at)
+            if (!names.contains(at.key()))
+                fail(QStringLiteral("\"%1\" gibt es in diesem Dateiformat nicht").arg(at.key().left(40)));
+    }
     bool flag(const QString& name) const { return value(name, QJsonValue::Bool).toBool(); }
     int whole(const QString& name, int low, int high) const
     {
@@ -74,6 +121,7 @@ public:
             return std::nullopt;
         return hundredthsOf(name, v.toString());
     }
+    std::int64_t requiredHundredths(const QString& name) const { return hundredthsOf(name, text(name)); }
     std::int64_t hundredthsOf(const QString& name, const QString& text) const
     {
         static const QRegularExpression kDecimal(QStringLiteral("^[0-9]{1,13}(\\.[0-9]{1,2})?$"));
@@ -106,6 +154,20 @@ private:
 
 } // namespace
 
+QString documentTitle(DocumentKind kind)
+{
+    switch (kind) {
+    case DocumentKind::Offer:
+        return QStringLiteral("Honorarangebot");
+    case DocumentKind::PartInvoice:
+        return QStringLiteral("Abschlagsrechnung");
+    case DocumentKind::FinalInvoice:
+        return QStringLiteral("Schlussrechnung");
+    default:
+        return QStringLiteral("Honorarermittlung");
+    }
+}
+
 QByteArray statementFileBytes(const StatementInputs& in)
 {
     QJsonObject o;
@@ -127,6 +189,8 @@ QByteArray statementFileBytes(const StatementInputs& in)
         QJsonObject phase{{QStringLiteral("nr"), p.number}, {QStringLiteral("beauftragt"), p.commissioned}};
         if (p.agreed)
             phase[QStringLiteral("vereinbart")] = share(*p.agreed);
+        if (p.performed)
+            phase[QStringLiteral("erbracht")] = share(*p.performed);
         phases.append(phase);
     }
     o[QStringLiteral("leistungsphasen")] = phases;
@@ -138,6 +202,41 @@ QByteArray statementFileBytes(const StatementInputs& in)
         o[QStringLiteral("nebenkosten")] = decimal(in.expenses->value());
     if (in.vat)
         o[QStringLiteral("umsatzsteuer")] = share(*in.vat);
+    if (in.tenderingCosts)
+        o[QStringLiteral("kostenanschlag")] = *in.tenderingCosts;
+    if (in.completionCosts)
+        o[QStringLiteral("kostenfeststellung")] = *in.completionCosts;
+    const LetterInputs& l = in.letter;
+    o[QStringLiteral("dokument")] = kKindNames.at(static_cast<std::size_t>(l.kind));
+    const auto text = [&o](const char* name, const QString& value) {
+        if (!value.isEmpty())
+            o[QString::fromLatin1(name)] = value;
+    };
+    text("rechnungsnummer", l.invoiceNumber);
+    text("leistungszeitraum", l.servicePeriod);
+    text("gueltig_bis", l.validUntil.toString(Qt::ISODate));
+    text("zahlungsbedingungen", l.paymentTerms);
+    const auto list = [&o](const char* name, const auto& items, const auto& object) {
+        QJsonArray array;
+        for (const auto& item : items)
+            array.append(object(item));
+        if (!array.isEmpty())
+            o[QString::fromLatin1(name)] = array;
+    };
+    const auto item = [](const ItemInput& i) {
+        return QJsonObject{{QStringLiteral("text"), i.text}, {QStringLiteral("betrag"), decimal(i.amount.value())}};
+    };
+    list("positionen", l.items, item);
+    list("zeitpositionen", l.timeItems, [](const TimeInput& t) {
+        return QJsonObject{{QStringLiteral("text"), t.text},
+                           {QStringLiteral("stunden"), QString::fromStdString(formatHours(t.hours, kPoint))},
+                           {QStringLiteral("stundensatz"), decimal(t.hourlyRate.value())}};
+    });
+    list("nebenkosten_einzeln", l.expenseItems, item);
+    list("erhaltene_abschlagszahlungen", l.payments, [](const PaymentInput& p) {
+        return QJsonObject{{QStringLiteral("datum"), p.date.toString(Qt::ISODate)},
+                           {QStringLiteral("betrag"), decimal(p.amount.value())}};
+    });
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
@@ -179,27 +278,52 @@ StatementInputs statementInputs(const QByteArray& bytes)
     if (!matches || percent > Percentage::whole().hundredths())
         m.fail(QStringLiteral("\"satz\": \"%1\" ist weder 0 bis 4 noch ein Prozentsatz bis 100%").arg(rate.left(40)));
     in.rate = percent >= 0 ? RatePosition::percent(Percentage(percent)) : RatePosition::quarter(rate.toInt());
-    in.costs = m.text(QStringLiteral("kosten"));
-    static const QRegularExpression kCosts(QStringLiteral("^([+-]?[0-9]*(\\.[0-9]*)?([eE][+-]?[0-9]+)?)?$"));
-    if (!kCosts.match(in.costs).hasMatch())
-        m.fail(QStringLiteral("\"kosten\": \"%1\" ist keine Dezimalzahl wie 325000.50").arg(in.costs.left(40)));
+    m.onlyMembers({QStringLiteral("art"),
+                   QStringLiteral("format"),
+                   QStringLiteral("fassung"),
+                   QStringLiteral("leistung"),
+                   QStringLiteral("innenraeume"),
+                   QStringLiteral("honorarzone"),
+                   QStringLiteral("satz"),
+                   QStringLiteral("kosten"),
+                   QStringLiteral("bauvorhaben"),
+                   QStringLiteral("projektnummer"),
+                   QStringLiteral("auftraggeber"),
+                   QStringLiteral("datum"),
+                   QStringLiteral("leistungsphasen"),
+                   QStringLiteral("umbauzuschlag"),
+                   QStringLiteral("nebenkosten"),
+                   QStringLiteral("umsatzsteuer"),
+                   QStringLiteral("kostenanschlag"),
+                   QStringLiteral("kostenfeststellung"),
+                   QStringLiteral("dokument"),
+                   QStringLiteral("rechnungsnummer"),
+                   QStringLiteral("leistungszeitraum"),
+                   QStringLiteral("gueltig_bis"),
+                   QStringLiteral("zahlungsbedingungen"),
+                   QStringLiteral("positionen"),
+                   QStringLiteral("zeitpositionen"),
+                   QStringLiteral("nebenkosten_einzeln"),
+                   QStringLiteral("erhaltene_abschlagszahlungen")});
+    in.costs = *m.costs(QStringLiteral("kosten"), false);
+    in.tenderingCosts = m.costs(QStringLiteral("kostenanschlag"), true);
+    in.completionCosts = m.costs(QStringLiteral("kostenfeststellung"), true);
     in.project = m.text(QStringLiteral("bauvorhaben"));
     in.projectNumber = m.text(QStringLiteral("projektnummer"));
     in.client = m.text(QStringLiteral("auftraggeber"));
-    in.date = QDate::fromString(m.text(QStringLiteral("datum")), Qt::ISODate);
-    if (!in.date.isValid())
-        m.fail(QStringLiteral("\"datum\" ist kein Datum wie 2027-01-04"));
-    const QJsonArray phases = m.value(QStringLiteral("leistungsphasen"), QJsonValue::Array).toArray();
-    for (qsizetype i = 0; i < phases.size(); ++i) {
-        if (!phases[i].isObject())
-            m.fail(QStringLiteral("\"leistungsphasen\": Eintrag %1 ist kein Objekt").arg(i + 1));
-        const QJsonObject phase = phases[i].toObject();
-        const Members p(phase, QStringLiteral("\"leistungsphasen\", Eintrag %1: ").arg(i + 1));
-        PhaseChoice choice{p.whole(QStringLiteral("nr"), 1, 9), p.flag(QStringLiteral("beauftragt")), {}};
-        if (const auto agreed = p.hundredths(QStringLiteral("vereinbart")))
-            choice.agreed = Percentage(*agreed);
-        in.phases.push_back(choice);
-    }
+    in.date = m.date(QStringLiteral("datum"));
+    m.value(QStringLiteral("leistungsphasen"), QJsonValue::Array);
+    m.objects(
+        QStringLiteral("leistungsphasen"),
+        {QStringLiteral("nr"), QStringLiteral("beauftragt"), QStringLiteral("vereinbart"), QStringLiteral("erbracht")},
+        [&in](const Members& p) {
+            PhaseChoice choice{p.whole(QStringLiteral("nr"), 1, 9), p.flag(QStringLiteral("beauftragt")), {}};
+            if (const auto agreed = p.hundredths(QStringLiteral("vereinbart")))
+                choice.agreed = Percentage(*agreed);
+            if (const auto performed = p.hundredths(QStringLiteral("erbracht")))
+                choice.performed = Percentage(*performed);
+            in.phases.push_back(choice);
+        });
     if (const auto surcharge = m.hundredths(QStringLiteral("umbauzuschlag")))
         in.surcharge = Percentage(*surcharge);
     if (const QJsonValue expenses = m.value(QStringLiteral("nebenkosten"), QJsonValue::String, true);
@@ -212,6 +336,40 @@ StatementInputs statementInputs(const QByteArray& bytes)
     }
     if (const auto vat = m.hundredths(QStringLiteral("umsatzsteuer")))
         in.vat = Percentage(*vat);
+
+    LetterInputs& l = in.letter;
+    const QJsonValue kind = m.value(QStringLiteral("dokument"), QJsonValue::String, true);
+    if (!kind.isUndefined()) {
+        const auto at = std::find(kKindNames.begin(), kKindNames.end(), kind.toString());
+        if (at == kKindNames.end())
+            m.fail(QStringLiteral("\"dokument\": \"%1\" ist keine der Arten honorarermittlung, honorarangebot, "
+                                  "abschlagsrechnung, schlussrechnung")
+                       .arg(kind.toString().left(40)));
+        l.kind = static_cast<DocumentKind>(at - kKindNames.begin());
+    }
+    l.invoiceNumber = m.optionalText(QStringLiteral("rechnungsnummer"));
+    l.servicePeriod = m.optionalText(QStringLiteral("leistungszeitraum"));
+    l.validUntil = m.date(QStringLiteral("gueltig_bis"), true);
+    l.paymentTerms = m.optionalText(QStringLiteral("zahlungsbedingungen"));
+    const QStringList itemMembers{QStringLiteral("text"), QStringLiteral("betrag")};
+    const auto amount = [](const Members& i, const QString& name) { return Cents(i.requiredHundredths(name)); };
+    m.objects(QStringLiteral("positionen"), itemMembers, [&](const Members& i) {
+        l.items.push_back({i.text(QStringLiteral("text")), amount(i, QStringLiteral("betrag"))});
+    });
+    m.objects(QStringLiteral("zeitpositionen"),
+              {QStringLiteral("text"), QStringLiteral("stunden"), QStringLiteral("stundensatz")},
+              [&](const Members& t) {
+                  l.timeItems.push_back({t.text(QStringLiteral("text")),
+                                         Hours(t.requiredHundredths(QStringLiteral("stunden"))),
+                                         amount(t, QStringLiteral("stundensatz"))});
+              });
+    m.objects(QStringLiteral("nebenkosten_einzeln"), itemMembers, [&](const Members& i) {
+        l.expenseItems.push_back({i.text(QStringLiteral("text")), amount(i, QStringLiteral("betrag"))});
+    });
+    m.objects(QStringLiteral("erhaltene_abschlagszahlungen"), {QStringLiteral("datum"), QStringLiteral("betrag")},
+              [&](const Members& p) {
+                  l.payments.push_back({p.date(QStringLiteral("datum")), amount(p, QStringLiteral("betrag"))});
+              });
     return in;
 }
 

@@ -72,4 +72,9 @@ Cents amountField(const QString& text, const QString& field, const Separators& s
     return Cents(hundredthsIn(text, u"€", field, separators)); // euro with cents
 }
 
+Hours hoursField(const QString& text, const QString& field, const Separators& separators)
+{
+    return Hours(hundredthsIn(text, u"h", field, separators));
+}
+
 } // namespace vemro::ui::statement

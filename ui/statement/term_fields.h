@@ -35,5 +35,7 @@ bool isPercentage(const QString& text);
 // The percentage, or the amount, the field `field` holds (its text not empty).
 Percentage percentField(const QString& text, const QString& field, const Separators& separators);
 Cents amountField(const QString& text, const QString& field, const Separators& separators);
+// Hours, with or without "h".
+Hours hoursField(const QString& text, const QString& field, const Separators& separators);
 
 } // namespace vemro::ui::statement
