@@ -30,6 +30,18 @@ StatementInputs everyInput()
     in.surcharge = Percentage(2000);
     in.expenses = Cents(150000);
     in.vat = Percentage(1900);
+    in.phases.push_back({5, true, {}, Percentage(6000)});
+    in.tenderingCosts = QStringLiteral("400000.25");
+    LetterInputs& l = in.letter;
+    l.kind = DocumentKind::FinalInvoice;
+    l.invoiceNumber = QStringLiteral("2026/7");
+    l.servicePeriod = QStringLiteral("Oktober bis Dezember 2026");
+    l.validUntil = QDate(2027, 2, 28);
+    l.paymentTerms = QStringLiteral("Zahlbar ohne Abzug.");
+    l.items = {{QStringLiteral("Bestandsaufnahme"), Cents(480000)}};
+    l.timeItems = {{QStringLiteral("Besprechungen"), Hours(650), Cents(9550)}};
+    l.expenseItems = {{QStringLiteral("Porto"), Cents(1)}, {QStringLiteral("Plots"), Cents(41260)}};
+    l.payments = {{QDate(2026, 10, 15), Cents(2380000)}};
     return in;
 }
 
@@ -52,6 +64,15 @@ private slots:
         const QByteArray bytes = statementFileBytes(in);
         QVERIFY(statementInputs(bytes) == in);
         QCOMPARE(statementFileBytes(statementInputs(bytes)), bytes);
+        // Its first member says what it is, so that it is written over only by its kind.
+        QVERIFY(bytes.startsWith("{\n    \"art\": \"VEMRO Honorarermittlung\""));
+        // A statement of an older session, without the letter's members, is a calculation.
+        StatementInputs plain = in;
+        plain.letter = {};
+        plain.tenderingCosts.reset();
+        plain.phases.pop_back();
+        QCOMPARE(statementInputs(statementFileBytes(plain)).letter.kind, DocumentKind::Calculation);
+        QVERIFY(statementInputs(statementFileBytes(plain)) == plain);
         // Amounts as decimal text with a point, whatever the locale.
         for (const char* member : {"\"kosten\": \"325000.50\"", "\"nebenkosten\": \"1500.00\"", "\"satz\": \"30.5%\"",
                                    "\"vereinbart\": \"3.5\"", "\"format\": 1"})
@@ -85,7 +106,7 @@ private slots:
         QTest::newRow("a newer format") << changed(good, "\"format\": 1", "\"format\": 2")
                                         << "ist im neueren Dateiformat 2 gespeichert; dieses VEMRO liest Format 1";
         QTest::newRow("a format that is no number")
-            << changed(good, "\"format\": 1", "\"format\": \"1\"") << "\"format\" ist kein Zahl";
+            << changed(good, "\"format\": 1", "\"format\": \"1\"") << "\"format\" ist keine Zahl";
         QTest::newRow("a wrong type") << changed(good, "\"innenraeume\": true", "\"innenraeume\": 1")
                                       << "\"innenraeume\" ist kein Wahrheitswert (true oder false)";
         QTest::newRow("an amount in binary") << changed(good, "\"nebenkosten\": \"1500.00\"", "\"nebenkosten\": 1500")
@@ -106,6 +127,30 @@ private slots:
         QTest::newRow("no date") << changed(good, "\"datum\": \"2027-01-04\"", "\"datum\": \"4.1.2027\"")
                                  << "\"datum\" ist kein Datum wie 2027-01-04";
         QTest::newRow("a member missing") << changed(good, "\"leistung\"", "\"leistungen\"") << "\"leistung\" fehlt";
+        QTest::newRow("a member the format has not")
+            << changed(good, "\"bauvorhaben\"", "\"notiz\": \"\", \"bauvorhaben\"")
+            << "\"notiz\" gibt es in diesem Dateiformat nicht";
+        QTest::newRow("a member of a payment the format has not")
+            << changed(good, "\"betrag\": \"23800.00\"", "\"betrag\": \"23800.00\", \"skonto\": \"2\"")
+            << "\"erhaltene_abschlagszahlungen\", Eintrag 1: \"skonto\" gibt es in diesem Dateiformat nicht";
+        QTest::newRow("a kind of document that is none")
+            << changed(good, "\"schlussrechnung\"", "\"mahnung\"") << "\"dokument\": \"mahnung\" ist keine der Arten";
+        QTest::newRow("a payment in binary")
+            << changed(good, "\"betrag\": \"23800.00\"", "\"betrag\": 23800") << "Eintrag 1: \"betrag\" ist kein Text";
+        QTest::newRow("a payment without a date")
+            << changed(good, "\"datum\": \"2026-10-15\"", "\"datum\": \"15.10.2026\"")
+            << "Eintrag 1: \"datum\" ist kein Datum";
+        QTest::newRow("hours with three decimals") << changed(good, "\"stunden\": \"6.5\"", "\"stunden\": \"6.505\"")
+                                                   << "\"stunden\": \"6.505\" ist keine Dezimalzahl";
+        QTest::newRow("payments that are no list")
+            << changed(good, "\"erhaltene_abschlagszahlungen\": [", "\"erhaltene_abschlagszahlungen\": {\"x\": [")
+                   .replace("\n    ],\n    \"fassung\"", "\n    ]},\n    \"fassung\"")
+            << "\"erhaltene_abschlagszahlungen\" ist keine Liste";
+        QTest::newRow("a part performed that is no share")
+            << changed(good, "\"erbracht\": \"60\"", "\"erbracht\": \"sechzig\"") << "\"erbracht\": \"sechzig\"";
+        QTest::newRow("a Kostenanschlag that is no number")
+            << changed(good, "\"kostenanschlag\": \"400000.25\"", "\"kostenanschlag\": \"1,5\"")
+            << "\"kostenanschlag\": \"1,5\" ist keine Dezimalzahl";
     }
 
     void refusesWhatIsNoStatement()

@@ -8,8 +8,10 @@
 #include "tests/support/gui_support.h"
 #include "ui/statement/german_dialogs.h"
 #include "ui/statement/honorar_form.h"
+#include "ui/statement/letter_dialog.h"
 #include "ui/statement/office_dialog.h"
 #include "ui/statement/statement_file.h"
+#include "ui/statement/term_fields.h"
 #include "ui/statement/zone_points_dialog.h"
 
 #include <QAccessible>
@@ -520,6 +522,109 @@ private slots:
             QCOMPARE(asked, QStringLiteral("Die Honorarermittlung ist nicht gespeichert. Vorher speichern?"));
             QCOMPARE(form.isVisible(), answer == QMessageBox::Cancel);
         }
+    }
+
+    // An invoice bills what was performed of each phase, its items beside them and less the
+    // payments received; its own columns and lines are kept, not reckoned, while the document
+    // is none; the dialog refuses a line it cannot read and stays.
+    void billsWhatWasPerformed()
+    {
+        gui::DataFolder folder(false);
+        THonorarForm form;
+        form.AnKostED->setText(QStringLiteral("300000"));
+        QTableWidgetItem* performed = form.PhasenTW->item(1, THonorarForm::kPerformedColumn);
+        QVERIFY(!(performed->flags() & Qt::ItemIsEditable)); // a calculation has none
+        form.DokumentCB->setCurrentIndex(static_cast<int>(vemro::ui::statement::DocumentKind::PartInvoice));
+        performed = form.PhasenTW->item(1, THonorarForm::kPerformedColumn);
+        QVERIFY(performed->flags() & Qt::ItemIsEditable);
+        performed->setText(QStringLiteral("50 %"));
+        form.PhasenTW->item(0, THonorarForm::kPerformedColumn)->setText(QStringLiteral("100"));
+        bool refused = false;
+        gui::onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<vemro::ui::statement::LetterDialog*>(modal);
+            dialog->RechnungNrED->setText(QStringLiteral("R-1"));
+            dialog->PositionenTW->item(0, 0)->setText(QStringLiteral("Bestandsaufnahme"));
+            dialog->PositionenTW->item(0, 1)->setText(QStringLiteral("1,200.00 €"));
+            QCOMPARE(dialog->PositionenTW->rowCount(), 2); // a new line to type the next
+            dialog->ZahlungenTW->item(0, 0)->setText(QStringLiteral("15.13.2026"));
+            dialog->ZahlungenTW->item(0, 1)->setText(QStringLiteral("1000"));
+            try {
+                dialog->letter(vemro::ui::statement::DocumentKind::PartInvoice);
+            } catch (const vemro::ui::statement::FieldRefusal& why) {
+                refused = QString::fromUtf8(why.what()) ==
+                          QStringLiteral("Abschlagszahlungen, Zeile 1: \"15.13.2026\" ist kein Datum wie 15.10.2026");
+            }
+            dialog->ZahlungenTW->item(0, 0)->setText(QStringLiteral("15.10.2026"));
+            dialog->accept();
+        });
+        form.AngabenBtn->click();
+        QVERIFY(refused);
+        const QString result = form.ErgebnisL->text();
+        for (const char* line : {"  2 Vorplanung (10 %, davon erbracht 50 % von 2,348.80 €): 1,174.40 €\n",
+                                 "  3 Entwurfsplanung (15 %, davon erbracht 0 % von 3,523.20 €): 0.00 €\n",
+                                 "Bestandsaufnahme: 1,200.00 €\n",
+                                 "abzüglich Abschlagszahlung vom 15.10.2026 (netto 840.34 €, Umsatzsteuer 159.66 €): "
+                                 "-1,000.00 €\n"})
+            QVERIFY2(result.contains(QString::fromUtf8(line)), qPrintable(result));
+        QVERIFY(form.documentHtml().contains(QStringLiteral("Abschlagsrechnung Nr. R-1")));
+        QCOMPARE(form.pageParts().head.information.front(),
+                 qMakePair(QStringLiteral("Rechnung Nr.:"), QStringLiteral("R-1")));
+
+        // As a calculation the parts and payments are kept, not reckoned; the items are.
+        form.DokumentCB->setCurrentIndex(static_cast<int>(vemro::ui::statement::DocumentKind::Calculation));
+        QCOMPARE(form.PhasenTW->item(1, THonorarForm::kPerformedColumn)->text(), QStringLiteral("50 %"));
+        QVERIFY(!form.ErgebnisL->text().contains(QStringLiteral("erbracht")));
+        QVERIFY(!form.ErgebnisL->text().contains(QStringLiteral("Abschlagszahlung")));
+        QVERIFY(form.ErgebnisL->text().contains(QStringLiteral("Bestandsaufnahme: 1,200.00 €")));
+        form.DokumentCB->setCurrentIndex(static_cast<int>(vemro::ui::statement::DocumentKind::FinalInvoice));
+        QCOMPARE(form.ErgebnisL->text(), result);
+    }
+
+    // The example opened in the window is the statement its PDF shows, and saved again the
+    // same file.
+    void opensTheExampleAsItPrints()
+    {
+        gui::DataFolder folder(false);
+        THonorarForm form;
+        form.openFile(QStringLiteral(VEMRO_EXAMPLE_STATEMENT));
+        QVERIFY(!form.unsavedChanges());
+        QCOMPARE(form.DokumentCB->currentText(), QStringLiteral("Abschlagsrechnung"));
+        const QString result = form.ErgebnisL->text();
+        for (const char* line :
+             {"  5 Ausführungsplanung (25 %, vereinbart 22.5 %, davon erbracht 60 % von 34,027.59 €): "
+              "20,416.55 €\n",
+              "Summe der Leistungen: 65,030.51 €\n", "Netto: 84,105.11 €\n",
+              "Zahlbetrag (netto 49,105.11 €, Umsatzsteuer 9,329.97 €): 58,435.08 €"})
+            QVERIFY2(result.contains(QString::fromUtf8(line)), qPrintable(result));
+        QFile example(QStringLiteral(VEMRO_EXAMPLE_STATEMENT));
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        QCOMPARE(vemro::ui::statement::statementFileBytes(form.inputs()), example.readAll());
+    }
+
+    // The data file's edition takes the Kostenanschlag for phases 5 to 7 and the
+    // Kostenfeststellung for 8 and 9; the built-in ones have one figure.
+    void reckonsEachGroupOfPhasesOnItsCosts()
+    {
+        gui::DataFolder folder;
+        THonorarForm form;
+        QVERIFY(!form.KostenanschlagED->isEnabled());
+        onTheDataFile(form);
+        QVERIFY(form.KostenanschlagED->isEnabled());
+        form.LeistungCB->setCurrentIndex(0);
+        form.AnKostED->setText(QStringLiteral("325000"));
+        form.KostenanschlagED->setText(QStringLiteral("400000"));
+        const QString path = form.RechenwegL->text();
+        const qsizetype later = path.indexOf(QStringLiteral("Leistungsphasen 5 bis 7 aus dem Kostenanschlag:\n"));
+        QVERIFY2(later > 0, qPrintable(path));
+        const qsizetype fee = path.indexOf(QStringLiteral("Honorar: "), later);
+        const QString tenderingFee = path.mid(fee + 9, path.indexOf(u'\n', fee) - fee - 9);
+        const QString result = form.ErgebnisL->text();
+        QVERIFY2(
+            result.contains(QStringLiteral("  5 Ausführungsplanung (25 % von ") + tenderingFee) &&
+                result.contains(QStringLiteral("  8 Objektüberwachung (Bauüberwachung) (31 % von ") + tenderingFee),
+            qPrintable(result));
+        QVERIFY(!result.contains(QStringLiteral("  4 Genehmigungsplanung (6 % von ") + tenderingFee));
+        QCOMPARE(form.inputs().tenderingCosts, std::optional(QStringLiteral("400000")));
     }
 
     // A statement opened is remembered: the newest first in "Zuletzt", and opened, it is

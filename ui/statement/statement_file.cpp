@@ -58,7 +58,7 @@ public:
         if (v.isUndefined())
             fail(QStringLiteral("\"%1\" fehlt").arg(name));
         if (v.type() != type)
-            fail(QStringLiteral("\"%1\" ist kein %2").arg(name, typeName(type)));
+            fail(QStringLiteral("\"%1\" ist %2").arg(name, typeName(type)));
         return v;
     }
     QString text(const QString& name) const { return value(name, QJsonValue::String).toString(); }
@@ -136,15 +136,15 @@ private:
     {
         switch (type) {
         case QJsonValue::String:
-            return QStringLiteral("Text");
+            return QStringLiteral("kein Text");
         case QJsonValue::Bool:
-            return QStringLiteral("Wahrheitswert (true oder false)");
+            return QStringLiteral("kein Wahrheitswert (true oder false)");
         case QJsonValue::Double:
-            return QStringLiteral("Zahl");
+            return QStringLiteral("keine Zahl");
         case QJsonValue::Array:
-            return QStringLiteral("Liste");
+            return QStringLiteral("keine Liste");
         default:
-            return QStringLiteral("Objekt");
+            return QStringLiteral("kein Objekt");
         }
     }
 
