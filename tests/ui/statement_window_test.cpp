@@ -538,6 +538,7 @@ private slots:
         performed = form.PhasenTW->item(1, THonorarForm::kPerformedColumn);
         QVERIFY(performed->flags() & Qt::ItemIsEditable);
         performed->setText(QStringLiteral("50 %"));
+        QVERIFY(form.ErgebnisL->text().contains(QStringLiteral("Eine Rechnung braucht eine Rechnungsnummer")));
         form.PhasenTW->item(0, THonorarForm::kPerformedColumn)->setText(QStringLiteral("100"));
         bool refused = false;
         gui::onNextModal([&](QWidget* modal) {

@@ -936,6 +936,11 @@ QString THonorarForm::statementNotes(const FeeStatement& statement) const
                      .arg(QString::fromStdString(percentText(Percentage(paid), separators_)));
     if (statement.expenses && statement.expenses->value() > statement.withSurcharge.value())
         notes += QStringLiteral("Hinweis: Die Nebenkosten sind höher als das Honorar.\n");
+    // What an invoice must carry, and a credit instead of an amount due.
+    if (isInvoice(letter_.kind) && letter_.invoiceNumber.isEmpty())
+        notes += QStringLiteral("Hinweis: Eine Rechnung braucht eine Rechnungsnummer (Angebot und Rechnung…).\n");
+    if (statement.due.value() < 0)
+        notes += QStringLiteral("Hinweis: Die Abschlagszahlungen übersteigen den Rechnungsbetrag.\n");
     return notes.isEmpty() ? notes : QStringLiteral("\n") + notes;
 }
 
