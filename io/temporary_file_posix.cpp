@@ -11,8 +11,8 @@
 #include <fcntl.h>
 #include <random>
 #include <string_view>
-#include <tuple>
 #include <unistd.h>
+#include <vector>
 
 namespace vemro::io {
 namespace {
@@ -34,7 +34,26 @@ namespace {
 int gTemporaryFolder = -1;
 char gTemporaryName[32];
 volatile std::sig_atomic_t gTemporaryExists = 0;
-constexpr std::array kEndingSignals = {SIGHUP, SIGINT, SIGTERM, SIGPIPE};
+
+// The signals whose default ends the program and that come from outside it: those a user, a
+// shell, a timer or a reader gone sends, and the real-time ones. A fault's signal (SIGSEGV,
+// SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS) is left to its default and the
+// sanitizers. SIGXFSZ is not among them: while the file is written it is ignored, so that a
+// file-size limit fails the write (EFBIG) with a message instead of ending the program.
+const std::vector<int>& endingSignals()
+{
+    static const std::vector<int> signals = [] {
+        std::vector<int> s = {SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGPIPE, SIGUSR1, SIGUSR2,
+                              SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,   SIGPWR};
+#ifdef SIGSTKFLT
+        s.push_back(SIGSTKFLT);
+#endif
+        for (int r = SIGRTMIN; r <= SIGRTMAX; ++r)
+            s.push_back(r);
+        return s;
+    }();
+    return signals;
+}
 
 extern "C" void removeTemporaryAndEnd(int signal)
 {
@@ -49,10 +68,9 @@ extern "C" void removeTemporaryAndEnd(int signal)
 TemporaryFile::TemporaryFile(int folder, const std::filesystem::path& target, bool replacing,
                              const std::string& shownPath)
 {
-    static_assert(kEndingSignals.size() == std::tuple_size_v<decltype(previousActions_)>);
     sigset_t ending, previous;
     sigemptyset(&ending);
-    for (const int s : kEndingSignals)
+    for (const int s : endingSignals())
         sigaddset(&ending, s);
     ::sigprocmask(SIG_BLOCK, &ending, &previous);
     // A signal the caller ignores (nohup, trap '' HUP) stays ignored: it ends nothing, and
@@ -61,11 +79,14 @@ TemporaryFile::TemporaryFile(int folder, const std::filesystem::path& target, bo
     struct sigaction action = {};
     action.sa_handler = removeTemporaryAndEnd;
     action.sa_mask = ending;
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-        ::sigaction(kEndingSignals[i], nullptr, &previousActions_[i]);
-        if (previousActions_[i].sa_handler != SIG_IGN)
-            ::sigaction(kEndingSignals[i], &action, nullptr);
+    for (const int s : endingSignals()) {
+        ::sigaction(s, nullptr, &previousActions_.at(static_cast<std::size_t>(s)));
+        if (previousActions_[static_cast<std::size_t>(s)].sa_handler != SIG_IGN)
+            ::sigaction(s, &action, nullptr);
     }
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &previousActions_.at(SIGXFSZ));
 
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     // ".vemro-data-", then six random letters (the program's name is at most 16 long).
@@ -119,7 +140,8 @@ void TemporaryFile::renamed()
 
 void TemporaryFile::restoreSignals()
 {
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-        ::sigaction(kEndingSignals[i], &previousActions_[i], nullptr);
+    for (const int s : endingSignals())
+        ::sigaction(s, &previousActions_[static_cast<std::size_t>(s)], nullptr);
+    ::sigaction(SIGXFSZ, &previousActions_[SIGXFSZ], nullptr);
 }
 } // namespace vemro::io

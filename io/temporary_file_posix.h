@@ -10,10 +10,11 @@ namespace vemro::io {
 
 // The new file of a replacement under way: created under a new random name
 // (".vemro-data-" and six letters) in the folder of the output, and removed when it is
-// destroyed before it took the output's name, also by a signal that ends the tool meanwhile
-// (an interrupt, a hang-up, a termination, a reader gone) unless the caller ignores that
-// signal. The signals are held back while it is created, so that none falls between its
-// creation and its registration.
+// destroyed before it took the output's name, also by a signal from outside that ends the
+// tool meanwhile (an interrupt, a hang-up, a termination, a reader gone, a timer, a user's
+// signal, a real-time one) unless the caller ignores that signal; a file-size limit's signal
+// is ignored while it lives, so that the write fails instead. The signals are held back while it is created, so that
+// none falls between its creation and its registration.
 class TemporaryFile {
 public:
     // In `folder`, the open folder of `target`; `replacing`: the output exists. Raises
@@ -36,7 +37,7 @@ private:
     void restoreSignals();
 
     int fd_ = -1;
-    std::array<struct sigaction, 4> previousActions_{}; // of the signals that end the tool
+    std::array<struct sigaction, NSIG> previousActions_{}; // by signal, of those it handles
 };
 
 } // namespace vemro::io

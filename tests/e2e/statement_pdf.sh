@@ -99,6 +99,18 @@ tafeln.csv|ist keine PDF-Datei und wird nicht überschrieben
 sicherung.dat|ist keine PDF-Datei und wird nicht überschrieben
 geschuetzt.pdf|ist schreibgeschützt und wird nicht überschrieben
 FILES
+# A file-size limit too small for the PDF: the old one stays, the write's failure is said,
+# no temporary file is left (its signal at the default that would end the program unsaid).
+before=$(md5sum alt.pdf)
+set +e
+bash -c 'ulimit -f 8; trap - XFSZ; exec "$@"' _ "$honorar" --pdf alt.pdf --fassung 2021 gebaeude III 0 325000 \
+    --ust 19 2>err.txt
+status=$?
+set -e
+[ $status -eq 2 ] && grep -qF "alt.pdf: kann nicht geschrieben werden (Datei zu groß)" err.txt ||
+    fail "--pdf beyond a file-size limit: exit $status, \"$(cat err.txt)\""
+[ "$(md5sum alt.pdf)" = "$before" ] || fail "the old PDF changed"
+compgen -G '.vemro-honorar-*' >/dev/null && fail "a temporary file was left: $(echo .vemro-honorar-*)"
 mkdir -p ../empty && cd ../empty
 set +e
 "$honorar" --pdf x.pdf 65 II Mindestsatz 50000 2>err.txt

@@ -372,11 +372,13 @@ else
 fi
 
 if [ -n "$preload" ]; then
-    for signal in HUP INT TERM PIPE; do
+    # Every signal from outside whose default ends the tool (SIGQUIT's core dump not written).
+    for signal in HUP INT TERM PIPE QUIT USR1 USR2 ALRM XCPU RTMIN+1; do
         row="SIG$signal during the flush"; fresh
         cp good.csv out.dat
         number=$(kill -l "$signal")
-        expect $((128 + number)) "" env LD_PRELOAD="$preload" VEMRO_SIGNAL_AT_FSYNC="$number" "$tool" build good.csv -o out.dat
+        expect $((128 + number)) "" bash -c 'ulimit -c 0; exec "$@"' _ env LD_PRELOAD="$preload" \
+            VEMRO_SIGNAL_AT_FSYNC="$number" "$tool" build good.csv -o out.dat
         cmp -s out.dat good.csv || fail "the output changed"
         leftovers
     done
@@ -567,9 +569,10 @@ expect 0 "" bash -c '"$1" dump /dev/stdin <V.dat 1<>/dev/null' _ "$tool"
 
 row="a write that fails after the temporary file exists"; fresh
 cp "$data" out.dat
-# A file-size limit of 1 KiB, its signal ignored: the write fails with EFBIG.
+# A file-size limit of 1 KiB, its signal at its default (which would end the tool without a
+# word and leave the temporary file): the write fails with EFBIG, said, nothing left behind.
 expect 2 "out.dat: kann nicht geschrieben werden \(Datei zu groß\)" \
-    bash -c 'ulimit -f 1; trap "" XFSZ; exec "$1" build good.csv -o out.dat' _ "$tool"
+    bash -c 'ulimit -f 1; trap - XFSZ; exec "$1" build good.csv -o out.dat' _ "$tool"
 same_bytes out.dat
 leftovers
 
