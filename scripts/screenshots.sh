@@ -21,8 +21,8 @@
 #   tafeln.png               vemro-data plot of the bundled tables
 #   statement-window.png     VEMRO Honorarermittlung, a statement shown (its start: the 2021
 #                            edition, § 52, zone 2, Basishonorarsatz; 500.000 €, 19 % VAT)
-#   statement-document.png   the first page of its PDF (--pdf --fassung 2021, the same with
-#                            20 % surcharge and 5 % expenses)
+#   statement-document.png   the first page of the example's PDF (docs/beispiel.honorar, an
+#                            Abschlagsrechnung), with an office of the script's own
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 vemro=$root/build/release/app/vemro
@@ -55,7 +55,7 @@ shoot_info() { # file name
 }
 
 # The statement's window (wider than 1024 pixels), and the first page of the document it prints.
-VEMRO_X_SCREEN=1280x1024x24 start_x_server --window-manager
+VEMRO_X_SCREEN=1400x1024x24 start_x_server --window-manager
 (cd "$work" && exec env LC_ALL=de_DE.UTF-8 "$root/build/release/app/vemro-honorar") >/dev/null 2>&1 &
 app=$!
 window=$(xdotool search --sync --onlyvisible --name '^VEMRO Honorarermittlung$' | head -n1)
@@ -66,8 +66,13 @@ xdotool key Tab
 sleep 0.3
 shoot "$window" statement-window.png
 kill "$app"
-(cd "$work" && LC_ALL=de_DE.UTF-8 "$root/build/release/app/vemro-honorar" --pdf statement.pdf --fassung 2021 \
-    tragwerk II Basishonorarsatz 500000 --umbau 20 --nebenkosten 5% --ust 19)
+mkdir -p "$work/config/VEMRO"
+printf '%s\n' '[Buero]' 'Name=Architekturbüro Muster' 'Anschrift=Am Markt 1\n12345 Musterstadt' \
+    'Telefon=0123 45678' 'EMail=info@muster-architekten.de' 'Steuernummer=12/345/67890' \
+    'Bank=Sparkasse Musterstadt' 'IBAN=DE02 1203 0000 0000 2020 51' \
+    >"$work/config/VEMRO/VEMRO Honorarermittlung.conf"
+(cd "$work" && LC_ALL=de_DE.UTF-8 XDG_CONFIG_HOME="$work/config" "$root/build/release/app/vemro-honorar" \
+    --pdf statement.pdf "$docs/beispiel.honorar")
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/statement.pdf" "$docs/statement-document"
 echo "docs/statement-document.png ($(identify -format '%wx%h' "$docs/statement-document.png"))"
 start_x_server --window-manager
