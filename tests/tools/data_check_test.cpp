@@ -165,8 +165,137 @@ TEST(CheckTables, FindsTheSlipsInTheLawsOwnTables)
     EXPECT_TRUE(missed.empty()) << missed.size() << " of " << planted << " typos not found where they are:\n" << shown;
 }
 
-// Wrong costs are named as the costs, not as the row's fees; a fee by its column, and where
-// its zone meets the next one, by that rule as well.
+// What a hand makes of a fee as typed, that moves it by more than 5 %: each digit typed as
+// another, and each two neighbouring digits swapped.
+std::vector<double> wrongDigits(double value)
+{
+    const std::string digits = csvValue(value);
+    std::vector<double> made;
+    const auto take = [&](const std::string& typed) {
+        if (typed.front() != '0' && std::abs(number(typed) / value - 1) > 0.05)
+            made.push_back(number(typed));
+    };
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        for (char d = '0'; d <= '9'; ++d)
+            if (d != digits[i])
+                take(digits.substr(0, i) + d + digits.substr(i + 1));
+    for (std::size_t i = 0; i + 1 < digits.size(); ++i)
+        if (digits[i] != digits[i + 1])
+            take(digits.substr(0, i) + digits[i + 1] + digits[i] + digits.substr(i + 2));
+    return made;
+}
+
+// Every wrong digit and every swap of two neighbouring digits that moves a fee by more than
+// 5 %, in every fee cell of the samples, the bundled 2002 tables and the law's twelve tables,
+// is named at its own cell and no other value with it; the tables themselves are sound.
+TEST(CheckTables, FindsEveryWrongDigitAndSwapThatMovesAFeeByMoreThanFivePercent)
+{
+    struct Table {
+        std::string name;
+        std::vector<TableRow> rows;
+        int zones;
+    };
+    std::vector<Table> tables;
+    const TableStore samples = sampleStore();
+    TableStore bundled{};
+    readTables(VEMRO_BUNDLED_DATA_FILE, bundled);
+    for (const TableStore* store : {&samples, static_cast<const TableStore*>(&bundled)})
+        for (int t = 0; t < kTableCount; ++t)
+            tables.push_back({tableName(t + 1),
+                              {(*store)[t].begin(), (*store)[t].begin() + kTableShapes[t].rows},
+                              kTableShapes[t].zones()});
+    for (const int year : editions::kYears)
+        for (const editions::Service& s : editions::edition(year).services)
+            tables.push_back({std::to_string(year) + " " + std::string(s.key),
+                              {s.table.rows().begin(), s.table.rows().end()},
+                              s.table.zones()});
+    const RateWords words{"unten", "oben"};
+    int planted = 0;
+    std::vector<std::string> missed;
+    for (const Table& table : tables) {
+        ASSERT_TRUE(checkRows(table.name, table.rows, table.zones, words).empty()) << table.name;
+        for (std::size_t r = 0; r < table.rows.size(); ++r)
+            for (int c = 1; c < 1 + 2 * table.zones; ++c)
+                for (const double typo : wrongDigits(table.rows[r][static_cast<std::size_t>(c)])) {
+                    std::vector<TableRow> rows = table.rows;
+                    rows[r][static_cast<std::size_t>(c)] = typo;
+                    ++planted;
+                    bool named = false, elsewhere = false;
+                    for (const TableFinding& finding : checkRows(table.name, rows, table.zones, words)) {
+                        const bool here = finding.row == static_cast<int>(r) &&
+                                          finding.text.find(", " + heading(c) + " (") != std::string::npos;
+                        named = named || here;
+                        elsewhere = elsewhere || !here;
+                    }
+                    if (!named || elsewhere)
+                        missed.push_back(table.name + ", Zeile " + std::to_string(r + 1) + ", " + heading(c) + ": " +
+                                         csvValue(table.rows[r][static_cast<std::size_t>(c)]) + " as " +
+                                         csvValue(typo) + ": " + (named ? "another value named as well" : "not named"));
+                }
+    }
+    EXPECT_GT(planted, 50000);
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(missed.size(), 30); ++i)
+        shown += missed[i] + "\n";
+    EXPECT_TRUE(missed.empty()) << missed.size() << " of " << planted << " typos not found where they are:\n" << shown;
+}
+
+// The typos a tester planted in the samples, each named as what it is: a small one by the
+// row's ratios (the neighbouring zone's equal fee named beside it, not in its place), a value
+// copied from its zone partner, a row shifted by a field, two rows swapped.
+TEST(CheckTables, NamesEachTypoAsWhatItIs)
+{
+    const TableStore samples = sampleStore();
+    const struct {
+        const char* what;
+        int table, row, column; // from 1, the column from 0 (the costs)
+        double value;           // < 0: the value of column -value of the row
+        const char* finding;
+    } cases[] = {
+        {"one wrong digit, 2.9 %", 4, 11, 7, 36056,
+         "Tabelle 4 (§ 16 - Gebäude), Zeile 11, z4_von (Honorarzone 4, Mindestsatz): Mindestsatz 36056 passt nicht "
+         "zu den übrigen Honoraren der Zeile (erwartet etwa 35000); Vollsatz der Honorarzone 3: 35056"},
+        {"a wrong digit, +21 %", 4, 1, 10, 5778,
+         "Tabelle 4 (§ 16 - Gebäude), Zeile 1, z5_bis (Honorarzone 5, Vollsatz): Vollsatz 5778 passt nicht zu den "
+         "übrigen Honoraren der Zeile (erwartet etwa 4800)"},
+        {"two digits swapped", 1, 9, 10, 17453,
+         "Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 9, z5_bis (Honorarzone 5, Vollsatz): Vollsatz 17453 passt "
+         "nicht zu den übrigen Honoraren der Zeile (erwartet etwa 15000)"},
+        {"a Vollsatz copied from its Mindestsatz", 4, 5, 6, -5,
+         "Tabelle 4 (§ 16 - Gebäude), Zeile 5, z3_bis (Honorarzone 3, Vollsatz): Vollsatz 7113 gleich dem "
+         "Mindestsatz der Honorarzone 3: aus dem Nachbarfeld übernommen? (erwartet etwa 9200)"},
+    };
+    for (const auto& c : cases) {
+        TableStore store = samples;
+        double& cell = store[c.table - 1][c.row - 1][c.column];
+        cell = c.value < 0 ? store[c.table - 1][c.row - 1][static_cast<std::size_t>(-c.value)] : c.value;
+        EXPECT_EQ(checkTables(store), std::vector<std::string>{c.finding}) << c.what;
+    }
+
+    TableStore shifted = samples; // a value typed twice: the rest of the row one field on
+    std::copy_backward(shifted[3][6].begin() + 1, shifted[3][6].begin() + 10, shifted[3][6].begin() + 11);
+    EXPECT_EQ(checkTables(shifted), std::vector<std::string>{"Tabelle 4 (§ 16 - Gebäude), Zeile 7: 8 von 10 "
+                                                             "Honoraren passen weder zueinander noch zu den "
+                                                             "Nachbarzeilen (ein Wert doppelt oder ausgelassen, die "
+                                                             "folgenden um ein Feld verschoben?)"});
+    TableStore swapped = samples;
+    std::swap(swapped[3][6], swapped[3][7]);
+    EXPECT_EQ(checkTables(swapped), std::vector<std::string>{"Tabelle 4 (§ 16 - Gebäude), Zeilen 7 bis 8: vertauscht "
+                                                             "(Kosten 141000 vor 110000; in der anderen Reihenfolge "
+                                                             "steigen Kosten und Honorare)"});
+    // A floor: the first rows' fees all one; one finding for them.
+    TableStore floor = samples;
+    for (int r = 1; r < 3; ++r)
+        std::copy(floor[0][0].begin() + 1, floor[0][0].begin() + 11, floor[0][static_cast<std::size_t>(r)].begin() + 1);
+    EXPECT_EQ(checkTables(floor),
+              std::vector<std::string>{"Tabelle 1 (§ 65 - Tragwerksplanung), Zeilen 2 bis 3: dieselben Honorare wie "
+                                       "Zeile 1 bei höheren Kosten (" +
+                                       csvValue(samples[0][0][0]) + " bis " + csvValue(samples[0][2][0]) +
+                                       "): die Honorare einer Tafel steigen mit den Kosten"});
+}
+
+// Wrong costs are named as the costs, not as the row's fees; a fee by its column, and not
+// its sound partner of the neighbouring zone, which it should equal.
 TEST(CheckTables, NamesTheValueThatIsWrong)
 {
     TableStore store = sampleStore();
@@ -182,8 +311,6 @@ TEST(CheckTables, NamesTheValueThatIsWrong)
                   "passen nicht zu den Honoraren der Zeile (erwartet etwa 15000000)",
                   "Tabelle 2 (§ 78 - Wärmeschutz), Zeile 1, kosten (Anrechenbare Kosten): Kosten 25000 passen nicht "
                   "zu den Honoraren der Zeile (erwartet etwa 250000)",
-                  "Tabelle 4 (§ 16 - Gebäude), Zeile 11, z2_bis (Honorarzone 2, Vollsatz): Vollsatz 26966 ungleich "
-                  "dem Mindestsatz 2696 der Honorarzone 3 (in den meisten Zeilen gleich)",
                   "Tabelle 4 (§ 16 - Gebäude), Zeile 11, z3_von (Honorarzone 3, Mindestsatz): Honorar 2696 passt "
                   "nicht zum Verlauf der Nachbarzeilen (erwartet etwa 27000)",
               }));
@@ -201,8 +328,8 @@ TEST(CheckTables, NamesARepeatedFeeAndABreakBetweenTheLastZones)
               (std::vector<std::string>{
                   "Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 5, z4_bis (Honorarzone 4, Vollsatz): Vollsatz 6125 "
                   "ungleich dem Mindestsatz 6124 der Honorarzone 5 (in den meisten Zeilen gleich)",
-                  "Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 10, z1_von (Honorarzone 1, Mindestsatz): Honorar 5674 "
-                  "passt nicht zum Verlauf der Nachbarzeilen (erwartet etwa 6900)",
+                  "Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 10, z1_von (Honorarzone 1, Mindestsatz): Mindestsatz "
+                  "5674 passt nicht zu den übrigen Honoraren der Zeile (erwartet etwa 6900)",
                   "Tabelle 3 (§ 83 - Schallschutz), Zeile 7, z2_bis (Honorarzone 2, Vollsatz): Vollsatz " +
                       csvValue(store[2][6][4]) + " ungleich dem Mindestsatz " + csvValue(store[2][6][5]) +
                       " der Honorarzone 3 (in den meisten Zeilen gleich)",
@@ -316,30 +443,30 @@ FeeTable longSteps()
     return madeTable({6, 100000, 50000000, 300, 0.6, {1.0, 1.2, 1.45, 1.8, 2.1, 2.4}});
 }
 
-// A fee equal to the one in the row before does not rise: a column of one value breaks
-// the rule in the row its line keeps.
+// A column of one value: its fees neither rise nor keep their rows' ratios; the row its
+// line keeps is named too.
 TEST(CheckTables, AnEqualFeeDoesNotRise)
 {
     FeeTable table = longSteps();
     for (std::size_t r = 0; r < 6; ++r)
         table[r][1] = 5000;
-    EXPECT_EQ(findingsStartingWith(table, "Tabelle 2 (§ 78 - Wärmeschutz), Zeile 3, z1_von"),
-              std::vector<std::string>{"Tabelle 2 (§ 78 - Wärmeschutz), Zeile 3, z1_von (Honorarzone 1, Mindestsatz): "
-                                       "5000 nicht größer als in Zeile 2 (5000)"});
+    EXPECT_EQ(findingsStartingWith(table, "Tabelle 2 (§ 78 - Wärmeschutz), Zeile 3, z1_von").size(), 1u);
 }
 
-// In long steps a fee a little off its line is within the rounding's bend; off by more
-// than a quarter as a logarithm, it is named.
+// In long steps a fee a quarter off is within its column's bend, but not within its row's
+// ratios: it is named at its cell.
 TEST(CheckTables, ALongStepBendsByAQuarterAtMost)
 {
-    for (const auto& [factor, named] : {std::pair(1.28, false), std::pair(1.35, true)}) {
+    for (const double factor : {1.28, 1.35}) {
         FeeTable table = longSteps();
         table[2][3] = std::round(table[2][3] * factor); // row 3's zone 2 minimum
-        const std::vector<std::string> found =
-            findingsStartingWith(table, "Tabelle 2 (§ 78 - Wärmeschutz), Zeile 3, z2_von (Honorarzone 2, "
-                                        "Mindestsatz): Honorar " +
-                                            csvValue(table[2][3]) + " passt nicht zum Verlauf");
-        EXPECT_EQ(found.size(), named ? 1u : 0u) << "raised by " << factor;
+        const std::vector<std::string> found = findingsOf(2, table, 6);
+        EXPECT_EQ(found,
+                  std::vector<std::string>{findingsStartingWith(table, "Tabelle 2 (§ 78 - Wärmeschutz), Zeile 3, "
+                                                                       "z2_von (Honorarzone 2, Mindestsatz): "
+                                                                       "Mindestsatz " +
+                                                                           csvValue(table[2][3]) + " passt nicht")})
+            << "raised by " << factor;
     }
 }
 
@@ -351,8 +478,8 @@ TEST(CheckTables, NamesTheRowWhereTheSlipIs)
     TableStore twice = samples;
     twice[0][10] = twice[0][9];
     const std::vector<std::string> found = checkTables(twice);
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_TRUE(found[0].starts_with("Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 11, kosten")) << found[0];
+    EXPECT_EQ(found, std::vector<std::string>{"Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 11: gleicht Zeile 10 "
+                                              "(doppelt eingegeben?)"});
 
     TableStore belowAZero = samples;
     belowAZero[0][9][3] = 0;
@@ -364,24 +491,26 @@ TEST(CheckTables, NamesTheRowWhereTheSlipIs)
     EXPECT_TRUE(has("Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 11, z2_von (Honorarzone 2, Mindestsatz): Honorar "
                     "104660 passt nicht"));
     EXPECT_TRUE(has("Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 10, z2_von (Honorarzone 2, Mindestsatz): Wert 0"));
-    EXPECT_FALSE(has("Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 10, z2_von (Honorarzone 2, Mindestsatz): Honorar"));
+    EXPECT_FALSE(
+        has("Tabelle 1 (§ 65 - Tragwerksplanung), Zeile 10, z2_von (Honorarzone 2, Mindestsatz): Mindestsatz"));
 }
 
-// Wrong costs move more than half of a row's fees off their lines: in exactly half of them
-// it is the fees that are wrong.
-TEST(CheckTables, CostsAreWrongWhereMoreThanHalfTheFeesAreOff)
+// Wrong costs move all of a row's fees off their lines and keep their ratios: the costs are
+// named. Fees off by themselves break the ratios: they are named, not the costs.
+TEST(CheckTables, CostsAreWrongWhereTheFeesKeepTheirRatios)
 {
     const TableStore samples = sampleStore();
     const std::string row = "Tabelle 4 (§ 16 - Gebäude), Zeile 11, ";
-    for (const auto& [columns, costsNamed] : {std::pair(std::vector<std::size_t>{1, 3, 5, 7, 9}, false),
-                                              std::pair(std::vector<std::size_t>{1, 3, 5, 7, 9, 10}, true)}) {
+    for (const auto& [columns, costsNamed] :
+         {std::pair(std::vector<std::size_t>{1, 3, 5, 7, 9}, false),
+          std::pair(std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true)}) {
         TableStore store = samples;
         for (const std::size_t c : columns)
             store[3][10][c] *= 10;
         int feesOff = 0;
         bool costs = false;
         for (const std::string& finding : checkTables(store)) {
-            feesOff += finding.starts_with(row) && finding.find("passt nicht zum Verlauf") != std::string::npos;
+            feesOff += finding.starts_with(row) && finding.find("passt nicht") != std::string::npos;
             costs = costs || finding.starts_with(row + "kosten");
         }
         EXPECT_EQ(costs, costsNamed) << columns.size() << " of 10 fees";

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -367,9 +368,11 @@ TEST(ImportTable, TooManyRowsAreAFinding)
     std::vector<Row> rows;
     for (std::int64_t r = 1; r <= 30; ++r) {
         Row row{25000 * r};
-        for (std::int64_t zone = 0; zone <= 5; ++zone) // zone z's maximum is zone z + 1's minimum
+        // Zone z's maximum is zone z + 1's minimum; the zones' fees in the same ratios in
+        // every row, as a table has them.
+        for (int zone = 0; zone <= 5; ++zone)
             for (int twice = 0; twice < (zone == 0 || zone == 5 ? 1 : 2); ++twice)
-                row.push_back(2000 * r + 500 * zone);
+                row.push_back(std::llround(2000.0 * static_cast<double>(r) * std::pow(1.2, zone)));
         rows.push_back(row);
     }
     const std::string page = pageOf(rows, kForms[0].render);
