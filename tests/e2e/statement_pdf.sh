@@ -132,6 +132,15 @@ status=$?
 set -e
 [ $status -eq 2 ] && grep -q 'Der Anteil der Leistungsphase 5 muss zwischen 0 und 100 % liegen' err.txt ||
     fail "no Vemro.dat, a share of 120 %: exit $status, \"$(cat err.txt)\""
+# A phase list beyond the ninth phase is refused by its number, before anything is built.
+for list in 2147483647 2147483600-2147483647; do
+    set +e
+    "$honorar" --pdf x.pdf --fassung 2021 gebaeude III 0 325000 --leistungen "$list" 2>err.txt
+    status=$?
+    set -e
+    [ $status -eq 2 ] && grep -q 'Leistungsphase 2147483647 gibt es nicht (1 bis 9)' err.txt ||
+        fail "--leistungen $list: exit $status, \"$(cat err.txt)\""
+done
 
 # The page: a letter's, the text from 25 mm on the left (71 pt) and below the address field
 # (99 mm, 280 pt), "Seite n von m", the same layout whatever the screen.
