@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -74,6 +75,9 @@ private slots:
         THonorarForm form;
         onTheDataFile(form);
         form.show();
+        // Nothing typed yet is no wrong input.
+        QCOMPARE(form.HonorarL->text(), QString());
+        QCOMPARE(form.ErgebnisL->text(), QStringLiteral("Es sind keine anrechenbaren Kosten eingegeben."));
         // § 65, zone II, Mindestsatz: 2 % of the costs on the fixture tables.
         QCOMPARE(form.LeistungCB->currentIndex(), 1);
         QCOMPARE(form.HonorarzoneCB->currentIndex(), 1);
@@ -587,7 +591,13 @@ private slots:
     {
         gui::DataFolder folder(false);
         THonorarForm form;
+        // A new file is proposed among the user's documents, not in the tables' folder; once a
+        // statement is open, beside it.
+        QCOMPARE(QFileInfo(form.proposedPath(QStringLiteral("x.pdf"))).absolutePath(),
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         form.openFile(QStringLiteral(VEMRO_EXAMPLE_STATEMENT));
+        QCOMPARE(form.proposedPath(QStringLiteral("x.pdf")),
+                 QFileInfo(QStringLiteral(VEMRO_EXAMPLE_STATEMENT)).absolutePath() + QStringLiteral("/x.pdf"));
         QVERIFY(!form.unsavedChanges());
         QCOMPARE(form.DokumentCB->currentText(), QStringLiteral("Abschlagsrechnung"));
         const QString result = form.ErgebnisL->text();

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,6 +40,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -54,6 +56,8 @@ constexpr char kNoPhaseCommissioned[] = "Keine Leistungsphase beauftragt";
 constexpr char kPercentRate[] = "Satz in Prozent";
 constexpr int kFreeTextLength = 300; // characters of the project's name and number
 constexpr int kAddressLines = 5;     // of the client's address, as a window envelope shows them
+// Where no costs are typed yet.
+constexpr char kNoCostsYet[] = "Es sind keine anrechenbaren Kosten eingegeben.";
 // A refused field's background, and an agreed share's that is above its phase's.
 const QColor kRefusedBackground(255, 214, 214);
 const QColor kNotedBackground(255, 236, 179);
@@ -900,6 +904,12 @@ void THonorarForm::Recalculate()
     if (r.costs)
         AnKost2L->setText(QString::fromStdString(formatAmount(*r.costs, separators_)));
     RechenwegL->setText(QString::fromStdString(c.path));
+    if (!c.feeFound() && AnKostED->text().trimmed().isEmpty()) { // nothing typed yet is no wrong input
+        HonorarL->clear();
+        AnKost2L->clear();
+        RechenwegL->clear();
+        return noStatement(QString::fromUtf8(kNoCostsYet));
+    }
     if (!c.feeFound()) {
         HonorarL->setText(
             QString::fromUtf8(r.kind() == OutcomeKind::OutsideTable ? kOutOfRangeText : kInvalidInputText));
@@ -1014,9 +1024,7 @@ bool THonorarForm::statementToHandOut(const QString& action)
 {
     if (hasStatement())
         return true;
-    const QString why = AnKostED->text().trimmed().isEmpty()
-                            ? QStringLiteral("Es sind keine anrechenbaren Kosten eingegeben.")
-                            : whyNoStatement_;
+    const QString& why = whyNoStatement_;
     QMessageBox::information(this, windowTitle(),
                              QStringLiteral("Es gibt keine Honorarermittlung zum %1:\n").arg(action) + why);
     return false;
@@ -1054,14 +1062,23 @@ void THonorarForm::saveDocument(const QString& path)
                       {pdf.constData(), static_cast<std::size_t>(pdf.size())}, io::kPdfDocument, {"Vemro.dat"});
 }
 
+QString THonorarForm::proposedPath(const QString& name) const
+{
+    // Beside the statement's file, else among the user's documents: never into the tables'
+    // folder the program runs in.
+    const QString folder = !filePath_.isEmpty() ? QFileInfo(filePath_).absolutePath()
+                                                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
 void THonorarForm::PdfClick()
 {
     if (!statementToHandOut(QStringLiteral("Speichern")))
         return;
     // The dialog asks before it names a file that exists.
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), documentName() + QStringLiteral(".pdf"),
-                                     QStringLiteral("PDF-Dateien (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"),
+                                                      proposedPath(documentName() + QStringLiteral(".pdf")),
+                                                      QStringLiteral("PDF-Dateien (*.pdf)"));
     if (!path.isEmpty())
         saveDocument(path);
 }

@@ -102,6 +102,9 @@ public:
     PageParts pageParts() const;
     // The document's title: "Abschlagsrechnung".
     QString documentName() const;
+    // Where a new file named `name` is proposed: beside the statement's file, else in the
+    // user's documents.
+    QString proposedPath(const QString& name) const;
     void OeffnenClick();
     void SpeichernClick();
     void SpeichernUnterClick();

@@ -168,7 +168,7 @@ void THonorarForm::SpeichernUnterClick()
     inputs(); // a field that cannot be read is said before a name is asked for
     QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Honorarermittlung speichern"),
-        filePath_.isEmpty() ? QStringLiteral("Honorarermittlung.honorar") : filePath_, kFileFilter);
+        filePath_.isEmpty() ? proposedPath(documentName() + QStringLiteral(".honorar")) : filePath_, kFileFilter);
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".honorar")))
