@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -81,6 +82,36 @@ bool namesAValue(const std::string& finding)
            finding.find("nicht größer als") != std::string::npos || finding.find("Wert ") != std::string::npos;
 }
 
+// A table to check with its name and zones.
+struct NamedTable {
+    std::string name;
+    std::vector<TableRow> rows;
+    int zones;
+};
+
+// The bundled 2002 tables and the built-in editions' (with `withSamples` the samples first).
+std::vector<NamedTable> lawsTables(bool withSamples)
+{
+    std::vector<NamedTable> tables;
+    TableStore bundled{};
+    readTables(VEMRO_BUNDLED_DATA_FILE, bundled);
+    const TableStore samples = sampleStore();
+    for (const TableStore* store : {&samples, static_cast<const TableStore*>(&bundled)}) {
+        if (store == &samples && !withSamples)
+            continue;
+        for (int t = 0; t < kTableCount; ++t)
+            tables.push_back({tableName(t + 1),
+                              {(*store)[t].begin(), (*store)[t].begin() + kTableShapes[t].rows},
+                              kTableShapes[t].zones()});
+    }
+    for (const int year : editions::kYears)
+        for (const editions::Service& s : editions::edition(year).services)
+            tables.push_back({std::to_string(year) + " " + std::string(s.key),
+                              {s.table.rows().begin(), s.table.rows().end()},
+                              s.table.zones()});
+    return tables;
+}
+
 TEST(CheckTables, FindsEveryDigitLostOrDoubledAStrayMinusAndAThousandsPoint)
 {
     const TableStore samples = sampleStore();
@@ -112,59 +143,6 @@ TEST(CheckTables, FindsEveryDigitLostOrDoubledAStrayMinusAndAThousandsPoint)
     EXPECT_TRUE(missed.empty()) << missed.size() << " of " << planted << " typos not found where they are:\n" << shown;
 }
 
-// The same slips in the law's own tables, which bend where the law has them bend (the 2013
-// and 2021 Wärmeschutz table at 1 000 000 €, the 2009 Gebäude table's fee per euro rising in
-// places): the bundled 2002 tables and the built-in editions are sound, and every slip in them
-// is named where it is.
-TEST(CheckTables, FindsTheSlipsInTheLawsOwnTables)
-{
-    struct Table {
-        std::string name;
-        std::vector<TableRow> rows;
-        int zones;
-    };
-    std::vector<Table> tables;
-    TableStore bundled{};
-    readTables(VEMRO_BUNDLED_DATA_FILE, bundled);
-    for (int t = 0; t < kTableCount; ++t)
-        tables.push_back({tableName(t + 1),
-                          {bundled[t].begin(), bundled[t].begin() + kTableShapes[t].rows},
-                          kTableShapes[t].zones()});
-    for (const int year : editions::kYears)
-        for (const editions::Service& s : editions::edition(year).services)
-            tables.push_back({std::to_string(year) + " " + std::string(s.key),
-                              {s.table.rows().begin(), s.table.rows().end()},
-                              s.table.zones()});
-    const RateWords words{"unten", "oben"};
-    int planted = 0;
-    std::vector<std::string> missed;
-    for (const Table& table : tables) {
-        ASSERT_TRUE(checkRows(table.name, table.rows, table.zones, words).empty()) << table.name;
-        for (std::size_t r = 0; r < table.rows.size(); ++r)
-            for (int c = 0; c < 1 + 2 * table.zones; ++c)
-                for (const double typo : typos(table.rows[r][static_cast<std::size_t>(c)])) {
-                    std::vector<TableRow> rows = table.rows;
-                    rows[r][static_cast<std::size_t>(c)] = typo;
-                    ++planted;
-                    bool named = false, elsewhere = false;
-                    for (const TableFinding& finding : checkRows(table.name, rows, table.zones, words)) {
-                        const bool here = finding.row == static_cast<int>(r) &&
-                                          finding.text.find(", " + heading(c) + " (") != std::string::npos;
-                        named = named || here;
-                        elsewhere = elsewhere || (namesAValue(finding.text) && !here);
-                    }
-                    if (!named || elsewhere)
-                        missed.push_back(table.name + ", Zeile " + std::to_string(r + 1) + ", " + heading(c) + ": " +
-                                         csvValue(table.rows[r][static_cast<std::size_t>(c)]) + " as " +
-                                         csvValue(typo) + ": " + (named ? "another value named as well" : "not named"));
-                }
-    }
-    std::string shown;
-    for (std::size_t i = 0; i < std::min<std::size_t>(missed.size(), 200); ++i)
-        shown += missed[i] + "\n";
-    EXPECT_TRUE(missed.empty()) << missed.size() << " of " << planted << " typos not found where they are:\n" << shown;
-}
-
 // What a hand makes of a fee as typed, that moves it by more than 5 %: each digit typed as
 // another, and each two neighbouring digits swapped.
 std::vector<double> wrongDigits(double value)
@@ -185,59 +163,71 @@ std::vector<double> wrongDigits(double value)
     return made;
 }
 
-// Every wrong digit and every swap of two neighbouring digits that moves a fee by more than
-// 5 %, in every fee cell of the samples, the bundled 2002 tables and the law's twelve tables,
-// is named at its own cell and no other value with it; the tables themselves are sound.
-TEST(CheckTables, FindsEveryWrongDigitAndSwapThatMovesAFeeByMoreThanFivePercent)
-{
-    struct Table {
-        std::string name;
-        std::vector<TableRow> rows;
-        int zones;
-    };
-    std::vector<Table> tables;
-    const TableStore samples = sampleStore();
-    TableStore bundled{};
-    readTables(VEMRO_BUNDLED_DATA_FILE, bundled);
-    for (const TableStore* store : {&samples, static_cast<const TableStore*>(&bundled)})
-        for (int t = 0; t < kTableCount; ++t)
-            tables.push_back({tableName(t + 1),
-                              {(*store)[t].begin(), (*store)[t].begin() + kTableShapes[t].rows},
-                              kTableShapes[t].zones()});
-    for (const int year : editions::kYears)
-        for (const editions::Service& s : editions::edition(year).services)
-            tables.push_back({std::to_string(year) + " " + std::string(s.key),
-                              {s.table.rows().begin(), s.table.rows().end()},
-                              s.table.zones()});
-    const RateWords words{"unten", "oben"};
+// Each typo `make` makes of each value from column `firstColumn` on, planted alone in each
+// table (each sound itself): the typos not named at their own cell, or named with another
+// finding that `counts` elsewhere.
+struct Planting {
     int planted = 0;
     std::vector<std::string> missed;
-    for (const Table& table : tables) {
-        ASSERT_TRUE(checkRows(table.name, table.rows, table.zones, words).empty()) << table.name;
+    std::string shown() const
+    {
+        std::string text =
+            std::to_string(missed.size()) + " of " + std::to_string(planted) + " typos not found where they are:\n";
+        for (std::size_t i = 0; i < std::min<std::size_t>(missed.size(), 30); ++i)
+            text += missed[i] + "\n";
+        return text;
+    }
+};
+
+Planting plantInEachCell(const std::vector<NamedTable>& tables, int firstColumn, std::vector<double> (*make)(double),
+                         const std::function<bool(const std::string&)>& counts)
+{
+    const RateWords words{"unten", "oben"};
+    Planting planting;
+    for (const NamedTable& table : tables) {
+        EXPECT_TRUE(checkRows(table.name, table.rows, table.zones, words).empty()) << table.name;
         for (std::size_t r = 0; r < table.rows.size(); ++r)
-            for (int c = 1; c < 1 + 2 * table.zones; ++c)
-                for (const double typo : wrongDigits(table.rows[r][static_cast<std::size_t>(c)])) {
+            for (int c = firstColumn; c < 1 + 2 * table.zones; ++c)
+                for (const double typo : make(table.rows[r][static_cast<std::size_t>(c)])) {
                     std::vector<TableRow> rows = table.rows;
                     rows[r][static_cast<std::size_t>(c)] = typo;
-                    ++planted;
+                    ++planting.planted;
                     bool named = false, elsewhere = false;
                     for (const TableFinding& finding : checkRows(table.name, rows, table.zones, words)) {
                         const bool here = finding.row == static_cast<int>(r) &&
                                           finding.text.find(", " + heading(c) + " (") != std::string::npos;
                         named = named || here;
-                        elsewhere = elsewhere || !here;
+                        elsewhere = elsewhere || (counts(finding.text) && !here);
                     }
                     if (!named || elsewhere)
-                        missed.push_back(table.name + ", Zeile " + std::to_string(r + 1) + ", " + heading(c) + ": " +
-                                         csvValue(table.rows[r][static_cast<std::size_t>(c)]) + " as " +
-                                         csvValue(typo) + ": " + (named ? "another value named as well" : "not named"));
+                        planting.missed.push_back(table.name + ", Zeile " + std::to_string(r + 1) + ", " + heading(c) +
+                                                  ": " + csvValue(table.rows[r][static_cast<std::size_t>(c)]) + " as " +
+                                                  csvValue(typo) + ": " +
+                                                  (named ? "another value named as well" : "not named"));
                 }
     }
-    EXPECT_GT(planted, 50000);
-    std::string shown;
-    for (std::size_t i = 0; i < std::min<std::size_t>(missed.size(), 30); ++i)
-        shown += missed[i] + "\n";
-    EXPECT_TRUE(missed.empty()) << missed.size() << " of " << planted << " typos not found where they are:\n" << shown;
+    return planting;
+}
+
+// The same slips in the law's own tables, which bend where the law has them bend (the 2013
+// and 2021 Wärmeschutz table at 1 000 000 €, the 2009 Gebäude table's fee per euro rising in
+// places): the bundled 2002 tables and the built-in editions are sound, and every slip in them
+// is named where it is.
+TEST(CheckTables, FindsTheSlipsInTheLawsOwnTables)
+{
+    const Planting planting = plantInEachCell(lawsTables(false), 0, typos, namesAValue);
+    EXPECT_TRUE(planting.missed.empty()) << planting.shown();
+}
+
+// Every wrong digit and every swap of two neighbouring digits that moves a fee by more than
+// 5 %, in every fee cell of the samples, the bundled 2002 tables and the law's twelve tables,
+// is named at its own cell and no other value with it; the tables themselves are sound.
+TEST(CheckTables, FindsEveryWrongDigitAndSwapThatMovesAFeeByMoreThanFivePercent)
+{
+    const Planting planting =
+        plantInEachCell(lawsTables(true), 1, wrongDigits, [](const std::string&) { return true; });
+    EXPECT_GT(planting.planted, 50000);
+    EXPECT_TRUE(planting.missed.empty()) << planting.shown();
 }
 
 // The typos a tester planted in the samples, each named as what it is: a small one by the

@@ -315,10 +315,12 @@ private:
                 if (copy == 0)
                     copy = std::abs(ratios_->residual({r, high})) >= std::abs(ratios_->residual({r, low})) ? high : low;
                 const std::optional<double> expected = ratios_->expectedValue({r, copy});
-                const std::string what = rateWord(copy) + " " + csvValue(cell(r, copy)) + " gleich dem " +
-                                         rateWord(copy == low ? high : low) + " der Honorarzone " + std::to_string(z) +
-                                         ": aus dem Nachbarfeld übernommen?" +
-                                         (expected ? roughGuess(std::log(*expected)) : std::string());
+                const std::string what =
+                    rateWord(copy) + " " + csvValue(cell(r, copy)) + " gleich dem " +
+                    rateWord(copy == low ? high : low) + " der Honorarzone " + std::to_string(z) +
+                    ": aus dem Nachbarfeld übernommen?" +
+                    (expected && std::abs(std::log(*expected / cell(r, copy))) > 0.02 ? roughGuess(std::log(*expected))
+                                                                                      : std::string());
                 std::erase_if(found_, [&](const Finding& f) { return f.row == r && f.column == copy; });
                 add(r, copy, what);
             }

@@ -48,13 +48,13 @@ std::vector<double> typicalRow(const Logs& logs)
     return typical;
 }
 
-// The value row `r`'s other cells expect of its cell `c`: the least-squares curve of their
-// logarithms against the typical row's (a parabola where eight or more cells give it, else a
-// line), at the typical row's value of `c`.
-double expected(const Logs& logs, const std::vector<double>& typical, std::size_t r, std::size_t c)
+// The least-squares polynomial of `degree` through the other cells of row `r` against the
+// typical row, at the typical row's value of `c`; none where the typical row's values are too
+// alike to give that degree.
+std::optional<double> fitted(const Logs& logs, const std::vector<double>& typical, std::size_t r, std::size_t c,
+                             int degree)
 {
     const std::size_t columns = typical.size();
-    const int degree = columns - 1 >= 8 ? 2 : 1;
     double centre = 0;
     for (std::size_t j = 0; j < columns; ++j)
         if (j != c)
@@ -79,6 +79,8 @@ double expected(const Logs& logs, const std::vector<double>& typical, std::size_
             if (std::abs(a[k][i]) > std::abs(a[pivot][i]))
                 pivot = k;
         std::swap(a[i], a[pivot]);
+        if (!(std::abs(a[i][i]) > 1e-12))
+            return std::nullopt;
         for (std::size_t k = 0; k < n; ++k) {
             if (k == i)
                 continue;
@@ -92,6 +94,18 @@ double expected(const Logs& logs, const std::vector<double>& typical, std::size_
     for (std::size_t i = 0; i < n; ++i, power *= t)
         value += a[i][3] / a[i][i] * power;
     return value;
+}
+
+// The value row `r`'s other cells expect of its cell `c`: the least-squares curve of their
+// logarithms against the typical row's (a parabola where eight or more cells give it, else a
+// line; a lower degree where the typical row cannot give it), at the typical row's value of
+// `c`.
+double expected(const Logs& logs, const std::vector<double>& typical, std::size_t r, std::size_t c)
+{
+    for (int degree = typical.size() - 1 >= 8 ? 2 : 1; degree > 0; --degree)
+        if (const std::optional<double> value = fitted(logs, typical, r, c, degree))
+            return *value;
+    return *fitted(logs, typical, r, c, 0); // the mean of the other cells: never singular
 }
 
 // Each judged cell's distance from what the rest of its row expects.

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace vemro::ui::statement {
@@ -15,6 +16,16 @@ void layOutWithOkAndCancel(QDialog* dialog, QLayout* fields)
     auto* whole = new QVBoxLayout(dialog);
     whole->addLayout(fields);
     whole->addWidget(buttons);
+}
+
+QLineEdit* dialogField(const QString& text, const char* objectName, const QString& accessibleName)
+{
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(QString::fromLatin1(objectName));
+    edit->setAccessibleName(accessibleName);
+    edit->setMaxLength(200);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
+    return edit;
 }
 
 } // namespace vemro::ui::statement

@@ -17,16 +17,6 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 
-QLineEdit* field(const QString& text, const char* objectName, const QString& accessibleName)
-{
-    auto* edit = new QLineEdit(text);
-    edit->setObjectName(QString::fromLatin1(objectName));
-    edit->setAccessibleName(accessibleName);
-    edit->setMaxLength(200);
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
-    return edit;
-}
-
 // A table of lines, `rows` filled in, and always one empty line below them to type a new one.
 QTableWidget* linesTable(const char* objectName, const QString& accessibleName, const QStringList& headers,
                          const std::vector<QStringList>& rows)
@@ -91,15 +81,15 @@ LetterDialog::LetterDialog(const LetterInputs& l, const Separators& separators, 
     setObjectName(QStringLiteral("LetterDialog"));
     setWindowTitle(QStringLiteral("Angebot und Rechnung"));
     const auto euro = [&](Cents c) { return QString::fromStdString(formatCents(c, separators)); };
-    RechnungNrED = field(l.invoiceNumber, "RechnungNrED", QStringLiteral("Rechnung Nr."));
-    LeistungszeitraumED = field(l.servicePeriod, "LeistungszeitraumED", QStringLiteral("Leistungszeitraum"));
+    RechnungNrED = dialogField(l.invoiceNumber, "RechnungNrED", QStringLiteral("Rechnung Nr."));
+    LeistungszeitraumED = dialogField(l.servicePeriod, "LeistungszeitraumED", QStringLiteral("Leistungszeitraum"));
     LeistungszeitraumED->setPlaceholderText(QStringLiteral("etwa 01.09.2026 bis 31.12.2026"));
     GueltigBisED = new QDateEdit(l.validUntil.isValid() ? l.validUntil : QDate::currentDate().addMonths(1));
     GueltigBisED->setObjectName(QStringLiteral("GueltigBisED"));
     GueltigBisED->setAccessibleName(QStringLiteral("Angebot gültig bis"));
     GueltigBisED->setDisplayFormat(kDateFormat);
     GueltigBisED->setCalendarPopup(true);
-    ZahlungsbedingungenED = field(l.paymentTerms, "ZahlungsbedingungenED", QStringLiteral("Zahlungsbedingungen"));
+    ZahlungsbedingungenED = dialogField(l.paymentTerms, "ZahlungsbedingungenED", QStringLiteral("Zahlungsbedingungen"));
     ZahlungsbedingungenED->setPlaceholderText(QStringLiteral("etwa: Zahlbar innerhalb von 30 Tagen ohne Abzug."));
 
     std::vector<QStringList> items, hours, expenses, payments;

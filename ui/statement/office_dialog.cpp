@@ -7,36 +7,23 @@
 #include <QFormLayout>
 
 namespace vemro::ui::statement {
-namespace {
-
-QLineEdit* field(const QString& text, const char* objectName, const QString& accessibleName)
-{
-    auto* edit = new QLineEdit(text);
-    edit->setObjectName(QString::fromLatin1(objectName));
-    edit->setAccessibleName(accessibleName);
-    edit->setMaxLength(200);
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
-    return edit;
-}
-
-} // namespace
 
 OfficeDialog::OfficeDialog(const Office& o, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("OfficeDialog"));
     setWindowTitle(QStringLiteral("Büro für Briefkopf und Fußzeile"));
-    NameED = field(o.name, "NameED", QStringLiteral("Name des Büros"));
+    NameED = dialogField(o.name, "NameED", QStringLiteral("Name des Büros"));
     AnschriftED = new QPlainTextEdit(o.address);
     AnschriftED->setObjectName(QStringLiteral("AnschriftED"));
     AnschriftED->setAccessibleName(QStringLiteral("Anschrift des Büros"));
     AnschriftED->setTabChangesFocus(true);
     AnschriftED->setFixedHeight(AnschriftED->fontMetrics().lineSpacing() * 3 + 2 * (AnschriftED->frameWidth() + 4));
-    TelefonED = field(o.phone, "TelefonED", QStringLiteral("Telefon"));
-    EMailED = field(o.email, "EMailED", QStringLiteral("E-Mail"));
-    SteuernummerED = field(o.taxNumber, "SteuernummerED", QStringLiteral("Steuernummer oder USt-IdNr."));
-    BankED = field(o.bank, "BankED", QStringLiteral("Bank"));
-    IbanED = field(o.iban, "IbanED", QStringLiteral("IBAN"));
-    BicED = field(o.bic, "BicED", QStringLiteral("BIC"));
+    TelefonED = dialogField(o.phone, "TelefonED", QStringLiteral("Telefon"));
+    EMailED = dialogField(o.email, "EMailED", QStringLiteral("E-Mail"));
+    SteuernummerED = dialogField(o.taxNumber, "SteuernummerED", QStringLiteral("Steuernummer oder USt-IdNr."));
+    BankED = dialogField(o.bank, "BankED", QStringLiteral("Bank"));
+    IbanED = dialogField(o.iban, "IbanED", QStringLiteral("IBAN"));
+    BicED = dialogField(o.bic, "BicED", QStringLiteral("BIC"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Name:"), NameED);
     form->addRow(QStringLiteral("&Anschrift:"), AnschriftED);
