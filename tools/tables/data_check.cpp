@@ -315,12 +315,12 @@ private:
                 if (copy == 0)
                     copy = std::abs(ratios_->residual({r, high})) >= std::abs(ratios_->residual({r, low})) ? high : low;
                 const std::optional<double> expected = ratios_->expectedValue({r, copy});
-                const std::string what =
-                    rateWord(copy) + " " + csvValue(cell(r, copy)) + " gleich dem " +
-                    rateWord(copy == low ? high : low) + " der Honorarzone " + std::to_string(z) +
-                    ": aus dem Nachbarfeld übernommen?" +
-                    (expected && std::abs(std::log(*expected / cell(r, copy))) > 0.02 ? roughGuess(std::log(*expected))
-                                                                                      : std::string());
+                const std::string what = rateWord(copy) + " " + csvValue(cell(r, copy)) + " gleich dem " +
+                                         rateWord(copy == low ? high : low) + " der Honorarzone " + std::to_string(z) +
+                                         ": aus dem Nachbarfeld übernommen?" +
+                                         (expected && std::abs(std::log(*expected / cell(r, copy))) > kWorthAGuess
+                                              ? roughGuess(std::log(*expected))
+                                              : std::string());
                 std::erase_if(found_, [&](const Finding& f) { return f.row == r && f.column == copy; });
                 add(r, copy, what);
             }
@@ -383,6 +383,9 @@ private:
                 std::to_string(z + 1) + " (in den meisten Zeilen gleich" +
                 (decided ? "; zur Zeile passt " + csvValue(cell(r, fits)) : std::string()) + ")");
     }
+
+    // A guess within 2 % of the value itself tells nothing (a row whose zones are all alike).
+    static constexpr double kWorthAGuess = 0.02;
 
     // How far off its column's line (as a logarithm) a fee is named by the line: a factor of
     // two, as a digit lost or doubled moves it.
