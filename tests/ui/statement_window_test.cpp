@@ -589,15 +589,18 @@ private slots:
     // same file.
     void opensTheExampleAsItPrints()
     {
+        // Its path as the folder it runs in sees it (on Windows with its drive), before the
+        // test leaves that folder.
+        const QString example = QFileInfo(QStringLiteral(VEMRO_EXAMPLE_STATEMENT)).absoluteFilePath();
         gui::DataFolder folder(false);
         THonorarForm form;
         // A new file is proposed among the user's documents, not in the tables' folder; once a
         // statement is open, beside it.
         QCOMPARE(QFileInfo(form.proposedPath(QStringLiteral("x.pdf"))).absolutePath(),
                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        form.openFile(QStringLiteral(VEMRO_EXAMPLE_STATEMENT));
+        form.openFile(example);
         QCOMPARE(form.proposedPath(QStringLiteral("x.pdf")),
-                 QFileInfo(QStringLiteral(VEMRO_EXAMPLE_STATEMENT)).absolutePath() + QStringLiteral("/x.pdf"));
+                 QFileInfo(example).absolutePath() + QStringLiteral("/x.pdf"));
         QVERIFY(!form.unsavedChanges());
         QCOMPARE(form.DokumentCB->currentText(), QStringLiteral("Abschlagsrechnung"));
         const QString result = form.ErgebnisL->text();
@@ -607,9 +610,9 @@ private slots:
               "Summe der Leistungen: 65,030.51 €\n", "Netto: 84,105.11 €\n",
               "Zahlbetrag (netto 49,105.11 €, Umsatzsteuer 9,329.97 €): 58,435.08 €"})
             QVERIFY2(result.contains(QString::fromUtf8(line)), qPrintable(result));
-        QFile example(QStringLiteral(VEMRO_EXAMPLE_STATEMENT));
-        QVERIFY(example.open(QIODevice::ReadOnly));
-        QCOMPARE(vemro::ui::statement::statementFileBytes(form.inputs()), example.readAll());
+        QFile file(example);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(vemro::ui::statement::statementFileBytes(form.inputs()), file.readAll());
     }
 
     // The data file's edition takes the Kostenanschlag for phases 5 to 7 and the
