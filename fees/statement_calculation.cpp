@@ -10,8 +10,7 @@
 namespace vemro {
 namespace {
 
-constexpr const char* kTenderingPhases = "Leistungsphasen 5 bis 7";
-constexpr const char* kCompletionPhases = "Leistungsphasen 8 und 9";
+constexpr const char* kPlanningHeading = "Leistungsphasen 1 bis 4 aus der Kostenberechnung";
 
 // The path, and where there is a fee and there are terms, the statement `statementOf` makes
 // of the fee after it.
@@ -29,7 +28,7 @@ void addStatement(StatementCalculation& c, std::string_view outsideNote, std::st
     if (c.feeFound() && c.terms) {
         FullFees fees{c.recalculation.steps->fee};
         for (const LaterCosts& later : c.laterCosts)
-            (later.phases == kTenderingPhases ? fees.tendering : fees.completion) = later.recalculation.steps->fee;
+            (later.tendering ? fees.tendering : fees.completion) = later.recalculation.steps->fee;
         c.statement = statementOf(fees);
         c.statementLines = statementText(*c.statement, *c.terms, separators);
         // The buildings' table is the interiors' too: whose shares the statement takes is said.
@@ -57,19 +56,20 @@ StatementCalculation calculateStatement(const StatementRequest& request, const s
     c.recalculation = recalculate(request.costsText, separators, request.section, request.zoneIndex, *step, keepZone);
     // Explained for the zone asked for: a zone kept within the table is said there.
     c.path = explainRecalculation(c.recalculation, request.zoneIndex, *step, separators);
-    const auto later = [&](const std::optional<std::string>& costs, const char* name, const char* from,
-                           const char* phases) {
+    const auto later = [&](const std::optional<std::string>& costs, const char* name, const char* heading,
+                           bool tendering) {
         if (!costs)
             return;
         c.laterCosts.push_back(
-            {name, phases, recalculate(*costs, separators, request.section, request.zoneIndex, *step)});
-        c.path += "\n" + std::string(phases) + " " + from + ":\n" +
+            {name, heading, tendering, recalculate(*costs, separators, request.section, request.zoneIndex, *step)});
+        c.path += "\n" + std::string(heading) + ":\n" +
                   explainRecalculation(c.laterCosts.back().recalculation, request.zoneIndex, *step, separators);
     };
     if (request.tenderingCostsText || request.completionCostsText)
-        c.path = "Leistungsphasen 1 bis 4 aus der Kostenberechnung:\n" + c.path;
-    later(request.tenderingCostsText, "Kostenanschlag", "aus dem Kostenanschlag", kTenderingPhases);
-    later(request.completionCostsText, "Kostenfeststellung", "aus der Kostenfeststellung", kCompletionPhases);
+        c.path = std::string(kPlanningHeading) + ":\n" + c.path;
+    later(request.tenderingCostsText, "Kostenanschlag", "Leistungsphasen 5 bis 7 aus dem Kostenanschlag", true);
+    later(request.completionCostsText, "Kostenfeststellung", "Leistungsphasen 8 und 9 aus der Kostenfeststellung",
+          false);
     addStatement(c, {}, "raumbildende Ausbauten", separators,
                  [&](const FullFees& fees) { return feeStatement(fees, request.section, *terms); });
     return c;
@@ -77,7 +77,17 @@ StatementCalculation calculateStatement(const StatementRequest& request, const s
 
 std::string clientPath(const StatementCalculation& c, const Separators& separators)
 {
-    return explainOn(c.recalculation, c.table, c.request.zoneIndex, c.request.rate, separators, PathWords::Client);
+    std::string path =
+        explainOn(c.recalculation, c.table, c.request.zoneIndex, c.request.rate, separators, PathWords::Client);
+    if (c.laterCosts.empty())
+        return path;
+    // Each cost figure's path, headed by the phases it is for, as explain gives them.
+    path = std::string(kPlanningHeading) + ":\n" + path;
+    for (const LaterCosts& later : c.laterCosts)
+        path +=
+            "\n" + later.heading + ":\n" +
+            explainOn(later.recalculation, c.table, c.request.zoneIndex, c.request.rate, separators, PathWords::Client);
+    return path;
 }
 
 ExplainedTable explainedTable(const editions::Edition& edition, const editions::Service& service)

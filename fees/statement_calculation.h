@@ -33,8 +33,9 @@ struct StatementRequest {
 
 // The fee of a later cost figure: which it is, its phases, its recalculation.
 struct LaterCosts {
-    std::string name;   // "Kostenanschlag"
-    std::string phases; // "Leistungsphasen 5 bis 7"
+    std::string name;    // "Kostenanschlag"
+    std::string heading; // "Leistungsphasen 5 bis 7 aus dem Kostenanschlag"
+    bool tendering;      // phases 5 to 7, else 8 and 9
     Recalculation recalculation;
 };
 

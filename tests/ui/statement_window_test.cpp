@@ -639,6 +639,10 @@ private slots:
             qPrintable(result));
         QVERIFY(!result.contains(QStringLiteral("  4 Genehmigungsplanung (6 % von ") + tenderingFee));
         QCOMPARE(form.inputs().tenderingCosts, std::optional(QStringLiteral("400000")));
+        // The document shows each figure's path and full fee.
+        const QString html = form.documentHtml();
+        QVERIFY(html.contains(QStringLiteral("Leistungsphasen 5 bis 7 aus dem Kostenanschlag:")));
+        QVERIFY(html.contains(QStringLiteral("Volles Honorar aus dem Kostenanschlag (Leistungsphasen 5 bis 7)")));
     }
 
     // A statement opened is remembered: the newest first in "Zuletzt", and opened, it is
