@@ -136,7 +136,7 @@ if [ -x "$root/build/windows/vemro.exe" ]; then
     wineserver -k || true
     shots=$(mktemp -d)
     package=$root/build/windows/VEMRO-$(sed -n 's/^project(VEMRO VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")-win64
-    bash "$root/tests/windows/wine/installer.sh" "$package.exe" "$package.zip" "$root/LICENSE" "$root/data" \
+    bash "$root/tests/windows/wine/installer.sh" "$package.exe" "$package.zip" "$root/LICENSE" \
         "$root/build/windows/cut_texts.exe" "$shots" >/dev/null
     VEMRO_SCREENSHOT_DIR=$shots bash "$root/tests/windows/wine/end_to_end.sh" "$root/build/windows/vemro.exe" \
         "$root/build/windows/data/Vemro.dat" "$root/build/windows/send_syscommand.exe" >/dev/null

@@ -10,10 +10,10 @@
 # The last page's text whole (measured by cut_texts.exe with the page's own font), at 96 dpi
 # on a first install, saying the bundled tables were placed, and at 192 dpi on a reinstall over
 # the user's tables, saying they were kept.
-# Usage: installer.sh INSTALLER_EXE PORTABLE_ZIP LICENSE TABLES_CSV_DIR CUT_TEXTS_EXE [SCREENSHOT_FOLDER]
+# Usage: installer.sh INSTALLER_EXE PORTABLE_ZIP LICENSE CUT_TEXTS_EXE [SCREENSHOT_FOLDER]
 set -euo pipefail
-installer=$(realpath "$1") zip=$(realpath "$2") licence=$(realpath "$3") tables_dir=$(realpath "$4")
-cut_texts=$(realpath "$5") shots=${6:-}
+installer=$(realpath "$1") zip=$(realpath "$2") licence=$(realpath "$3")
+cut_texts=$(realpath "$4") shots=${5:-}
 # A screen that holds the installer at 200 %.
 export VEMRO_X_SCREEN=2560x1600x24
 # shellcheck source=session.sh
@@ -54,13 +54,13 @@ grep -q '<h2>Die Honorarermittlung drucken</h2>' "$target/Anleitung.html" 2>/dev
     fail "the installed Anleitung.html is not the guide rendered"
 [ -f "${shortcut%/*}/Anleitung.lnk" ] || fail "no Start-menu shortcut to the guide"
 # The console of the Start menu finds vemro-data in the folder of tables: LIESMICH.txt's
-# commands, typed there as they stand, all succeed (with the files they name beside them).
+# commands, typed there as they stand in a fresh install, all succeed.
 console=${shortcut%/*}/VEMRO-Eingabeaufforderung.lnk
 path_setting=$(tr -d '\0' <"$console" 2>/dev/null | grep -ao 'set "PATH=[^"]*"' | head -n1 || true)
 [ -n "$path_setting" ] || fail "no VEMRO-Eingabeaufforderung in the Start menu setting the path"
 tr -d '\0' <"$console" 2>/dev/null | grep -aq 'Documents\\VEMRO' || fail "VEMRO-Eingabeaufforderung does not start in Documents\\VEMRO"
-for n in 1 2 3 4; do cp "$tables_dir"/tabelle$n-*.csv "$own/tabelle$n.csv"; done
-{ echo "Honorartafel zu § 16 Abs. 1"; grep '^4,' "$tables_dir"/tabelle4-*.csv | cut -d, -f2- | tr ',' ' '; } >"$own/tafel16.txt"
+# Windows' editors read it as UTF-8 by its byte-order mark.
+[ "$(head -c 3 "$target/LIESMICH.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "LIESMICH.txt has no byte-order mark"
 readme_commands=$(tr -d '\r' <"$target/LIESMICH.txt" | sed -n 's/^  \(vemro-data .*\)$/\1/p')
 [ "$(wc -l <<<"$readme_commands")" -ge 4 ] || fail "LIESMICH.txt gives no commands: $readme_commands"
 # Each command in a batch file after the shortcut's own setting, as the console runs them.
@@ -71,7 +71,7 @@ while IFS= read -r command; do
 done <<<"$readme_commands"
 rm -f "$own/befehl.bat"
 cmp -s "$own/Vemro.dat" "$target/Honorartafeln 2002/Vemro.dat" || fail "LIESMICH.txt's build did not give the bundled tables back"
-rm -f "$own"/tabelle?.csv "$own/tafel16.txt"
+rm -f "$own/tafeln.csv"
 for link in "${statement_shortcuts[@]}"; do
     [ -f "$link" ] || fail "no shortcut ${link##*/drive_c/}"
 done
