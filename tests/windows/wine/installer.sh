@@ -108,6 +108,22 @@ if [ -n "$shortcut" ]; then
     # § 65, zone II's minimum at 325 000 €, halfway between the 2002 table's rows for 300 000 €
     # (18 332 €) and 350 000 € (20 769 €): 18 332 + 2 437 / 2.
     [ "$fee" = " 19,550.50 €" ] || fail "through the shortcut, fee \"$fee\" instead of \" 19,550.50 €\""
+    # While it runs, neither the uninstaller nor the installer touches a file: the user is
+    # asked to close it (silently: cancelled, exit code 2), and the entry in the list of
+    # programs stays with the files it removes.
+    before=$(cd "$target" && md5sum vemro.exe vemro-honorar.exe Uninstall.exe)
+    set +e
+    timeout 120 wine 'C:\VEMRO-test\Uninstall.exe' /S '_?=C:\VEMRO-test' >/dev/null 2>&1
+    uninstalled=$?
+    timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1
+    installed=$?
+    set -e
+    [ "$uninstalled" = 2 ] || fail "the uninstaller, VEMRO running: exit $uninstalled, not 2"
+    [ "$installed" = 2 ] || fail "the installer, VEMRO running: exit $installed, not 2"
+    [ "$(cd "$target" && md5sum vemro.exe vemro-honorar.exe Uninstall.exe 2>&1)" = "$before" ] ||
+        fail "a program's file was changed or removed while VEMRO ran"
+    timeout 60 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VEMRO' /v DisplayName \
+        >/dev/null 2>&1 || fail "the entry in the list of programs went while VEMRO ran"
     xdotool windowactivate --sync "$window" key alt+F4
     wineserver -w
 fi
