@@ -89,27 +89,39 @@ struct NamedTable {
     int zones;
 };
 
-// The bundled 2002 tables and the built-in editions' (with `withSamples` the samples first).
-std::vector<NamedTable> lawsTables(bool withSamples)
+// A store's four tables.
+std::vector<NamedTable> storeTables(const TableStore& store)
 {
     std::vector<NamedTable> tables;
+    for (int t = 0; t < kTableCount; ++t)
+        tables.push_back(
+            {tableName(t + 1), {store[t].begin(), store[t].begin() + kTableShapes[t].rows}, kTableShapes[t].zones()});
+    return tables;
+}
+
+std::vector<NamedTable> bundledTables()
+{
     TableStore bundled{};
     readTables(VEMRO_BUNDLED_DATA_FILE, bundled);
-    const TableStore samples = sampleStore();
-    for (const TableStore* store : {&samples, static_cast<const TableStore*>(&bundled)}) {
-        if (store == &samples && !withSamples)
-            continue;
-        for (int t = 0; t < kTableCount; ++t)
-            tables.push_back({tableName(t + 1),
-                              {(*store)[t].begin(), (*store)[t].begin() + kTableShapes[t].rows},
-                              kTableShapes[t].zones()});
-    }
+    return storeTables(bundled);
+}
+
+// The built-in editions' twelve tables.
+std::vector<NamedTable> editionTables()
+{
+    std::vector<NamedTable> tables;
     for (const int year : editions::kYears)
         for (const editions::Service& s : editions::edition(year).services)
             tables.push_back({std::to_string(year) + " " + std::string(s.key),
                               {s.table.rows().begin(), s.table.rows().end()},
                               s.table.zones()});
     return tables;
+}
+
+std::vector<NamedTable> joined(std::vector<NamedTable> a, const std::vector<NamedTable>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 TEST(CheckTables, FindsEveryDigitLostOrDoubledAStrayMinusAndAThousandsPoint)
@@ -215,18 +227,31 @@ Planting plantInEachCell(const std::vector<NamedTable>& tables, int firstColumn,
 // is named where it is.
 TEST(CheckTables, FindsTheSlipsInTheLawsOwnTables)
 {
-    const Planting planting = plantInEachCell(lawsTables(false), 0, typos, namesAValue);
+    const Planting planting = plantInEachCell(joined(bundledTables(), editionTables()), 0, typos, namesAValue);
     EXPECT_TRUE(planting.missed.empty()) << planting.shown();
 }
 
 // Every wrong digit and every swap of two neighbouring digits that moves a fee by more than
-// 5 %, in every fee cell of the samples, the bundled 2002 tables and the law's twelve tables,
-// is named at its own cell and no other value with it; the tables themselves are sound.
+// 5 %, in every fee cell of the samples and the bundled 2002 tables, and of the law's twelve
+// tables, is named at its own cell and no other value with it; the tables themselves are
+// sound. (Two tests, each within the sanitizers' time.)
+bool anyFinding(const std::string&)
+{
+    return true;
+}
+
 TEST(CheckTables, FindsEveryWrongDigitAndSwapThatMovesAFeeByMoreThanFivePercent)
 {
     const Planting planting =
-        plantInEachCell(lawsTables(true), 1, wrongDigits, [](const std::string&) { return true; });
-    EXPECT_GT(planting.planted, 50000);
+        plantInEachCell(joined(storeTables(sampleStore()), bundledTables()), 1, wrongDigits, anyFinding);
+    EXPECT_GT(planting.planted, 25000);
+    EXPECT_TRUE(planting.missed.empty()) << planting.shown();
+}
+
+TEST(CheckTables, FindsEveryWrongDigitAndSwapThatMovesAFeeByMoreThanFivePercentInTheLawsTables)
+{
+    const Planting planting = plantInEachCell(editionTables(), 1, wrongDigits, anyFinding);
+    EXPECT_GT(planting.planted, 20000);
     EXPECT_TRUE(planting.missed.empty()) << planting.shown();
 }
 
