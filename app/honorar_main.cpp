@@ -63,7 +63,7 @@ int writeStatementPdf(const std::string& path, const StatementCalculation& calcu
         io::writeStandardError((samples ? std::string(kSampleTablesNotice) + "\n\n" : "") + calculation.text);
         return kExitNoFee;
     }
-    const QString date = QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("dd.MM.yyyy"));
+    const QString date = ui::statement::documentDate(QDate::currentDate());
     const ui::statement::Office office = ui::statement::loadOffice();
     const ui::statement::StatementHeading heading{{}, {}, date, {}, office};
     const QByteArray pdf =

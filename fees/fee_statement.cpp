@@ -195,19 +195,9 @@ std::vector<WorkPhase> commissionedPhases(std::span<const WorkPhase> phases, con
     return commissioned;
 }
 
-FeeStatement feeStatement(double fee, int section, const StatementTerms& terms)
-{
-    return statementFor({fee}, commissionedPhases(section, terms), terms);
-}
-
 FeeStatement feeStatement(const FullFees& fees, int section, const StatementTerms& terms)
 {
     return statementFor(fees, commissionedPhases(section, terms), terms);
-}
-
-FeeStatement feeStatement(double fee, std::span<const WorkPhase> phases, const StatementTerms& terms)
-{
-    return statementFor({fee}, commissionedPhases(phases, terms), terms);
 }
 
 FeeStatement feeStatement(const FullFees& fees, std::span<const WorkPhase> phases, const StatementTerms& terms)

@@ -71,11 +71,16 @@ struct StatementTerms {
 // The full fees the phases are reckoned on: phases 1–4 on `planning`, 5–7 on `tendering`,
 // 8 and 9 on `completion`, each falling back to the one before while it is missing (the
 // 2002 edition's Kostenberechnung, Kostenanschlag and Kostenfeststellung; the later ones
-// have one figure).
+// have one figure). One fee alone is all the phases' fee.
 struct FullFees {
-    double planning = 0;
-    std::optional<double> tendering{};
-    std::optional<double> completion{};
+    FullFees(double planningFee, std::optional<double> tenderingFee = std::nullopt,
+             std::optional<double> completionFee = std::nullopt)
+        : planning(planningFee), tendering(tenderingFee), completion(completionFee)
+    {
+    }
+    double planning;
+    std::optional<double> tendering;
+    std::optional<double> completion;
 };
 
 struct StatementLine {
@@ -128,15 +133,13 @@ std::vector<WorkPhase> commissionedPhases(int section, const StatementTerms& ter
 // The same for a table of the phases `phases` (terms.interiors is the caller's to choose them).
 std::vector<WorkPhase> commissionedPhases(std::span<const WorkPhase> phases, const StatementTerms& terms);
 
-// The statement for the full fee `fee` (in euro, as the recalculation gives it) of the section
+// The statement for the full fees `fees` (in euro, as the recalculation gives them) of the section
 // at list index `section`. Raises StatementError for terms that cannot be, for a fee of
 // 10^15 euro or more, and for sums beyond 64 bits of cents (expenses given as an amount can
 // be any).
-FeeStatement feeStatement(double fee, int section, const StatementTerms& terms);
 FeeStatement feeStatement(const FullFees& fees, int section, const StatementTerms& terms);
 
 // The same for a table of the phases `phases`.
-FeeStatement feeStatement(double fee, std::span<const WorkPhase> phases, const StatementTerms& terms);
 FeeStatement feeStatement(const FullFees& fees, std::span<const WorkPhase> phases, const StatementTerms& terms);
 
 } // namespace vemro

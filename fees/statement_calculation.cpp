@@ -12,6 +12,19 @@ namespace {
 
 constexpr const char* kPlanningHeading = "Leistungsphasen 1 bis 4 aus der Kostenberechnung";
 
+// The path of each cost figure as `explain` writes one; with later figures, each headed by the
+// phases it is for.
+template <typename Explain> std::string pathOfEachFigure(const StatementCalculation& c, Explain explain)
+{
+    std::string path = explain(c.recalculation);
+    if (c.laterCosts.empty())
+        return path;
+    path = std::string(kPlanningHeading) + ":\n" + path;
+    for (const LaterCosts& later : c.laterCosts)
+        path += "\n" + later.heading + ":\n" + explain(later.recalculation);
+    return path;
+}
+
 // The path, and where there is a fee and there are terms, the statement `statementOf` makes
 // of the fee after it.
 template <typename StatementOf>
@@ -54,22 +67,18 @@ StatementCalculation calculateStatement(const StatementRequest& request, const s
     if (!step)
         throw StatementError("Satz in Prozent gibt es nur in den eingebauten Fassungen");
     c.recalculation = recalculate(request.costsText, separators, request.section, request.zoneIndex, *step, keepZone);
-    // Explained for the zone asked for: a zone kept within the table is said there.
-    c.path = explainRecalculation(c.recalculation, request.zoneIndex, *step, separators);
     const auto later = [&](const std::optional<std::string>& costs, const char* name, const char* heading,
                            bool tendering) {
-        if (!costs)
-            return;
-        c.laterCosts.push_back(
-            {name, heading, tendering, recalculate(*costs, separators, request.section, request.zoneIndex, *step)});
-        c.path += "\n" + std::string(heading) + ":\n" +
-                  explainRecalculation(c.laterCosts.back().recalculation, request.zoneIndex, *step, separators);
+        if (costs)
+            c.laterCosts.push_back(
+                {name, heading, tendering, recalculate(*costs, separators, request.section, request.zoneIndex, *step)});
     };
-    if (request.tenderingCostsText || request.completionCostsText)
-        c.path = std::string(kPlanningHeading) + ":\n" + c.path;
     later(request.tenderingCostsText, "Kostenanschlag", "Leistungsphasen 5 bis 7 aus dem Kostenanschlag", true);
     later(request.completionCostsText, "Kostenfeststellung", "Leistungsphasen 8 und 9 aus der Kostenfeststellung",
           false);
+    // Explained for the zone asked for: a zone kept within the table is said there.
+    c.path = pathOfEachFigure(
+        c, [&](const Recalculation& r) { return explainRecalculation(r, request.zoneIndex, *step, separators); });
     addStatement(c, {}, "raumbildende Ausbauten", separators,
                  [&](const FullFees& fees) { return feeStatement(fees, request.section, *terms); });
     return c;
@@ -77,17 +86,9 @@ StatementCalculation calculateStatement(const StatementRequest& request, const s
 
 std::string clientPath(const StatementCalculation& c, const Separators& separators)
 {
-    std::string path =
-        explainOn(c.recalculation, c.table, c.request.zoneIndex, c.request.rate, separators, PathWords::Client);
-    if (c.laterCosts.empty())
-        return path;
-    // Each cost figure's path, headed by the phases it is for, as explain gives them.
-    path = std::string(kPlanningHeading) + ":\n" + path;
-    for (const LaterCosts& later : c.laterCosts)
-        path +=
-            "\n" + later.heading + ":\n" +
-            explainOn(later.recalculation, c.table, c.request.zoneIndex, c.request.rate, separators, PathWords::Client);
-    return path;
+    return pathOfEachFigure(c, [&](const Recalculation& r) {
+        return explainOn(r, c.table, c.request.zoneIndex, c.request.rate, separators, PathWords::Client);
+    });
 }
 
 ExplainedTable explainedTable(const editions::Edition& edition, const editions::Service& service)

@@ -13,7 +13,8 @@ work=${VEMRO_TEST_WORK:?}
 rm -rf "$work" && mkdir -p "$work/samples" "$work/fixture" && cd "$work"
 cp "$samples" samples/Vemro.dat
 "$fixture_data_file" "$samples" fixture/Vemro.dat
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
+# The user's settings (the office, the recent files) are the test's own, not the user's.
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/settings
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

@@ -14,6 +14,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=accessibility_session.sh
 . "$here/accessibility_session.sh"
 
+# The user's settings (the office, the recent files) are the test's own, not the user's.
+export XDG_CONFIG_HOME=$work/settings
+
 # § 52, zone II, Basishonorarsatz as the window starts; VAT 19 % as it proposes.
 (cd "$work" && LC_ALL=de_DE.UTF-8 "$data" explain --fassung 2021 tragwerk II 0 50000 --ust 19) >"$work/all.txt"
 (cd "$work" && LC_ALL=de_DE.UTF-8 "$data" explain --fassung 2021 tragwerk II 0 50000 --leistungen 2-6 --ust 19) \

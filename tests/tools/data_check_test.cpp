@@ -475,13 +475,14 @@ TEST(CheckTables, ALongStepBendsByAQuarterAtMost)
     for (const double factor : {1.28, 1.35}) {
         FeeTable table = longSteps();
         table[2][3] = std::round(table[2][3] * factor); // row 3's zone 2 minimum
+        // The one finding, at that cell.
         const std::vector<std::string> found = findingsOf(2, table, 6);
-        EXPECT_EQ(found,
-                  std::vector<std::string>{findingsStartingWith(table, "Tabelle 2 (§ 78 - Wärmeschutz), Zeile 3, "
-                                                                       "z2_von (Honorarzone 2, Mindestsatz): "
-                                                                       "Mindestsatz " +
-                                                                           csvValue(table[2][3]) + " passt nicht")})
-            << "raised by " << factor;
+        ASSERT_EQ(found.size(), 1u) << "raised by " << factor;
+        EXPECT_TRUE(
+            found[0].starts_with("Tabelle 2 (§ 78 - Wärmeschutz), Zeile 3, z2_von (Honorarzone 2, Mindestsatz): "
+                                 "Mindestsatz " +
+                                 csvValue(table[2][3]) + " passt nicht"))
+            << found[0] << "raised by " << factor;
     }
 }
 

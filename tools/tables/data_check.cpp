@@ -277,14 +277,8 @@ private:
     // concerns.
     void ratios()
     {
-        std::set<TableCell> known;
-        for (const TableCell& cell : named_)
-            known.insert(cell);
-        for (int r = 0; r < rows_; ++r)
-            for (int c = 1; c < values_; ++c)
-                if (!isTableAmount(cell(r, c)))
-                    known.insert({r, c});
-        ratios_.emplace(table_, values_ - 1, leftOut_, known);
+        // The cells named so far, values that are no amounts among them, are imputed, not judged.
+        ratios_.emplace(table_, values_ - 1, leftOut_, named_);
         for (const RowRatios::OffCell& off : ratios_->off()) {
             const auto [r, c] = off.cell;
             std::string what = rateWord(c) + " " + csvValue(cell(r, c)) +
@@ -373,8 +367,8 @@ private:
     // one: where one fits its row clearly less, the finding is at it and says which fits.
     void unequalNeighbours(int r, int z)
     {
-        const double high = ratios_ ? std::abs(ratios_->residual({r, 2 * z})) : 0;
-        const double low = ratios_ ? std::abs(ratios_->residual({r, 2 * z + 1})) : 0;
+        const double high = std::abs(ratios_->residual({r, 2 * z}));
+        const double low = std::abs(ratios_->residual({r, 2 * z + 1}));
         const bool decided = std::abs(high - low) > kClearlyOff;
         const int off = decided && low > high ? 2 * z + 1 : 2 * z, fits = off == 2 * z ? 2 * z + 1 : 2 * z;
         add(r, off,

@@ -631,7 +631,7 @@ void THonorarForm::fillPhases()
             chosen[number->text().toInt()] = {number->checkState(), PhasenTW->item(i, kAgreedColumn)->text(),
                                               PhasenTW->item(i, kPerformedColumn)->text()};
     }
-    const bool invoice = isInvoice(static_cast<DocumentKind>(DokumentCB->currentIndex()));
+    const bool invoice = isInvoice(letter_.kind);
     PhasenTW->setRowCount(static_cast<int>(phases.size()));
     for (int i = 0; i < static_cast<int>(phases.size()); ++i) {
         const WorkPhase& phase = phases[static_cast<std::size_t>(i)];
@@ -735,10 +735,9 @@ StatementTerms THonorarForm::typedTerms(bool everyPhase) const
                     performed, QStringLiteral("Leistungsphase ") + number + QStringLiteral(", erbracht"), separators_);
             });
     }
-    // The parts performed and the payments are an invoice's: kept, but not reckoned, in others.
+    // The payments are an invoice's: kept, but not reckoned, in others (as the parts performed,
+    // which termsOfTheFields leaves out).
     terms.invoice = isInvoice(letter_.kind);
-    if (!terms.invoice)
-        terms.performed.clear();
     for (const ItemInput& item : letter_.items)
         terms.items.push_back({item.text.toStdString(), item.amount});
     for (const TimeInput& item : letter_.timeItems)
@@ -747,8 +746,7 @@ StatementTerms THonorarForm::typedTerms(bool everyPhase) const
         terms.expenseItems.push_back({item.text.toStdString(), item.amount});
     if (terms.invoice)
         for (const PaymentInput& payment : letter_.payments)
-            terms.payments.push_back(
-                {payment.date.toString(QStringLiteral("dd.MM.yyyy")).toStdString(), payment.amount});
+            terms.payments.push_back({documentDate(payment.date).toStdString(), payment.amount});
     if (!UmbauED->text().trimmed().isEmpty())
         terms.surcharge = readField(
             UmbauED, [&] { return percentField(UmbauED->text(), QStringLiteral("Umbauzuschlag"), separators_); });
@@ -767,7 +765,9 @@ StatementTerms THonorarForm::typedTerms(bool everyPhase) const
 
 StatementTerms THonorarForm::termsOfTheFields() const
 {
-    const StatementTerms terms = typedTerms(false);
+    StatementTerms terms = typedTerms(false);
+    if (!terms.invoice)
+        terms.performed.clear();
     if (terms.phases.empty())
         throw StatementError(kNoPhaseCommissioned);
     if (const editions::Edition* edition = builtInEdition())
@@ -901,15 +901,15 @@ void THonorarForm::Recalculate()
     }
     const StatementCalculation& c = *calculation_;
     const Recalculation& r = c.recalculation;
-    if (r.costs)
-        AnKost2L->setText(QString::fromStdString(formatAmount(*r.costs, separators_)));
-    RechenwegL->setText(QString::fromStdString(c.path));
     if (!c.feeFound() && AnKostED->text().trimmed().isEmpty()) { // nothing typed yet is no wrong input
         HonorarL->clear();
         AnKost2L->clear();
         RechenwegL->clear();
         return noStatement(QString::fromUtf8(kNoCostsYet));
     }
+    if (r.costs)
+        AnKost2L->setText(QString::fromStdString(formatAmount(*r.costs, separators_)));
+    RechenwegL->setText(QString::fromStdString(c.path));
     if (!c.feeFound()) {
         HonorarL->setText(
             QString::fromUtf8(r.kind() == OutcomeKind::OutsideTable ? kOutOfRangeText : kInvalidInputText));
@@ -1024,9 +1024,8 @@ bool THonorarForm::statementToHandOut(const QString& action)
 {
     if (hasStatement())
         return true;
-    const QString& why = whyNoStatement_;
     QMessageBox::information(this, windowTitle(),
-                             QStringLiteral("Es gibt keine Honorarermittlung zum %1:\n").arg(action) + why);
+                             QStringLiteral("Es gibt keine Honorarermittlung zum %1:\n").arg(action) + whyNoStatement_);
     return false;
 }
 

@@ -158,10 +158,11 @@ private:
     // they change and used by every recalculation until they change again.
     void readTerms();
     // The terms as the fields hold them, a field that cannot be read refused (FieldRefusal,
-    // marked at it): the shares agreed for the phases ticked, or with `everyPhase` for every
-    // phase; not yet judged whether they can be.
+    // marked at it): the shares agreed and the parts performed for the phases ticked, or with
+    // `everyPhase` for every phase, the letter's lines; not yet judged whether they can be.
     StatementTerms typedTerms(bool everyPhase) const;
-    // Those of the phases ticked, refused with StatementError where they cannot be.
+    // Those of the phases ticked as they are reckoned (parts performed only on an invoice),
+    // refused with StatementError where they cannot be.
     StatementTerms termsOfTheFields() const;
     // The agreed shares' cells marked: one that cannot be read, one above its phase's share.
     void markAgreedShares();
@@ -176,6 +177,9 @@ private:
     // The chosen built-in edition, or none for the data file's; its chosen service.
     const editions::Edition* builtInEdition() const;
     const editions::Service& builtInService() const;
+    // Costs typed into `field` (called `name`) as a file keeps them, with a point; none where
+    // it is empty, FieldRefusal where it holds no number.
+    std::optional<QString> costsAsTyped(const QLineEdit* field, const QString& name) const;
     // The rate chosen (FieldRefusal for a position that is no percentage up to 100).
     RatePosition rateOfTheFields() const;
 

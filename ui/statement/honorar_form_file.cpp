@@ -23,6 +23,21 @@ const QString kFileFilter = QStringLiteral("Honorarermittlungen (*.honorar)");
 
 } // namespace
 
+std::optional<QString> THonorarForm::costsAsTyped(const QLineEdit* field, const QString& name) const
+{
+    // As typed, with a point: the same number in any locale.
+    const QString text = field->text().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    try {
+        parseAmount(text.toStdString(), separators_);
+    } catch (const InvalidNumber&) {
+        throw FieldRefusal(name + QStringLiteral(": \"%1\" ist keine Zahl").arg(text.left(40)),
+                           const_cast<QLineEdit*>(field));
+    }
+    return QString(text).replace(QString::fromUcs4(&separators_.decimal, 1), QStringLiteral("."));
+}
+
 StatementInputs THonorarForm::inputs() const
 {
     StatementInputs in;
@@ -35,56 +50,27 @@ StatementInputs THonorarForm::inputs() const
     in.interiors = AusbautenCB->isChecked();
     in.zone = HonorarzoneCB->currentIndex() + 1;
     in.rate = rateOfTheFields();
-    // The costs as typed, with a point: the same number in any locale.
-    const QString costs = AnKostED->text().trimmed();
-    if (!costs.isEmpty()) {
-        try {
-            parseAmount(costs.toStdString(), separators_);
-        } catch (const InvalidNumber&) {
-            throw FieldRefusal(QStringLiteral("Anrechenbare Kosten: \"%1\" ist keine Zahl").arg(costs.left(40)),
-                               AnKostED);
-        }
-        in.costs = QString(costs).replace(QString::fromUcs4(&separators_.decimal, 1), QStringLiteral("."));
-    }
+    in.costs = costsAsTyped(AnKostED, QStringLiteral("Anrechenbare Kosten")).value_or(QString());
     in.project = cleanedFreeText(BauvorhabenED->text());
     in.projectNumber = cleanedFreeText(ProjektNrED->text());
     in.client = cleanedFreeText(AuftraggeberED->toPlainText(), true);
     in.date = DatumED->date();
-    // The 2002 edition's later costs the same way.
-    const auto laterCosts = [this](const QLineEdit* field, const QString& name) -> std::optional<QString> {
-        const QString text = field->text().trimmed();
-        if (text.isEmpty())
-            return std::nullopt;
-        try {
-            parseAmount(text.toStdString(), separators_);
-        } catch (const InvalidNumber&) {
-            throw FieldRefusal(name + QStringLiteral(": \"%1\" ist keine Zahl").arg(text.left(40)),
-                               const_cast<QLineEdit*>(field));
-        }
-        return QString(text).replace(QString::fromUcs4(&separators_.decimal, 1), QStringLiteral("."));
-    };
-    in.tenderingCosts = laterCosts(KostenanschlagED, QStringLiteral("Kostenanschlag"));
-    in.completionCosts = laterCosts(KostenfeststellungED, QStringLiteral("Kostenfeststellung"));
+    in.tenderingCosts = costsAsTyped(KostenanschlagED, QStringLiteral("Kostenanschlag"));
+    in.completionCosts = costsAsTyped(KostenfeststellungED, QStringLiteral("Kostenfeststellung"));
     // The terms as the fields hold them, a share agreed for a phase not ticked too, and a
     // part performed while the document is no invoice.
-    StatementTerms terms = typedTerms(true);
-    std::map<int, Percentage> performed;
+    const StatementTerms terms = typedTerms(true);
+    const auto shareOf = [](const std::map<int, Percentage>& shares, int phase) -> std::optional<Percentage> {
+        const auto at = shares.find(phase);
+        return at == shares.end() ? std::nullopt : std::optional(at->second);
+    };
     for (int i = 0; i < PhasenTW->rowCount(); ++i) {
-        const QString text = PhasenTW->item(i, kPerformedColumn)->text();
-        if (!text.trimmed().isEmpty())
-            performed[PhasenTW->item(i, 0)->text().toInt()] =
-                percentField(text, QStringLiteral("erbracht"), separators_);
-    }
-    for (int i = 0; i < PhasenTW->rowCount(); ++i) {
-        const QTableWidgetItem* number = PhasenTW->item(i, 0);
+        const QTableWidgetItem* number = PhasenTW->item(i, kNumberColumn);
         if (!(number->flags() & Qt::ItemIsUserCheckable))
             continue;
         const int phase = number->text().toInt();
-        const auto agreed = terms.agreedShares.find(phase);
-        const auto done = performed.find(phase);
-        in.phases.push_back({phase, number->checkState() == Qt::Checked,
-                             agreed == terms.agreedShares.end() ? std::nullopt : std::optional(agreed->second),
-                             done == performed.end() ? std::nullopt : std::optional(done->second)});
+        in.phases.push_back({phase, number->checkState() == Qt::Checked, shareOf(terms.agreedShares, phase),
+                             shareOf(terms.performed, phase)});
     }
     in.letter = letter_;
     in.surcharge = terms.surcharge;
@@ -112,13 +98,17 @@ void THonorarForm::showInputs(const StatementInputs& in)
         SatzCB->setCurrentIndex(SatzCB->count() - 1);
         SatzED->setText(share(in.rate.share()));
     }
-    AnKostED->setText(QString(in.costs).replace(QLatin1Char('.'), QString::fromUcs4(&separators_.decimal, 1)));
+    // Costs as the file keeps them, with a point, in the locale's words.
+    const auto costs = [this](const std::optional<QString>& text) {
+        return text ? QString(*text).replace(QLatin1Char('.'), QString::fromUcs4(&separators_.decimal, 1)) : QString();
+    };
+    AnKostED->setText(costs(in.costs));
     BauvorhabenED->setText(in.project);
     ProjektNrED->setText(in.projectNumber);
     AuftraggeberED->setPlainText(in.client);
     DatumED->setDate(in.date);
     for (int i = 0; i < PhasenTW->rowCount(); ++i) {
-        QTableWidgetItem* number = PhasenTW->item(i, 0);
+        QTableWidgetItem* number = PhasenTW->item(i, kNumberColumn);
         for (const PhaseChoice& choice : in.phases)
             if (choice.number == number->text().toInt() && (number->flags() & Qt::ItemIsUserCheckable)) {
                 number->setCheckState(choice.commissioned ? Qt::Checked : Qt::Unchecked);
@@ -132,9 +122,6 @@ void THonorarForm::showInputs(const StatementInputs& in)
                                ? QString::fromStdString(formatCents(*in.expenses, {separators_.decimal, std::nullopt}))
                                : QString());
     UstED->setText(in.vat ? share(*in.vat) : QString());
-    const auto costs = [this](const std::optional<QString>& text) {
-        return text ? QString(*text).replace(QLatin1Char('.'), QString::fromUcs4(&separators_.decimal, 1)) : QString();
-    };
     KostenanschlagED->setText(costs(in.tenderingCosts));
     KostenfeststellungED->setText(costs(in.completionCosts));
     letter_ = in.letter;

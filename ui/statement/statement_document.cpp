@@ -112,10 +112,6 @@ void keepTotalsTogether(QTextDocument& document)
     }
 }
 
-} // namespace
-
-namespace {
-
 // The words that open the letter, by kind; a calculation has none.
 QString opening(DocumentKind kind)
 {
@@ -131,12 +127,12 @@ QString opening(DocumentKind kind)
     }
 }
 
-QString dateText(const QDate& date)
+} // namespace
+
+QString documentDate(const QDate& date)
 {
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
-
-} // namespace
 
 LetterHead letterHead(const StatementHeading& h)
 {
@@ -163,7 +159,7 @@ LetterHead letterHead(const StatementHeading& h)
     } else {
         info("Datum:", h.date);
         if (l.kind == DocumentKind::Offer && l.validUntil.isValid())
-            info("Gültig bis:", dateText(l.validUntil));
+            info("Gültig bis:", documentDate(l.validUntil));
     }
     if (!h.projectNumber.isEmpty())
         info("Projekt-Nr.:", h.projectNumber);
@@ -268,7 +264,7 @@ QString statementHtml(const StatementHeading& heading, const StatementCalculatio
     }
     if (letter.kind == DocumentKind::Offer && letter.validUntil.isValid())
         html += QStringLiteral("<p style=\"font-size: 10pt\">Dieses Angebot gilt bis zum ") +
-                dateText(letter.validUntil) + QStringLiteral(".</p>");
+                documentDate(letter.validUntil) + QStringLiteral(".</p>");
     if (!letter.paymentTerms.isEmpty())
         html += QStringLiteral("<p style=\"font-size: 10pt\">") + letter.paymentTerms.toHtmlEscaped() +
                 QStringLiteral("</p>");
@@ -292,7 +288,7 @@ namespace {
 constexpr qreal kAddressLeft = 25, kSenderTop = 57.5, kAddressTop = 62.7, kAddressWidth = 80;
 constexpr qreal kInformationLeft = 125, kInformationTop = 50, kInformationLabel = 30;
 constexpr qreal kTextTop = 98.5, kRightEdge = 190;
-constexpr qreal kFoldMarks[] = {105, 148.5, 210};
+constexpr qreal kFoldMarks[] = {105, 210}, kHoleMark = 148.5;
 
 // Millimetres of the page as the painter's units on `device`, whose origin is the top left
 // of its margins.
@@ -336,16 +332,9 @@ void drawLetterHead(QPainter& painter, const QPagedPaintDevice& device, const Le
     }
     if (!head.senderLine.isEmpty())
         line(letterFont(7), kAddressLeft, kSenderTop, kAddressWidth, head.senderLine);
-    const QFont address = letterFont(10);
-    qreal y = mm.point(0, kAddressTop).y();
-    for (const QString& text : head.address.split(QLatin1Char('\n'))) {
-        painter.setFont(address);
-        const QFontMetricsF metrics(address, &device);
-        painter.drawText(
-            QRectF(QPointF(mm.point(kAddressLeft, 0).x(), y), QSizeF(mm.length(kAddressWidth), metrics.height())),
-            Qt::AlignLeft | Qt::AlignTop, metrics.elidedText(text, Qt::ElideRight, mm.length(kAddressWidth)));
-        y += metrics.lineSpacing();
-    }
+    qreal y = kAddressTop;
+    for (const QString& text : head.address.split(QLatin1Char('\n')))
+        y += line(letterFont(10), kAddressLeft, y, kAddressWidth, text) / mm.length(1);
     // A value too long for its line goes on in the next.
     const QFont information = letterFont(9);
     painter.setFont(information);
@@ -363,7 +352,8 @@ void drawLetterHead(QPainter& painter, const QPagedPaintDevice& device, const Le
     }
     painter.setPen(QPen(Qt::black, mm.length(0.2)));
     for (const qreal mark : kFoldMarks)
-        painter.drawLine(mm.point(4, mark), mm.point(mark == 148.5 ? 11 : 8, mark));
+        painter.drawLine(mm.point(4, mark), mm.point(8, mark));
+    painter.drawLine(mm.point(4, kHoleMark), mm.point(11, kHoleMark)); // the longer one: punched there
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "ui/statement/statement_file.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
 #include <utility>
@@ -31,6 +32,9 @@ struct StatementHeading {
     Office office{};
     LetterInputs letter{}; // the kind, an invoice's number, …
 };
+
+// A date as the document writes it: "04.01.2027".
+QString documentDate(const QDate& date);
 
 // The document's HTML (a QTextDocument's subset) from the kind of document on, as it follows
 // the address field. `calculation` holds a statement or the path alone.

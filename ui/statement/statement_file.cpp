@@ -26,9 +26,15 @@ constexpr qint64 kMostBytes = 1 << 20;
 // their names); a file that does not is of another kind and is never written over.
 constexpr io::DocumentKind kStatementFile{"Honorarermittlung von VEMRO", "{\n    \"art\": \"VEMRO Honorarermittlung\""};
 constexpr std::array<int, 4> kEditions = {2021, 2013, 2009, 2002};
-// The kinds of document by their names in the file, in the order of DocumentKind.
-const std::array<QString, 4> kKindNames = {QStringLiteral("honorarermittlung"), QStringLiteral("honorarangebot"),
-                                           QStringLiteral("abschlagsrechnung"), QStringLiteral("schlussrechnung")};
+// The kinds of document, in the order of DocumentKind: their names in the file and their titles.
+struct KindWords {
+    const char* inFile;
+    const char* title;
+};
+constexpr std::array<KindWords, 4> kKinds = {{{"honorarermittlung", "Honorarermittlung"},
+                                              {"honorarangebot", "Honorarangebot"},
+                                              {"abschlagsrechnung", "Abschlagsrechnung"},
+                                              {"schlussrechnung", "Schlussrechnung"}}};
 const QRegularExpression kCosts(QStringLiteral("^([+-]?[0-9]*(\\.[0-9]*)?([eE][+-]?[0-9]+)?)?$"));
 
 // Decimal text with a point: the file's way of writing amounts and shares.
@@ -156,16 +162,7 @@ private:
 
 QString documentTitle(DocumentKind kind)
 {
-    switch (kind) {
-    case DocumentKind::Offer:
-        return QStringLiteral("Honorarangebot");
-    case DocumentKind::PartInvoice:
-        return QStringLiteral("Abschlagsrechnung");
-    case DocumentKind::FinalInvoice:
-        return QStringLiteral("Schlussrechnung");
-    default:
-        return QStringLiteral("Honorarermittlung");
-    }
+    return QString::fromUtf8(kKinds.at(static_cast<std::size_t>(kind)).title);
 }
 
 QByteArray statementFileBytes(const StatementInputs& in)
@@ -207,7 +204,7 @@ QByteArray statementFileBytes(const StatementInputs& in)
     if (in.completionCosts)
         o[QStringLiteral("kostenfeststellung")] = *in.completionCosts;
     const LetterInputs& l = in.letter;
-    o[QStringLiteral("dokument")] = kKindNames.at(static_cast<std::size_t>(l.kind));
+    o[QStringLiteral("dokument")] = QString::fromLatin1(kKinds.at(static_cast<std::size_t>(l.kind)).inFile);
     const auto text = [&o](const char* name, const QString& value) {
         if (!value.isEmpty())
             o[QString::fromLatin1(name)] = value;
@@ -340,12 +337,14 @@ StatementInputs statementInputs(const QByteArray& bytes)
     LetterInputs& l = in.letter;
     const QJsonValue kind = m.value(QStringLiteral("dokument"), QJsonValue::String, true);
     if (!kind.isUndefined()) {
-        const auto at = std::find(kKindNames.begin(), kKindNames.end(), kind.toString());
-        if (at == kKindNames.end())
+        const auto at = std::find_if(kKinds.begin(), kKinds.end(), [&kind](const KindWords& k) {
+            return kind.toString() == QLatin1String(k.inFile);
+        });
+        if (at == kKinds.end())
             m.fail(QStringLiteral("\"dokument\": \"%1\" ist keine der Arten honorarermittlung, honorarangebot, "
                                   "abschlagsrechnung, schlussrechnung")
                        .arg(kind.toString().left(40)));
-        l.kind = static_cast<DocumentKind>(at - kKindNames.begin());
+        l.kind = static_cast<DocumentKind>(at - kKinds.begin());
     }
     l.invoiceNumber = m.optionalText(QStringLiteral("rechnungsnummer"));
     l.servicePeriod = m.optionalText(QStringLiteral("leistungszeitraum"));
