@@ -7,7 +7,7 @@
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/radio_group.h"
-#include "ui/toolkit/tooltip_style.h"
+#include "ui/toolkit/toolkit_style.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

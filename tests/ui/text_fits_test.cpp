@@ -7,6 +7,7 @@
 #include "ui/forms/info_unit.h"
 #include "ui/forms/vemro_unit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -16,7 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 
 using namespace vemro::ui::forms;
@@ -135,6 +138,35 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(FormInfo));
         checkEveryControl(FormInfo);
         FormInfo->hide();
+    }
+
+    void indicatorsAndScrollBarsHaveTheDensity()
+    {
+        // Every style's check box and radio button is at least 12 pixels at 100 %, its scroll
+        // bar at least 14 wide: at a higher density they are drawn that much larger.
+        const int dpi = qRound(VemroForm->screen()->logicalDotsPerInchY());
+        const int indicator = 12 * dpi / 96, scrollBar = 14 * dpi / 96;
+        QCheckBox checkBox(QStringLiteral("x"), VemroForm);
+        QScrollBar bar(Qt::Vertical, VemroForm);
+        QList<QAbstractButton*> buttons{&checkBox};
+        for (QRadioButton* radio : VemroForm->findChildren<QRadioButton*>())
+            buttons.append(radio);
+        QCOMPARE_GT(buttons.size(), 1);
+        for (QAbstractButton* button : buttons) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const bool radio = qobject_cast<QRadioButton*>(button);
+            const QRect drawn = button->style()->subElementRect(
+                radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+            QVERIFY2(drawn.width() >= indicator && drawn.height() >= indicator,
+                     qPrintable(QStringLiteral("%1's indicator is %2×%3 at %4 dpi")
+                                    .arg(described(button))
+                                    .arg(drawn.width())
+                                    .arg(drawn.height())
+                                    .arg(dpi)));
+        }
+        QVERIFY2(bar.sizeHint().width() >= scrollBar,
+                 qPrintable(QStringLiteral("scroll bar %1 wide at %2 dpi").arg(bar.sizeHint().width()).arg(dpi)));
     }
 };
 

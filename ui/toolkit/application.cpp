@@ -3,7 +3,7 @@
 #include "ui/toolkit/font_registration.h"
 #include "ui/toolkit/restore_activation.h"
 #include "ui/toolkit/start_state.h"
-#include "ui/toolkit/tooltip_style.h"
+#include "ui/toolkit/toolkit_style.h"
 
 #include <QMessageBox>
 
@@ -42,7 +42,7 @@ QString errorBoxText(const QString& message)
 
 Application::Application(char** argv) : QApplication(prepareToolkit(argv), toolkitArgv)
 {
-    setStyle(new TooltipStyle(style()->name()));
+    setStyle(new ToolkitStyle(style()->name()));
 }
 
 Application::~Application()

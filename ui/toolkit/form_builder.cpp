@@ -3,7 +3,7 @@
 #include "ui/toolkit/bevel.h"
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/radio_group.h"
-#include "ui/toolkit/tooltip_style.h"
+#include "ui/toolkit/toolkit_style.h"
 
 #include <QApplication>
 #include <QComboBox>
