@@ -20,7 +20,10 @@ namespace vemro::io {
 // FIFO) is written as a stream. An output that is the same file as one of `inputs` ("-" is
 // standard input), whatever names lead to it, is refused before anything is written; a
 // terminal (a character device) may be input and output at once.
-void writeOutput(const std::string& path, std::string_view bytes, const std::vector<std::string>& inputs = {});
+// Says where the bytes went: into a file, written new or replaced, or into a stream
+// (standard output, a descriptor, a device, a FIFO, a pipe) whose reader has them.
+enum class Written { File, Stream };
+Written writeOutput(const std::string& path, std::string_view bytes, const std::vector<std::string>& inputs = {});
 
 // Writes `text` to standard output and makes sure it arrived there; refuses, before anything
 // is written, a standard output that is the same file as one of `inputs`, as writeOutput

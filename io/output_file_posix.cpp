@@ -200,11 +200,11 @@ void replaceAtomically(const std::filesystem::path& target, std::string_view byt
 
 } // namespace
 
-void writeOutput(const std::string& path, std::string_view bytes, const std::vector<std::string>& inputs)
+Written writeOutput(const std::string& path, std::string_view bytes, const std::vector<std::string>& inputs)
 {
     if (path == "-") {
         writeStandardOutput(bytes, inputs);
-        return;
+        return Written::Stream;
     }
     const std::filesystem::path target = linkTarget(path);
     if (const std::optional<int> fd = descriptorNamed(target)) {
@@ -218,7 +218,7 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
         if (const int flags = ::fcntl(*fd, F_GETFL); flags >= 0 && (flags & O_ACCMODE) == O_RDONLY)
             throw Refusal(shownFileName(path) + ": kann nicht geschrieben werden (nur zum Lesen geöffnet)");
         writeAll(*fd, bytes, path);
-        return;
+        return Written::Stream;
     }
     struct stat existing = {};
     if (::stat(target.c_str(), &existing) == 0) {
@@ -227,14 +227,15 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
             throw Refusal(shownFileName(path) + ": kann nicht geschrieben werden (ist ein Socket)");
         if (!S_ISREG(existing.st_mode)) {
             writeStream(target, bytes, path);
-            return;
+            return Written::Stream;
         }
         replaceAtomically(target, bytes, existing.st_mode & 07777, &existing, path);
-        return;
+        return Written::File;
     }
     if (errno != ENOENT)
         failToWrite(path, errno);
     replaceAtomically(target, bytes, newFileMode(), nullptr, path);
+    return Written::File;
 }
 
 void writeStandardOutput(std::string_view text, const std::vector<std::string>& inputs)

@@ -229,11 +229,11 @@ std::string deviceName(const std::string& path)
 
 } // namespace
 
-void writeOutput(const std::string& path, std::string_view bytes, const std::vector<std::string>& inputs)
+Written writeOutput(const std::string& path, std::string_view bytes, const std::vector<std::string>& inputs)
 {
     if (path == "-") {
         writeStandardOutput(bytes, inputs);
-        return;
+        return Written::Stream;
     }
     // NUL takes the output and throws it away; another device (a console, a serial port) is
     // no place for a table, and is refused by its name before anything opens it (opening
@@ -259,11 +259,12 @@ void writeOutput(const std::string& path, std::string_view bytes, const std::vec
         }
         if (::GetFileType(existing) != FILE_TYPE_DISK) {
             writeStream(existing, bytes, path);
-            return;
+            return Written::Stream;
         }
         ::CloseHandle(existing);
     }
     replaceAtomically(path, bytes);
+    return Written::File;
 }
 
 namespace {

@@ -45,8 +45,8 @@ quiet() { [ -s "$1" ] && fail "$1 holds \"$(head -c 300 "$1")\""; } # out.txt or
 
 everyday() {
 # --- the bundled file: dump, build and check ---------------------------------------
-row="dump → build gives the same bytes"; fresh
-expect 0 "" "$tool" build good.csv -o out.dat
+row="dump → build gives the same bytes, and says what it wrote"; fresh
+expect 0 "^out.dat: geschrieben \(902 Werte\)$" "$tool" build good.csv -o out.dat
 same_bytes out.dat
 expect 0 "" "$tool" check "$data"
 
@@ -323,7 +323,7 @@ done
 
 # --- plot: an SVG picture with a panel per section and two curves per zone ----------
 row="plot"; fresh
-expect 0 "" "$tool" plot "$data" -o tafeln.svg
+expect 0 "^tafeln.svg: geschrieben \(die Honorarkurven der 4 Tabellen\)$" "$tool" plot "$data" -o tafeln.svg
 /usr/bin/python3 - tafeln.svg <<'PICTURE' || fail "the plot is not the picture expected"
 import sys, xml.dom.minidom
 d = xml.dom.minidom.parse(sys.argv[1])
@@ -464,7 +464,8 @@ same_bytes "$long"; leftovers
 row="eight builds to one output at once"; fresh
 for _ in $(seq 8); do timeout 10 "$tool" build good.csv -o same.dat 2>>err-all.txt & done
 wait
-[ -s err-all.txt ] && fail "$(head -c 300 err-all.txt)"
+[ "$(grep -cx 'same.dat: geschrieben (902 Werte)' err-all.txt)" = 8 ] && [ "$(wc -l <err-all.txt)" = 8 ] ||
+    fail "$(head -c 300 err-all.txt)"
 same_bytes same.dat; leftovers
 
 row="a failed build"; fresh
@@ -493,9 +494,9 @@ expect 0 "" "$tool" build good.csv -o link.dat
 [ -L link.dat ] || fail "the link was replaced by a file"
 same_bytes sub/new.dat
 
-row="-o - writes to standard output"; fresh
+row="-o - writes to standard output, and a stream's reader is told nothing"; fresh
 expect 0 "" "$tool" build good.csv -o -
-same_bytes out.txt
+same_bytes out.txt; quiet err.txt
 
 row="-o /dev/stdout pipes"; fresh
 bytes=$(timeout 10 "$tool" plot "$data" -o "$work/stdout" | wc -c)

@@ -56,14 +56,23 @@ TableStore loadDataFile(const std::string& path)
     return store;
 }
 
+// A file written says so, on standard error as import says what it took; the reader of a
+// stream (standard output, a pipe, a device) has the bytes and needs no word of them.
+void sayWritten(io::Written written, const std::string& path, const std::string& what)
+{
+    if (written == io::Written::File)
+        io::writeStandardError(io::shownFileName(path) + ": geschrieben (" + what + ")\n");
+}
+
 int build(const std::vector<std::string>& args)
 {
     const OutputCall call = takeOutput(args, "build", "Vemro.dat");
     if (call.rest.empty())
         wrongCall("build: keine CSV-Datei");
     const std::vector<unsigned char> bytes = dataFileBytes(readTableCsv(call.rest));
-    io::writeOutput(call.output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                    call.rest);
+    const io::Written written = io::writeOutput(
+        call.output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), call.rest);
+    sayWritten(written, call.output, std::to_string(kDataFileValues) + " Werte");
     return 0;
 }
 
@@ -168,7 +177,8 @@ int plot(const std::vector<std::string>& args)
 {
     const OutputCall call = takeOutput(args, "plot", "tafeln.svg");
     expectArguments(call.rest, 1, "plot");
-    io::writeOutput(call.output, plotTablesSvg(loadDataFile(call.rest[0])), call.rest);
+    const io::Written written = io::writeOutput(call.output, plotTablesSvg(loadDataFile(call.rest[0])), call.rest);
+    sayWritten(written, call.output, "die Honorarkurven der " + std::to_string(kTableCount) + " Tabellen");
     return 0;
 }
 
