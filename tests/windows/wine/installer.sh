@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Windows installer under Wine: installs silently, with its entry in the list of
-# installed programs (name, version, publisher, icon, size), its Start-menu shortcut starts
-# the program on the bundled tables (a fee, no error box), and the uninstaller removes it
-# all silently again. Then through its pages, as a user clicks through them: German, the
-# project's licence on the licence page (copied out of it), and "VEMRO starten" on the last
-# page starting VEMRO in its folder, through the shell. It installs for the user at the desk,
-# asking for no administrator rights. The portable .zip holds the same three files.
+# The Windows installer under Wine: its version in its file's properties; installs silently,
+# with its entry in the list of installed programs (name, version, publisher, icon, size) and
+# no desktop shortcuts, its Start-menu shortcut starts the program on the bundled tables (a
+# fee, no error box), and the uninstaller removes it all silently again. Then through its
+# pages, as a user clicks through them: German, the version in the title, the project's
+# licence on the licence page (copied out of it), and on the last page "VEMRO starten"
+# starting VEMRO in its folder, through the shell, and the desktop shortcuts asked for. It
+# installs for the user at the desk, asking for no administrator rights. The portable .zip holds the same three files.
 # The last page's text whole (measured by cut_texts.exe with the page's own font), at 96 dpi
 # on a first install, saying the bundled tables were placed, and at 192 dpi on a reinstall over
 # the user's tables, saying they were kept.
@@ -28,6 +29,23 @@ windows_processes() { # "name parent id" of each Windows process
         awk 'NR > 1 && NF == 3 { print tolower($1), $2, $3 }'
 }
 
+# The version the file's name gives, in the installer file's properties (Windows' Explorer
+# shows them) and in its title.
+version=$(basename "$installer" | sed -n 's/^VEMRO-\(.*\)-win64\.exe$/\1/p')
+properties=$(/usr/bin/python3 - "$installer" <<'PE'
+import pefile, sys
+pe = pefile.PE(sys.argv[1])
+for info in pe.FileInfo[0]:
+    for table in getattr(info, 'StringTable', []):
+        for key, value in sorted(table.entries.items()):
+            print(key.decode() + '=' + value.decode())
+PE
+)
+for expected in "ProductName=VEMRO" "ProductVersion=$version" "FileVersion=$version"; do
+    grep -qxF "$expected" <<<"$properties" || fail "the installer's properties lack $expected: $(tr '\n' ' ' <<<"$properties")"
+done
+caption="Installation von VEMRO $version"
+
 # An installer that asks for administrator rights puts the shortcuts and the folder of tables
 # into the profile of whoever elevates it.
 grep -aq 'requestedExecutionLevel level="asInvoker"' "$installer" || fail "the installer asks for administrator rights"
@@ -46,9 +64,12 @@ shortcut=$(find "$profile" -name VEMRO.lnk -path '*Start Menu*' | head -n1)
 all_users=$(find "$WINEPREFIX/drive_c/ProgramData" "$WINEPREFIX/drive_c/users/Public" -iname '*VEMRO*' 2>/dev/null | head -n 3)
 [ -z "$all_users" ] || fail "installed into all users' places: $(tr '\n' ' ' <<<"$all_users")"
 grep -qiF 'Uninstall\\VEMRO]' "$WINEPREFIX/system.reg" && fail "the entry in the list of programs is the machine's, not the user's"
-desktop_shortcut=$WINEPREFIX/drive_c/users/$(id -un)/Desktop/VEMRO.lnk
-[ -f "$desktop_shortcut" ] || fail "no desktop shortcut"
-statement_shortcuts=("${shortcut%/*}/VEMRO Honorarermittlung.lnk" "${desktop_shortcut%/*}/VEMRO Honorarermittlung.lnk")
+# The desktop is the user's: a silent install puts nothing there.
+desktop_shortcuts=("$profile/Desktop/VEMRO.lnk" "$profile/Desktop/VEMRO Honorarermittlung.lnk")
+for link in "${desktop_shortcuts[@]}"; do
+    [ -e "$link" ] && fail "a silent install made ${link##*/drive_c/} unasked"
+done
+statement_shortcut="${shortcut%/*}/VEMRO Honorarermittlung.lnk"
 # The guide as a web page, rendered from the same Markdown, in the Start menu.
 grep -q '<h2>Die Honorarermittlung drucken</h2>' "$target/Anleitung.html" 2>/dev/null ||
     fail "the installed Anleitung.html is not the guide rendered"
@@ -72,12 +93,14 @@ done <<<"$readme_commands"
 rm -f "$own/befehl.bat"
 cmp -s "$own/Vemro.dat" "$target/Honorartafeln 2002/Vemro.dat" || fail "LIESMICH.txt's build did not give the bundled tables back"
 rm -f "$own/tafeln.csv"
-for link in "${statement_shortcuts[@]}"; do
-    [ -f "$link" ] || fail "no shortcut ${link##*/drive_c/}"
-done
-for link in "$shortcut" "$desktop_shortcut" "${statement_shortcuts[@]}"; do # its working folder, in UTF-16
-    tr -d '\0' <"$link" 2>/dev/null | grep -aq 'Documents\\VEMRO' || fail "${link##*/drive_c/} does not start in Documents\\VEMRO"
-done
+[ -f "$statement_shortcut" ] || fail "no shortcut ${statement_shortcut##*/drive_c/}"
+starts_in_tables() { # SHORTCUT…: each one's working folder (in UTF-16) is Documents\VEMRO
+    local link
+    for link in "$@"; do
+        tr -d '\0' <"$link" 2>/dev/null | grep -aq 'Documents\\VEMRO' || fail "${link##*/drive_c/} does not start in Documents\\VEMRO"
+    done
+}
+starts_in_tables "$shortcut" "$statement_shortcut"
 
 # The entry in the list of installed programs, read from the prefix's registry file (Wine
 # writes non-ASCII characters there as \xfc and the like).
@@ -173,10 +196,7 @@ retry 10 test ! -e "$target/vemro.exe" || true
 wineserver -w
 [ -e "$target/vemro.exe" ] && fail "the uninstaller left vemro.exe"
 [ -n "$(find "$WINEPREFIX/drive_c" -name VEMRO.lnk -path '*Start Menu*')" ] && fail "the uninstaller left the shortcut"
-[ -e "$desktop_shortcut" ] && fail "the uninstaller left the desktop shortcut"
-for link in "${statement_shortcuts[@]}"; do
-    [ -e "$link" ] && fail "the uninstaller left ${link##*/drive_c/}"
-done
+[ -e "$statement_shortcut" ] && fail "the uninstaller left ${statement_shortcut##*/drive_c/}"
 [ "$(md5sum "$own/Vemro.dat" "$target/Vemro.dat" "$target/Honorartafeln 2002/Vemro.dat" "$target/Beispieltafeln/Vemro.dat" 2>/dev/null)" = "$sums" ] ||
     fail "the uninstaller changed or removed the user's tables"
 # shellcheck disable=SC2012 # the names are known
@@ -191,7 +211,7 @@ wineserver -w
 [ "$(cat "$own" 2>/dev/null)" = 'Brief an Anna' ] || fail "the user's file Documents\VEMRO was replaced"
 cmp -s "$own-Honorartafeln/Vemro.dat" "$target/Honorartafeln 2002/Vemro.dat" ||
     fail "beside a file VEMRO, the tables got no folder of their own"
-tr -d '\0' <"$desktop_shortcut" 2>/dev/null | grep -aq 'Documents\\VEMRO-Honorartafeln' ||
+tr -d '\0' <"$shortcut" 2>/dev/null | grep -aq 'Documents\\VEMRO-Honorartafeln' ||
     fail "beside a file VEMRO, the shortcut does not start in Documents\\VEMRO-Honorartafeln"
 timeout 120 wine 'C:\VEMRO-test\Uninstall.exe' /S >/dev/null 2>&1 || fail "the uninstaller failed"
 retry 10 test ! -e "$target/vemro.exe" || true
@@ -201,8 +221,8 @@ rm -rf "$target" "$own" "$own-Honorartafeln"
 
 # Through the pages: the welcome page, the licence, the folder, the files, the last page.
 (timeout 180 wine "$installer") >>"$work/wine.log" 2>&1 &
-if ! setup=$(find_window '^Installation von VEMRO$'); then
-    fail "the installer showed no window captioned \"Installation von VEMRO\""
+if ! setup=$(find_window "^$caption\$"); then
+    fail "the installer showed no window captioned \"$caption\""
 else
     # A page is there when the window's picture has stopped changing after it changed.
     picture() { import -window "$setup" rgb:- 2>/dev/null | md5sum; }
@@ -251,14 +271,14 @@ else
     [ -n "$shots" ] && import -window "$setup" "$shots/installer-finish.png"
     finish_page_whole() { # WORDS the page must say
         local status=0
-        timeout 60 wine "$cut_texts" "Installation von VEMRO" >"$work/texts.txt" 2>/dev/null || status=$?
+        timeout 60 wine "$cut_texts" "$caption" >"$work/texts.txt" 2>/dev/null || status=$?
         [ $status -eq 0 ] || fail "the last page at $(wine_dpi_now) dpi cuts its text: $(grep -a abgeschnitten "$work/texts.txt" | tr -d '\r')"
         grep -aq "$1" "$work/texts.txt" || fail "the last page does not say \"$1\": $(tr -d '\r' <"$work/texts.txt")"
     }
     wine_dpi_now() { echo "${dpi_now:-96}"; }
     finish_page_whole "liegen jetzt die Tafeln von 2002"
     installer_id=$(windows_processes | awk -v name="${installer##*/}" '$1 == tolower(name) { print $3; exit }')
-    xdotool windowactivate --sync "$setup" key Return # Fertig stellen, with "VEMRO starten" ticked
+    xdotool windowactivate --sync "$setup" key Return # Fertig stellen, "VEMRO starten" and the desktop ticked
     if ! started=$(find_window '^VEMRO$'); then
         fail "\"VEMRO starten\" started no VEMRO"
     else
@@ -273,12 +293,16 @@ else
         xdotool windowactivate --sync "$started" key alt+F4
     fi
     wineserver -w
+    for link in "${desktop_shortcuts[@]}"; do
+        [ -f "$link" ] || fail "the last page's tick made no ${link##*/drive_c/}"
+    done
+    starts_in_tables "${desktop_shortcuts[@]}"
     # Again at 200 %, over the user's tables (the bundled ones, now in their folder): kept.
     at_exit wine_dpi 96
     dpi_now=192
     wine_dpi 192
     (timeout 180 wine "$installer") >>"$work/wine.log" 2>&1 &
-    if setup=$(find_window '^Installation von VEMRO$'); then
+    if setup=$(find_window "^$caption\$"); then
         settled
         press Return # Weiter
         press Return # Annehmen
@@ -296,6 +320,9 @@ else
     wine_dpi 96
     timeout 120 wine "C:\\users\\$(id -un)\\AppData\\Local\\Programs\\VEMRO\\Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
     wineserver -w
+    for link in "${desktop_shortcuts[@]}"; do
+        [ -e "$link" ] && fail "the uninstaller left ${link##*/drive_c/}"
+    done
 fi
 
 listing=$(unzip -Z1 "$zip")
