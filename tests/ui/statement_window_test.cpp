@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -435,6 +436,19 @@ private slots:
         QSKIP("Windows shows its own file dialog, no window of Qt's to fill in");
 #endif
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("angebot.pdf"));
+        // Qt's file dialog notes what it showed in settings all Qt programs share: another
+        // program's stay as they were, and nothing of this one's is left there.
+        const auto sharedDialogSettings = [] {
+            QSettings shared(QSettings::UserScope, QStringLiteral("QtProject"));
+            shared.setFallbacksEnabled(false);
+            QStringList entries;
+            for (const QString& key : shared.allKeys())
+                entries << key + QLatin1Char('=') + shared.value(key).toString();
+            return entries;
+        };
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+            .setValue(QStringLiteral("FileDialog/lastVisited"), QStringLiteral("file:///anderes/Programm"));
+        const QStringList sharedBefore = sharedDialogSettings();
         QStringList chosen;
         gui::onNextModal([&](QWidget* modal) {
             // The name typed into the dialog's file name field, as a user does: selectFile
@@ -452,6 +466,7 @@ private slots:
         });
         form.PdfBtn->click();
         QCOMPARE(chosen, QStringList{path});
+        QCOMPARE(sharedDialogSettings(), sharedBefore);
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");

@@ -18,13 +18,13 @@
 #include "ui/statement/term_fields.h"
 #include "ui/statement/zone_points_dialog.h"
 #include "ui/toolkit/application.h"
+#include "ui/toolkit/file_dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -1075,9 +1075,9 @@ void THonorarForm::PdfClick()
     if (!statementToHandOut(QStringLiteral("Speichern")))
         return;
     // The dialog asks before it names a file that exists.
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"),
-                                                      proposedPath(documentName() + QStringLiteral(".pdf")),
-                                                      QStringLiteral("PDF-Dateien (*.pdf)"));
+    const QString path = toolkit::saveFileName(this, QStringLiteral("Als PDF speichern"),
+                                               proposedPath(documentName() + QStringLiteral(".pdf")),
+                                               QStringLiteral("PDF-Dateien (*.pdf)"));
     if (!path.isEmpty())
         saveDocument(path);
 }

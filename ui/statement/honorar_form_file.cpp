@@ -7,10 +7,10 @@
 #include "ui/statement/recent_files.h"
 #include "ui/statement/term_fields.h"
 #include "ui/toolkit/application.h"
+#include "ui/toolkit/file_dialogs.h"
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -153,7 +153,7 @@ void THonorarForm::SpeichernClick()
 void THonorarForm::SpeichernUnterClick()
 {
     inputs(); // a field that cannot be read is said before a name is asked for
-    QString path = QFileDialog::getSaveFileName(
+    QString path = toolkit::saveFileName(
         this, QStringLiteral("Honorarermittlung speichern"),
         filePath_.isEmpty() ? proposedPath(documentName() + QStringLiteral(".honorar")) : filePath_, kFileFilter);
     if (path.isEmpty())
@@ -174,8 +174,8 @@ void THonorarForm::OeffnenClick()
 {
     if (unsavedChanges() && !agreeToLoseChanges())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Honorarermittlung öffnen"), filePath_,
-                                                      kFileFilter + QStringLiteral(";;Alle Dateien (*)"));
+    const QString path = toolkit::openFileName(this, QStringLiteral("Honorarermittlung öffnen"), filePath_,
+                                               kFileFilter + QStringLiteral(";;Alle Dateien (*)"));
     if (!path.isEmpty())
         openFile(path);
 }
