@@ -190,6 +190,12 @@ wineserver -w
 [ "$(cat "$target/Beispieltafeln/Vemro.dat")" = 'eigene Tafeln statt der Beispiele' ] ||
     fail "installing again replaced the user's Vemro.dat in Beispieltafeln"
 sums=$(md5sum "$own/Vemro.dat" "$target/Vemro.dat" "$target/Honorartafeln 2002/Vemro.dat" "$target/Beispieltafeln/Vemro.dat")
+# The keys of Qt's shared settings, as VEMRO leaves them where no other Qt program wrote there:
+# empty, the group its file dialog wrote removed again (reg add gives the key it makes an
+# empty default value: made as a group's parent).
+qt_settings='HKCU\Software\QtProject'
+timeout 60 wine reg add "$qt_settings\OrganizationDefaults\FileDialog" /v lastVisited /d 'file:///C:/' /f >/dev/null 2>&1
+timeout 60 wine reg delete "$qt_settings\OrganizationDefaults\FileDialog" /f >/dev/null 2>&1
 timeout 120 wine 'C:\VEMRO-test\Uninstall.exe' /S >/dev/null 2>&1 || fail "the uninstaller failed"
 # The uninstaller goes on from a copy of itself.
 retry 10 test ! -e "$target/vemro.exe" || true
@@ -197,6 +203,7 @@ wineserver -w
 [ -e "$target/vemro.exe" ] && fail "the uninstaller left vemro.exe"
 [ -n "$(find "$WINEPREFIX/drive_c" -name VEMRO.lnk -path '*Start Menu*')" ] && fail "the uninstaller left the shortcut"
 [ -e "$statement_shortcut" ] && fail "the uninstaller left ${statement_shortcut##*/drive_c/}"
+timeout 60 wine reg query "$qt_settings" >/dev/null 2>&1 && fail "the uninstaller left the empty key $qt_settings"
 [ "$(md5sum "$own/Vemro.dat" "$target/Vemro.dat" "$target/Honorartafeln 2002/Vemro.dat" "$target/Beispieltafeln/Vemro.dat" 2>/dev/null)" = "$sums" ] ||
     fail "the uninstaller changed or removed the user's tables"
 # shellcheck disable=SC2012 # the names are known
@@ -206,6 +213,9 @@ rm -rf "$target" "$own" # the pages below install anew
 # A file of the user's named like the folder of tables stays as it is; the tables get a folder
 # of their own beside it, where the shortcuts start VEMRO.
 printf 'Brief an Anna' >"$own"
+# And another Qt program's note there stays.
+timeout 60 wine reg add "$qt_settings\OrganizationDefaults\FileDialog" /v lastVisited /d 'file:///C:/anderes' /f \
+    >/dev/null 2>&1
 timeout 120 wine "$installer" /S '/D=C:\VEMRO-test' >/dev/null 2>&1 || fail "installing beside a file VEMRO failed"
 wineserver -w
 [ "$(cat "$own" 2>/dev/null)" = 'Brief an Anna' ] || fail "the user's file Documents\VEMRO was replaced"
@@ -217,6 +227,9 @@ timeout 120 wine 'C:\VEMRO-test\Uninstall.exe' /S >/dev/null 2>&1 || fail "the u
 retry 10 test ! -e "$target/vemro.exe" || true
 wineserver -w
 [ "$(cat "$own" 2>/dev/null)" = 'Brief an Anna' ] || fail "the uninstaller changed the user's file Documents\VEMRO"
+timeout 60 wine reg query "$qt_settings\OrganizationDefaults\FileDialog" /v lastVisited >/dev/null 2>&1 ||
+    fail "the uninstaller removed another Qt program's settings"
+timeout 60 wine reg delete "$qt_settings" /f >/dev/null 2>&1
 rm -rf "$target" "$own" "$own-Honorartafeln"
 
 # Through the pages: the welcome page, the licence, the folder, the files, the last page.
