@@ -3,11 +3,12 @@
 # The Windows installer under Wine: its version in its file's properties; installs silently,
 # with its entry in the list of installed programs (name, version, publisher, icon, size) and
 # no desktop shortcuts, its Start-menu shortcut starts the program on the bundled tables (a
-# fee, no error box), and the uninstaller removes it all silently again. Then through its
-# pages, as a user clicks through them: German, the version in the title, the project's
-# licence on the licence page (copied out of it), and on the last page "VEMRO starten"
-# starting VEMRO in its folder, through the shell, and the desktop shortcuts asked for. It
-# installs for the user at the desk, asking for no administrator rights. The portable .zip holds the same three files.
+# fee, no error box), and the uninstaller removes it all silently again, its temporary copy
+# too. Then through its pages, as a user clicks through them: German, the version in the
+# title, the project's licence on the licence page (copied out of it), and on the last page
+# "VEMRO starten" starting VEMRO in its folder, through the shell, and the desktop shortcuts
+# asked for. It installs for the user at the desk, asking for no administrator rights. The
+# portable .zip holds the same three files.
 # The last page's text whole (measured by cut_texts.exe with the page's own font), at 96 dpi
 # on a first install, saying the bundled tables were placed, and at 192 dpi on a reinstall over
 # the user's tables, saying they were kept.
@@ -196,11 +197,15 @@ sums=$(md5sum "$own/Vemro.dat" "$target/Vemro.dat" "$target/Honorartafeln 2002/V
 qt_settings='HKCU\Software\QtProject'
 timeout 60 wine reg add "$qt_settings\OrganizationDefaults\FileDialog" /v lastVisited /d 'file:///C:/' /f >/dev/null 2>&1
 timeout 60 wine reg delete "$qt_settings\OrganizationDefaults\FileDialog" /f >/dev/null 2>&1
+# The uninstaller goes on from a copy of itself in the temporary folder, which goes too once it
+# has ended (the folders of earlier runs of the cached prefix aside).
+nsis_copies() { find "$profile" -maxdepth 4 -name '~nsu*.tmp' 2>/dev/null | sort; }
+copies_before=$(nsis_copies)
 timeout 120 wine 'C:\VEMRO-test\Uninstall.exe' /S >/dev/null 2>&1 || fail "the uninstaller failed"
-# The uninstaller goes on from a copy of itself.
 retry 10 test ! -e "$target/vemro.exe" || true
 wineserver -w
 [ -e "$target/vemro.exe" ] && fail "the uninstaller left vemro.exe"
+[ "$(nsis_copies)" = "$copies_before" ] || fail "the uninstaller left $(comm -13 <(echo "$copies_before") <(nsis_copies))"
 [ -n "$(find "$WINEPREFIX/drive_c" -name VEMRO.lnk -path '*Start Menu*')" ] && fail "the uninstaller left the shortcut"
 [ -e "$statement_shortcut" ] && fail "the uninstaller left ${statement_shortcut##*/drive_c/}"
 timeout 60 wine reg query "$qt_settings" >/dev/null 2>&1 && fail "the uninstaller left the empty key $qt_settings"
