@@ -84,7 +84,13 @@ TemporaryWorkingDir::~TemporaryWorkingDir()
 {
     std::filesystem::current_path(previous_);
     std::error_code ignored;
+    // A test's write-protected file or folder goes too: Windows removes no read-only file.
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    for (auto it = std::filesystem::recursive_directory_iterator(dir_, ignored);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored))
+        if (!it->is_symlink(ignored)) // a link's target may lie outside
+            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(dir_, ignored);
 }
 

@@ -27,9 +27,9 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QSettings>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -446,6 +446,18 @@ private slots:
                 entries << key + QLatin1Char('=') + shared.value(key).toString();
             return entries;
         };
+        // Where there were none, not even a file of them is left (a dialog cancelled, too, notes
+        // what it showed).
+        const QString sharedFile = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+        QVERIFY(!QFileInfo::exists(sharedFile));
+        bool dialogShown = false;
+        gui::onNextModal([&](QWidget* modal) {
+            dialogShown = qobject_cast<QFileDialog*>(modal);
+            modal->close();
+        });
+        form.PdfBtn->click();
+        QVERIFY(dialogShown);
+        QVERIFY2(!QFileInfo::exists(sharedFile), qPrintable(sharedFile));
         QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
             .setValue(QStringLiteral("FileDialog/lastVisited"), QStringLiteral("file:///anderes/Programm"));
         const QStringList sharedBefore = sharedDialogSettings();

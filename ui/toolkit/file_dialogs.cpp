@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/toolkit/file_dialogs.h"
 
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <map>
@@ -19,14 +21,24 @@ public:
         enterGroup(settings);
         for (const QString& key : settings.allKeys())
             before_.emplace(key, settings.value(key));
+#ifndef Q_OS_WIN
+        if (!QFileInfo::exists(settings.fileName()))
+            madeFile_ = settings.fileName();
+#endif
     }
     ~SharedDialogSettingsKept()
     {
-        QSettings settings(QSettings::UserScope, kOrganization);
-        enterGroup(settings);
-        settings.remove(QString());
-        for (const auto& [key, value] : before_)
-            settings.setValue(key, value);
+        {
+            QSettings settings(QSettings::UserScope, kOrganization);
+            enterGroup(settings);
+            settings.remove(QString());
+            for (const auto& [key, value] : before_)
+                settings.setValue(key, value);
+        } // written back here
+        // Where the settings are a file (not the registry), one the dialog made where there was
+        // none goes again once nothing is left in it.
+        if (!madeFile_.isEmpty() && QFileInfo(madeFile_).size() == 0)
+            QFile::remove(madeFile_);
     }
     SharedDialogSettingsKept(const SharedDialogSettingsKept&) = delete;
     SharedDialogSettingsKept& operator=(const SharedDialogSettingsKept&) = delete;
@@ -41,6 +53,7 @@ private:
     }
 
     std::map<QString, QVariant> before_;
+    QString madeFile_;
 };
 
 } // namespace
