@@ -270,7 +270,7 @@ void THonorarForm::makeControls()
                                    2 * (AuftraggeberED->frameWidth() + 4));
     AuftraggeberED->setLineWrapMode(QPlainTextEdit::NoWrap);
     DatumED = named(new QDateEdit(QDate::currentDate()), "DatumED", QStringLiteral("Datum"));
-    DatumED->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DatumED->setDisplayFormat(kDocumentDateFormat);
     DatumED->setCalendarPopup(true);
 
     PhasenTW = named(new QTableWidget(0, kPhaseColumns), "PhasenTW", QStringLiteral("Leistungsphasen"));

@@ -3,6 +3,7 @@
 
 #include "ui/statement/form_dialog.h"
 #include "ui/statement/free_text.h"
+#include "ui/statement/statement_document.h"
 #include "ui/statement/term_fields.h"
 
 #include <QFormLayout>
@@ -14,8 +15,6 @@
 
 namespace vemro::ui::statement {
 namespace {
-
-const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 
 // A table of lines, `rows` filled in, and always one empty line below them to type a new one.
 QTableWidget* linesTable(const char* objectName, const QString& accessibleName, const QStringList& headers,
@@ -87,7 +86,7 @@ LetterDialog::LetterDialog(const LetterInputs& l, const Separators& separators, 
     GueltigBisED = new QDateEdit(l.validUntil.isValid() ? l.validUntil : QDate::currentDate().addMonths(1));
     GueltigBisED->setObjectName(QStringLiteral("GueltigBisED"));
     GueltigBisED->setAccessibleName(QStringLiteral("Angebot gültig bis"));
-    GueltigBisED->setDisplayFormat(kDateFormat);
+    GueltigBisED->setDisplayFormat(kDocumentDateFormat);
     GueltigBisED->setCalendarPopup(true);
     ZahlungsbedingungenED = dialogField(l.paymentTerms, "ZahlungsbedingungenED", QStringLiteral("Zahlungsbedingungen"));
     ZahlungsbedingungenED->setPlaceholderText(QStringLiteral("etwa: Zahlbar innerhalb von 30 Tagen ohne Abzug."));
@@ -100,7 +99,7 @@ LetterDialog::LetterDialog(const LetterInputs& l, const Separators& separators, 
     for (const ItemInput& i : l.expenseItems)
         expenses.push_back({i.text, euro(i.amount)});
     for (const PaymentInput& p : l.payments)
-        payments.push_back({p.date.toString(kDateFormat), euro(p.amount)});
+        payments.push_back({documentDate(p.date), euro(p.amount)});
     PositionenTW = linesTable("PositionenTW", QStringLiteral("Besondere Leistungen und weitere Positionen"),
                               {QStringLiteral("Leistung"), QStringLiteral("Betrag (€)")}, items);
     StundenTW =

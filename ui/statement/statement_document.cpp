@@ -131,7 +131,7 @@ QString opening(DocumentKind kind)
 
 QString documentDate(const QDate& date)
 {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
+    return date.toString(kDocumentDateFormat);
 }
 
 LetterHead letterHead(const StatementHeading& h)

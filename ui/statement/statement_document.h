@@ -33,7 +33,9 @@ struct StatementHeading {
     LetterInputs letter{}; // the kind, an invoice's number, …
 };
 
-// A date as the document writes it: "04.01.2027".
+// A date as the document writes it, "04.01.2027", and the format for QDate that gives it
+// (the date fields show it so too).
+inline const QString kDocumentDateFormat = QStringLiteral("dd.MM.yyyy");
 QString documentDate(const QDate& date);
 
 // The document's HTML (a QTextDocument's subset) from the kind of document on, as it follows

@@ -64,10 +64,10 @@ QString saveFileName(QWidget* parent, const QString& caption, const QString& pro
     return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
 }
 
-QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+QString openFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
 {
     const SharedDialogSettingsKept kept;
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    return QFileDialog::getOpenFileName(parent, caption, proposed, filter);
 }
 
 } // namespace vemro::ui::toolkit

@@ -14,6 +14,6 @@ namespace vemro::ui::toolkit {
 // that the program leaves nothing behind that its uninstaller may not remove.
 // An empty name when the user cancels.
 QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
-QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+QString openFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
 
 } // namespace vemro::ui::toolkit

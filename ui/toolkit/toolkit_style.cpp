@@ -30,34 +30,36 @@ int ToolkitStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
 
 int ToolkitStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
-    if (const std::optional<int> native = nativeMetric(metric, widget))
-        return *native;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-}
-
-std::optional<int> ToolkitStyle::nativeMetric(PixelMetric metric, const QWidget* widget) const
-{
-    if (metric != PM_IndicatorWidth && metric != PM_IndicatorHeight && metric != PM_ExclusiveIndicatorWidth &&
-        metric != PM_ExclusiveIndicatorHeight && metric != PM_ScrollBarExtent)
-        return std::nullopt;
-    const QScreen* screen = widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return std::nullopt;
-    const int dotsPerInch = ScreenDensity::of(*screen).dotsPerInch;
-    if (!native_ || native_->dotsPerInch != dotsPerInch)
-        native_ = NativeMetrics::at(dotsPerInch);
+    std::optional<int> native;
     switch (metric) {
     case PM_IndicatorWidth:
-        return widthOf(native_->checkBox);
+        native = widthOf(nativeMetrics(widget).checkBox);
+        break;
     case PM_IndicatorHeight:
-        return heightOf(native_->checkBox);
+        native = heightOf(nativeMetrics(widget).checkBox);
+        break;
     case PM_ExclusiveIndicatorWidth:
-        return widthOf(native_->radioButton);
+        native = widthOf(nativeMetrics(widget).radioButton);
+        break;
     case PM_ExclusiveIndicatorHeight:
-        return heightOf(native_->radioButton);
+        native = heightOf(nativeMetrics(widget).radioButton);
+        break;
+    case PM_ScrollBarExtent:
+        native = nativeMetrics(widget).scrollBarExtent;
+        break;
     default:
-        return native_->scrollBarExtent;
+        break;
     }
+    return native ? *native : QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+const NativeMetrics& ToolkitStyle::nativeMetrics(const QWidget* widget) const
+{
+    const QScreen* screen = widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    const int dotsPerInch = screen ? ScreenDensity::of(*screen).dotsPerInch : ScreenDensity{}.dotsPerInch;
+    if (!native_ || native_->dotsPerInch != dotsPerInch)
+        native_ = NativeMetrics::at(dotsPerInch);
+    return *native_;
 }
 
 } // namespace vemro::ui::toolkit

@@ -24,7 +24,8 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
 
 private:
-    std::optional<int> nativeMetric(PixelMetric metric, const QWidget* widget) const;
+    // The platform's sizes at the density of the screen `widget` is on.
+    const NativeMetrics& nativeMetrics(const QWidget* widget) const;
 
     // Of the density last asked for: measured once, not at every paint.
     mutable std::optional<NativeMetrics> native_;
